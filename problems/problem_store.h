@@ -1,0 +1,80 @@
+#pragma once
+// The problem pool, the sheet table and the steps of one generation pass.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "problems/problem.h"
+#include "problems/random_source.h"
+
+namespace numoria {
+
+// Owns the pool that one generation pass fills and the table of 36 dealt
+// sheets. The window owns one store for the whole run.
+//
+// Invariants: records are indexed from 1 (there is no record 0);
+// PoolCount() is the number of records the current pass has appended and the
+// index of the last one written; NextIndex() == PoolCount() + 1 after every
+// append. Only AppendProblem changes PoolCount.
+class ProblemStore {
+ public:
+  static constexpr std::int32_t kPoolCapacity = 1'000'000;
+  static constexpr std::int32_t kClearedRecords = 100'000;
+  static constexpr int kCounterBoxes = 13;
+
+  explicit ProblemStore(RandomSource& random);
+  ~ProblemStore();
+  ProblemStore(const ProblemStore&) = delete;
+  ProblemStore& operator=(const ProblemStore&) = delete;
+
+  // The whole generation pass: types 1..14 in order, each cleared,
+  // enumerated, shuffled, replicated (types 4, 5, 11) and dealt.
+  void GenerateProblems();
+
+  // Empties records 1..100,000 (observably: every record a pass can have
+  // written or read).
+  void ClearPool();
+  // Writes the record at NextIndex, sets PoolCount, advances NextIndex and
+  // sets the counter of type k (type 14 writes type 13's counter).
+  void AppendProblem(int type, const TProblem& record);
+  // Swap shuffle with the partner range 1..PoolCount-1 (one short).
+  void ShufflePool();
+  // Fills R further blocks of PoolCount records behind the pool, reshuffling
+  // records 1..PoolCount after each block.
+  void ReplicatePool(int r);
+  // Copies records 1..36 into slot q of the 36 sheets.
+  void DealToSheets(int q);
+  // Writes Random(8) + 1 into fields 0..11 of slots 0..13 of all 36 sheets.
+  // A developer operation; nothing in the program calls it.
+  void SampleFill();
+
+  std::int32_t NextIndex() const { return next_index_; }
+  void SetNextIndex(std::int32_t i) { next_index_ = i; }
+  std::int32_t PoolCount() const { return pool_count_; }
+
+  // Record i, 1-based.
+  const TProblem& Record(std::int32_t i) const;
+  TProblem& Record(std::int32_t i);
+
+  const TSheetTable& SheetTable() const { return sheets_; }
+  const TSheet& Sheet(int s) const { return sheets_[static_cast<std::size_t>(s)]; }
+
+  // Counter box values of types 1..13 (index 0..12); 0 before the first pass.
+  const std::array<std::int32_t, kCounterBoxes>& Counters() const { return counters_; }
+  std::int32_t Counter(int box) const { return counters_[static_cast<std::size_t>(box - 1)]; }
+
+  RandomSource& Rng() { return random_; }
+
+ private:
+  RandomSource& random_;
+  struct PoolDeleter { void operator()(TProblem* p) const; };
+  std::unique_ptr<TProblem, PoolDeleter> pool_;  // kPoolCapacity + 1 records
+  std::int32_t next_index_ = 0;
+  std::int32_t pool_count_ = 0;
+  std::int32_t dirty_ = 0;  // highest record index written or read since the last clear
+  TSheetTable sheets_{};
+  std::array<std::int32_t, kCounterBoxes> counters_{};
+};
+
+}  // namespace numoria

@@ -1,0 +1,72 @@
+#include <QString>
+#include <stdexcept>
+
+#include "render/glyphs.h"
+
+namespace numoria {
+namespace {
+
+struct GlyphEntry {
+  const char* name;
+  int width;
+  int height;
+};
+
+// In GlyphId order.
+constexpr GlyphEntry kEntries[kGlyphCount] = {
+    {"digit-0", 101, 142}, {"digit-1", 101, 142}, {"digit-2", 101, 142}, {"digit-3", 101, 142},
+    {"digit-4", 101, 142}, {"digit-5", 101, 142}, {"digit-6", 101, 142}, {"digit-7", 101, 142},
+    {"digit-8", 101, 142}, {"digit-9", 101, 142},
+    {"plus", 101, 142},    {"minus", 101, 142},   {"times", 101, 142},   {"divide", 101, 142},
+    {"equals", 101, 142},
+    {"paren-open", 35, 113}, {"paren-close", 35, 113},
+    {"name", 264, 106},
+    {"decimal-mark", 34, 142},
+    {"circled-1", 101, 142},  {"circled-2", 101, 142},  {"circled-3", 101, 142},
+    {"circled-4", 101, 142},  {"circled-5", 101, 142},  {"circled-6", 101, 142},
+    {"circled-7", 101, 142},  {"circled-8", 101, 142},  {"circled-9", 101, 142},
+    {"circled-10", 101, 142}, {"circled-11", 101, 142}, {"circled-12", 101, 142},
+    {"circled-13", 101, 142}, {"circled-14", 101, 142}, {"circled-15", 101, 142},
+};
+
+}  // namespace
+
+const char* GlyphStore::ResourceName(GlyphId id) { return kEntries[static_cast<int>(id)].name; }
+
+QSize GlyphStore::PictureSize(GlyphId id) {
+  const GlyphEntry& e = kEntries[static_cast<int>(id)];
+  return {e.width, e.height};
+}
+
+GlyphStore::GlyphStore() {
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const auto id = static_cast<GlyphId>(i);
+    const QString path = QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(kEntries[i].name));
+    QImage image(path);
+    if (image.isNull() || image.size() != PictureSize(id)) {
+      // The pictures are compiled in; a missing one is a broken build.
+      throw std::runtime_error("glyph picture missing or of the wrong size: " + path.toStdString());
+    }
+    pictures_[static_cast<std::size_t>(i)] = GlyphPicture{id, image.convertToFormat(QImage::Format_Grayscale8)};
+  }
+}
+
+GlyphTables LoadGlyphTables(const GlyphStore& store) {
+  GlyphTables t;
+  for (int d = 0; d <= 9; ++d) t.GlyphTable[static_cast<std::size_t>(d)] = &store.Picture(static_cast<GlyphId>(d));
+  t.GlyphTable[10] = &store.Picture(GlyphId::DecimalMark);
+  t.GlyphTable[11] = &store.Picture(GlyphId::Plus);
+  t.GlyphTable[12] = &store.Picture(GlyphId::Minus);
+  t.GlyphTable[13] = &store.Picture(GlyphId::Times);
+  t.GlyphTable[14] = &store.Picture(GlyphId::Divide);
+  t.GlyphTable[15] = &store.Picture(GlyphId::Equals);
+  t.GlyphTable[16] = &store.Picture(GlyphId::OpenParen);
+  t.CloseParenGlyph = &store.Picture(GlyphId::CloseParen);
+  t.NameGlyph = &store.Picture(GlyphId::Name);
+  for (int i = 0; i < 15; ++i)
+    t.CircledTable[static_cast<std::size_t>(i)] =
+        &store.Picture(static_cast<GlyphId>(static_cast<int>(GlyphId::Circled1) + i));
+  return t;
+}
+
+}  // namespace numoria
