@@ -1,1 +1,56 @@
-// filled in by the sheet layout work
+#include "render/sheet_frame.h"
+
+namespace numoria {
+
+void DrawSheetHeader(Renderer& r) {
+  const TPageMetrics& m = r.Metrics();
+  const GlyphTables& t = r.Tables();
+
+  r.CursorX = m.PageWidth / 3;
+  r.CursorY = m.Margin;
+  r.StampGlyph(*t.NameGlyph, CellKind::Name, StampCount::Header);
+
+  r.CursorX = r.CursorX + 3 * m.HeaderGlyphWidth + m.HeaderGlyphWidth / 4;
+  r.StampGlyph(*t.GlyphTable[16], CellKind::HeaderParen, StampCount::Header);
+
+  // The tuned GlyphWidth here, while the parenthesis cells use the untuned
+  // header unit: the glyph fine-tune moves the closing parenthesis.
+  r.CursorX = m.PageWidth - m.Margin - m.GlyphWidth;
+  r.StampGlyph(*t.CloseParenGlyph, CellKind::HeaderParen, StampCount::Header);
+}
+
+void DrawAnswerBox(Renderer& r, std::int32_t x, std::int32_t y) {
+  const TPageMetrics& m = r.Metrics();
+  const std::int32_t bw = m.BaseGlyphWidth;
+  const std::int32_t bh = m.BaseGlyphHeight;
+  const std::int32_t right = x + m.ColumnWidth - 3 * bw;
+  const std::int32_t left = x + m.ColumnWidth - 10 * bw;
+  const std::int32_t bottom = y + m.RowHeight - bh;
+  const std::int32_t top = y + m.RowHeight - 3 * bh - bh / 2;
+
+  r.SetPenWidth(m.BarWidth / 2 + 1);
+  r.MoveTo(right, bottom);
+  r.LineTo(right, top);
+  r.LineTo(left, top);
+  r.LineTo(left, bottom);
+  r.LineTo(right, bottom);
+}
+
+void DrawSheetFrame(Renderer& r, bool answerBoxes) {
+  const TPageMetrics& m = r.Metrics();
+  const GlyphTables& t = r.Tables();
+
+  DrawSheetHeader(r);
+
+  for (int row = 0; row < kGridRows; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      r.CursorX = m.ColumnWidth * column + m.Margin;
+      r.CursorY = m.RowHeight * row + m.GridTop;
+      r.StampGlyph(*t.CircledTable[static_cast<std::size_t>(2 * row + column)], CellKind::Full,
+                   StampCount::GridNumber);
+      if (answerBoxes) DrawAnswerBox(r, r.CursorX, r.CursorY);
+    }
+  }
+}
+
+}  // namespace numoria

@@ -1,0 +1,36 @@
+#pragma once
+// The answer strip: the fourteen answers in one row along the bottom margin,
+// each behind its circled number, in answer glyphs that the answer fine-tune
+// scales. Every stamp of the strip is drawn 3 times.
+
+#include <cstdint>
+
+#include "problems/problem.h"
+#include "render/renderer.h"
+
+namespace numoria {
+
+// The left edge of answer k (1..14). Answer 2 subtracts the margin once, the
+// later ones twice, so answer 2 stands a little right of even spacing.
+std::int32_t AnswerColumn(const TPageMetrics& m, int k);
+
+// The three answer forms. Each draws from the cursor (placed behind the
+// circled number) and leaves the cursor where its last step put it.
+
+// Problems 1 and 2: whole part 0..99, the decimal mark, the tenths digit.
+void DrawDecimalAnswer(Renderer& r, std::int32_t whole, std::int32_t tenths);
+// Problems 3 to 10: whole part 0..99 (not drawn when 0), then the numerator
+// over the denominator (1 to 3 digits each, the numerator no longer than the
+// denominator) with a bar of pen width BarWidth.
+void DrawMixedAnswer(Renderer& r, std::int32_t whole, std::int32_t numerator, std::int32_t denominator);
+// Problems 11 to 14: 0..999 without leading zeros.
+void DrawIntegerAnswer(Renderer& r, std::int32_t value);
+
+// Answer k of `problem` (the record of problem type k): the circled number at
+// the answer's column on the strip's top line, then the value in its form.
+void DrawAnswer(Renderer& r, int k, const TProblem& problem);
+
+// Answers 1 to 14 of the sheet, in order.
+void DrawAnswerStrip(Renderer& r, const TSheet& sheet);
+
+}  // namespace numoria

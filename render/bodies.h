@@ -1,0 +1,58 @@
+#pragma once
+// The problem bodies: how each of the fourteen problem types draws its problem
+// in its grid cell. Every glyph of a body is stamped 4 times; every fraction
+// bar is a line of pen width BarWidth, the pen width set before each line.
+// The layouts move the pen cursor by sums and differences of the metrics, each
+// move kept as written so that the truncations accumulate the same way.
+//
+// Problem k sits in grid row (k - 1) / 2, column (k - 1) % 2. A body's slot
+// origin is two pitches right of its cell's left edge, on the cell's top edge.
+
+#include <cstdint>
+
+#include "problems/problem.h"
+#include "render/renderer.h"
+
+namespace numoria {
+
+// Slot origin of the grid cell (row, column): Margin + ColumnWidth * column +
+// 2 * Pitch across, GridTop + RowHeight * row down.
+std::int32_t SlotOriginX(const TPageMetrics& m, int column);
+std::int32_t SlotOriginY(const TPageMetrics& m, int row);
+
+// Two single-digit fractions with an operator between: numerator over
+// denominator over a bar two pitches long, each numerator centred on the row
+// line. Starts from the cursor (the slot origin) and leaves it at the left end
+// of the second bar. Types 3, 4 and 5.
+void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t firstDenominator,
+                      std::int32_t secondNumerator, std::int32_t secondDenominator,
+                      const GlyphPicture& op);
+
+// render/bodies/decimal_types.cpp: a.b + c and a.b - c (row 0)
+void DrawDecimalPlusWhole(Renderer& r, const TProblem& p);   // type 1
+void DrawDecimalMinusWhole(Renderer& r, const TProblem& p);  // type 2
+// render/bodies/fraction_sum.cpp: a/b + c/d (row 1, left)
+void DrawCoprimeFractionSum(Renderer& r, const TProblem& p);  // type 3
+// render/bodies/fraction_differences.cpp: a/b - c/b and a/b - c/d
+void DrawLikeFractionDifference(Renderer& r, const TProblem& p);         // type 4
+void DrawMultipleDenominatorDifference(Renderer& r, const TProblem& p);  // type 5
+// render/bodies/whole_minus_fraction.cpp: W - a/b (row 2, right)
+void DrawWholeMinusFraction(Renderer& r, const TProblem& p);  // type 6
+// render/bodies/fraction_multiplication.cpp: n/dd x ww and i j/k x l/m (row 3).
+// Type 8 keeps the CursorY that type 7 leaves; draw them in that order.
+void DrawFractionTimesTwoDigit(Renderer& r, const TProblem& p);  // type 7
+void DrawMixedTimesFraction(Renderer& r, const TProblem& p);     // type 8
+// render/bodies/fraction_division.cpp: a/b ÷ c and n/dd ÷ l/m (row 4)
+void DrawFractionDividedByDigit(Renderer& r, const TProblem& p);     // type 9
+void DrawFractionDividedByFraction(Renderer& r, const TProblem& p);  // type 10
+// render/bodies/integer_plain.cpp: N ÷ k × l and A − B ÷ m (row 5)
+void DrawQuotientTimesDigit(Renderer& r, const TProblem& p);   // type 11
+void DrawNumberMinusQuotient(Renderer& r, const TProblem& p);  // type 12
+// render/bodies/integer_brackets.cpp: A ÷ (B − m) − n and P ÷ k × (i + j) (row 6)
+void DrawBracketQuotientMinusDigit(Renderer& r, const TProblem& p);  // type 13
+void DrawQuotientTimesBracketSum(Renderer& r, const TProblem& p);    // type 14
+
+// The body of problem type `type` (1..14).
+void DrawProblemBody(Renderer& r, int type, const TProblem& p);
+
+}  // namespace numoria

@@ -1,0 +1,20 @@
+// Types 4 and 5: a/b - c/b and a/b - c/d, both through FractionPairBody.
+
+#include "render/bodies.h"
+#include "render/bodies/body_steps.h"
+
+namespace numoria {
+
+void DrawLikeFractionDifference(Renderer& r, const TProblem& p) {
+  r.CursorX = SlotOriginX(r.Metrics(), 1);
+  r.CursorY = SlotOriginY(r.Metrics(), 1);
+  FractionPairBody(r, p[0], p[1], p[2], p[3], body::Glyph(r, body::kMinus));
+}
+
+void DrawMultipleDenominatorDifference(Renderer& r, const TProblem& p) {
+  r.CursorX = SlotOriginX(r.Metrics(), 0);
+  r.CursorY = SlotOriginY(r.Metrics(), 2);
+  FractionPairBody(r, p[0], p[1], p[2], p[3], body::Glyph(r, body::kMinus));
+}
+
+}  // namespace numoria

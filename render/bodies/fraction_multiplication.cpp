@@ -1,0 +1,70 @@
+// Types 7 and 8: n/dd x ww and i j/k x l/m, side by side in row 3. Type 8
+// starts from the CursorY that type 7 ends with.
+
+#include "render/bodies.h"
+#include "render/bodies/body_steps.h"
+
+namespace numoria {
+
+void DrawFractionTimesTwoDigit(Renderer& r, const TProblem& p) {
+  using namespace body;
+  const TPageMetrics& m = r.Metrics();
+  const std::int32_t P = m.Pitch;
+  const std::int32_t GH = m.GlyphHeight;
+  const std::int32_t G = m.FractionGap;
+  const std::int32_t X0 = SlotOriginX(m, 0);
+  const std::int32_t Y0 = SlotOriginY(m, 3);
+
+  r.CursorX = X0 + P;
+  r.CursorY = Y0 - GH / 2;
+  Stamp(r, p[0]);
+  r.CursorY += GH + 2 * G;
+  r.CursorX -= P / 2;
+  Stamp(r, p[1]);
+  r.CursorX += P;
+  Stamp(r, p[2]);
+  r.CursorX -= P + P / 2;
+  r.CursorY -= G;
+  Bar(r, 3 * P);
+
+  r.CursorY -= GH / 2;
+  r.CursorX += 3 * P + P / 2;
+  Stamp(r, kTimes);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[3]);
+  r.CursorX += P;
+  Stamp(r, p[4]);
+}
+
+void DrawMixedTimesFraction(Renderer& r, const TProblem& p) {
+  using namespace body;
+  const TPageMetrics& m = r.Metrics();
+  const std::int32_t P = m.Pitch;
+  const std::int32_t GH = m.GlyphHeight;
+  const std::int32_t G = m.FractionGap;
+
+  r.CursorX = SlotOriginX(m, 1);  // CursorY stays where type 7 left it
+  Stamp(r, p[0]);
+  r.CursorY = r.CursorY - GH / 2 - G;
+  r.CursorX += P + P / 2;
+  Stamp(r, p[1]);
+  r.CursorY += GH + 2 * G;
+  Stamp(r, p[2]);
+  r.CursorX -= P / 2;
+  r.CursorY -= G;
+  Bar(r, 2 * P);
+
+  r.CursorY -= GH / 2;
+  r.CursorX += 2 * P + P / 2;
+  Stamp(r, kTimes);
+  r.CursorX += 2 * P;
+  r.CursorY = r.CursorY - GH / 2 - G;
+  Stamp(r, p[3]);
+  r.CursorY += GH + 2 * G;
+  Stamp(r, p[4]);
+  r.CursorX -= P / 2;
+  r.CursorY -= G;
+  Bar(r, 2 * P);
+}
+
+}  // namespace numoria

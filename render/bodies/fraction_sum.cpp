@@ -1,0 +1,46 @@
+// Type 3, a/b + c/d, and the two-fraction body it shares with types 4 and 5.
+
+#include "render/bodies.h"
+#include "render/bodies/body_steps.h"
+
+namespace numoria {
+
+void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t firstDenominator,
+                      std::int32_t secondNumerator, std::int32_t secondDenominator,
+                      const GlyphPicture& op) {
+  using namespace body;
+  const TPageMetrics& m = r.Metrics();
+  const std::int32_t P = m.Pitch;
+  const std::int32_t GH = m.GlyphHeight;
+  const std::int32_t G = m.FractionGap;
+
+  r.CursorX += P / 2;
+  r.CursorY -= GH / 2;
+  Stamp(r, firstNumerator);
+  r.CursorY += GH + 2 * G;
+  Stamp(r, firstDenominator);
+  r.CursorX -= P / 2;
+  r.CursorY -= G;
+  Bar(r, 2 * P);
+
+  r.CursorY -= GH / 2;
+  r.CursorX += 2 * P + P / 2;
+  r.StampGlyph(op, CellKind::Full, StampCount::Problem);
+
+  r.CursorY -= G + GH / 2;
+  r.CursorX += 2 * P;
+  Stamp(r, secondNumerator);
+  r.CursorY += GH + 2 * G;
+  Stamp(r, secondDenominator);
+  r.CursorX -= P / 2;
+  r.CursorY -= G;
+  Bar(r, 2 * P);
+}
+
+void DrawCoprimeFractionSum(Renderer& r, const TProblem& p) {
+  r.CursorX = SlotOriginX(r.Metrics(), 0);
+  r.CursorY = SlotOriginY(r.Metrics(), 1);
+  FractionPairBody(r, p[0], p[1], p[2], p[3], body::Glyph(r, body::kPlus));
+}
+
+}  // namespace numoria

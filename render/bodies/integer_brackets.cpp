@@ -1,0 +1,73 @@
+// Types 13 and 14: A ÷ (B − m) − n and P ÷ k × (i + j), all cells on the
+// row's top edge, the parentheses in narrow cells.
+
+#include "render/bodies.h"
+#include "render/bodies/body_steps.h"
+
+namespace numoria {
+
+void DrawBracketQuotientMinusDigit(Renderer& r, const TProblem& p) {
+  using namespace body;
+  const std::int32_t P = r.Metrics().Pitch;
+  r.CursorX = SlotOriginX(r.Metrics(), 0);
+  r.CursorY = SlotOriginY(r.Metrics(), 6);
+
+  Stamp(r, p[0]);
+  r.CursorX += P;
+  Stamp(r, p[1]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kDivide);
+  r.CursorX += P + P / 2;
+  StampNarrow(r, Glyph(r, kOpenParen));
+  r.CursorX += 2 * (P / 3);
+  Stamp(r, p[2]);
+  r.CursorX += P;
+  Stamp(r, p[3]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kMinus);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[4]);
+  r.CursorX += P + P / 3;
+  StampNarrow(r, *r.Tables().CloseParenGlyph);
+  r.CursorX += P / 3;
+  r.CursorX += P / 2;
+  Stamp(r, kMinus);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[5]);
+}
+
+void DrawQuotientTimesBracketSum(Renderer& r, const TProblem& p) {
+  using namespace body;
+  const std::int32_t P = r.Metrics().Pitch;
+  r.CursorX = SlotOriginX(r.Metrics(), 1);
+  r.CursorY = SlotOriginY(r.Metrics(), 6);
+
+  // The dividend without leading zeros: hundreds in field 5, tens in field 0.
+  if (p[5] > 0) {
+    Stamp(r, p[5]);
+    r.CursorX += P;
+  }
+  if (p[0] > 0 || p[5] > 0) {
+    Stamp(r, p[0]);
+    r.CursorX += P;
+  }
+  Stamp(r, p[1]);
+  r.CursorX += P + P / 2 + P / 7;
+  Stamp(r, kDivide);
+  r.CursorX += P + P / 2 + P / 7;
+  Stamp(r, p[2]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kTimes);
+  r.CursorX += P + 2 * (P / 4);
+  StampNarrow(r, Glyph(r, kOpenParen));
+  r.CursorX += 2 * (P / 3);
+  Stamp(r, p[3]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kPlus);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[4]);
+  r.CursorX += P + P / 3;
+  StampNarrow(r, *r.Tables().CloseParenGlyph);
+}
+
+}  // namespace numoria

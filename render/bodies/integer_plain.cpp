@@ -1,0 +1,48 @@
+// Types 11 and 12: N ÷ k × l and A − B ÷ m, all cells on the row's top edge.
+
+#include "render/bodies.h"
+#include "render/bodies/body_steps.h"
+
+namespace numoria {
+
+void DrawQuotientTimesDigit(Renderer& r, const TProblem& p) {
+  using namespace body;
+  const std::int32_t P = r.Metrics().Pitch;
+  r.CursorX = SlotOriginX(r.Metrics(), 0);
+  r.CursorY = SlotOriginY(r.Metrics(), 5);
+
+  Stamp(r, p[0]);
+  r.CursorX += P;
+  Stamp(r, p[1]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kDivide);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[2]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kTimes);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[3]);
+}
+
+void DrawNumberMinusQuotient(Renderer& r, const TProblem& p) {
+  using namespace body;
+  const std::int32_t P = r.Metrics().Pitch;
+  r.CursorX = SlotOriginX(r.Metrics(), 1);
+  r.CursorY = SlotOriginY(r.Metrics(), 5);
+
+  Stamp(r, p[0]);
+  r.CursorX += P;
+  Stamp(r, p[1]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kMinus);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[2]);
+  r.CursorX += P;
+  Stamp(r, p[3]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kDivide);
+  r.CursorX += P + P / 2;
+  Stamp(r, p[4]);
+}
+
+}  // namespace numoria

@@ -1,0 +1,30 @@
+// Type 6: W - a/b, the bar level with the middle of W.
+
+#include "render/bodies.h"
+#include "render/bodies/body_steps.h"
+
+namespace numoria {
+
+void DrawWholeMinusFraction(Renderer& r, const TProblem& p) {
+  using namespace body;
+  const TPageMetrics& m = r.Metrics();
+  const std::int32_t P = m.Pitch;
+  const std::int32_t GH = m.GlyphHeight;
+  const std::int32_t G = m.FractionGap;
+
+  r.CursorX = SlotOriginX(m, 1);
+  r.CursorY = SlotOriginY(m, 2);
+  Stamp(r, p[0]);
+  r.CursorX += P + P / 2;
+  Stamp(r, kMinus);
+  r.CursorY = r.CursorY - G - GH / 2;
+  r.CursorX += 2 * P;
+  Stamp(r, p[1]);
+  r.CursorY += GH + 2 * G;
+  Stamp(r, p[2]);
+  r.CursorX -= P / 2;
+  r.CursorY -= G;
+  Bar(r, 2 * P);
+}
+
+}  // namespace numoria
