@@ -53,7 +53,8 @@ class ProblemStore {
   void SetNextIndex(std::int32_t i) { next_index_ = i; }
   std::int32_t PoolCount() const { return pool_count_; }
 
-  // Record i, 1-based.
+  // Record i, 1-based; i must lie in 1..kPoolCapacity. The non-const form
+  // counts as a write for ClearPool.
   const TProblem& Record(std::int32_t i) const;
   TProblem& Record(std::int32_t i);
 
@@ -67,6 +68,11 @@ class ProblemStore {
   RandomSource& Rng() { return random_; }
 
  private:
+  // Unchecked-in-release access to record i (asserted in 1..kPoolCapacity).
+  TProblem& At(std::int32_t i) const;
+  // Raises the high-water mark that ClearPool empties up to.
+  void Touch(std::int32_t last) { if (last > dirty_) dirty_ = last; }
+
   RandomSource& random_;
   struct PoolDeleter { void operator()(TProblem* p) const; };
   std::unique_ptr<TProblem, PoolDeleter> pool_;  // kPoolCapacity + 1 records

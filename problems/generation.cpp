@@ -1,0 +1,47 @@
+#include "problems/problem_store.h"
+#include "types/problem_types.h"
+
+namespace numoria {
+
+namespace {
+
+struct PassEntry {
+  void (*rule)(ProblemStore&);
+  int replication;  // further blocks after the shuffle; 0 for none
+};
+
+// Types 1..14 in pass order.
+constexpr PassEntry kPasses[kProblemTypes] = {
+    {types::DecimalPlusWhole, 0},
+    {types::DecimalMinusWhole, 0},
+    {types::CoprimeFractionSum, 0},
+    {types::LikeFractionDifference, 5},
+    {types::MultipleDenominatorDifference, 8},
+    {types::WholeMinusFraction, 0},
+    {types::FractionTimesTwoDigit, 0},
+    {types::MixedTimesFraction, 0},
+    {types::FractionDividedByDigit, 0},
+    {types::FractionDividedByFraction, 0},
+    {types::QuotientTimesDigit, 5},
+    {types::NumberMinusQuotient, 0},
+    {types::BracketQuotientMinusDigit, 0},
+    {types::QuotientTimesBracketSum, 0},
+};
+
+}  // namespace
+
+// PoolCount is not reset here: every rule appends at least one record, so the
+// first append of each type rewrites it.
+void ProblemStore::GenerateProblems() {
+  for (int k = 1; k <= kProblemTypes; ++k) {
+    const PassEntry& pass = kPasses[k - 1];
+    ClearPool();
+    next_index_ = 1;
+    pass.rule(*this);
+    ShufflePool();
+    if (pass.replication > 0) ReplicatePool(pass.replication);
+    DealToSheets(k - 1);
+  }
+}
+
+}  // namespace numoria

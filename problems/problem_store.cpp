@@ -1,0 +1,106 @@
+#include "problems/problem_store.h"
+
+#include <cassert>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace numoria {
+
+void ProblemStore::PoolDeleter::operator()(TProblem* p) const { std::free(p); }
+
+// The pool is taken from calloc once for the life of the store: the pages are
+// zero on first touch, so the part of the pool no pass reaches costs no
+// memory. Record 0 exists in memory but is never used.
+ProblemStore::ProblemStore(RandomSource& random)
+    : random_(random),
+      pool_(static_cast<TProblem*>(std::calloc(static_cast<std::size_t>(kPoolCapacity) + 1, sizeof(TProblem)))) {
+  if (!pool_) throw std::bad_alloc();
+}
+
+ProblemStore::~ProblemStore() = default;
+
+TProblem& ProblemStore::At(std::int32_t i) const {
+  assert(i >= 1 && i <= kPoolCapacity && "pool index out of range");
+  return pool_.get()[i];
+}
+
+const TProblem& ProblemStore::Record(std::int32_t i) const { return At(i); }
+
+TProblem& ProblemStore::Record(std::int32_t i) {
+  TProblem& r = At(i);
+  Touch(i);
+  return r;
+}
+
+// Empties records 1..100,000. Only records up to the high-water mark can be
+// non-zero, so clearing those is the same as clearing all 100,000; records
+// above 100,000 are left alone either way.
+void ProblemStore::ClearPool() {
+  const std::int32_t last = dirty_ < kClearedRecords ? dirty_ : kClearedRecords;
+  if (last > 0) std::memset(static_cast<void*>(pool_.get() + 1), 0, static_cast<std::size_t>(last) * sizeof(TProblem));
+  dirty_ = 0;
+}
+
+void ProblemStore::AppendProblem(int type, const TProblem& record) {
+  assert(type >= 1 && type <= kProblemTypes);
+  At(next_index_) = record;
+  Touch(next_index_);
+  pool_count_ = next_index_;
+  next_index_ = next_index_ + 1;
+  // Type 14 shares the counter box of type 13.
+  const int box = type < kCounterBoxes ? type : kCounterBoxes;
+  counters_[static_cast<std::size_t>(box - 1)] = pool_count_;
+}
+
+// Swap shuffle whose partner is drawn from 1..PoolCount-1, one short of the
+// whole pool: the last record is never picked as a partner and moves only at
+// the final step. Every call draws exactly PoolCount numbers.
+void ProblemStore::ShufflePool() {
+  const std::int32_t n = pool_count_;
+  if (n <= 0) return;
+  assert(n <= kPoolCapacity);
+  Touch(n);
+  TProblem* const pool = pool_.get();
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t j = random_.Random(n - 1) + 1;
+    assert(j >= 1 && j <= n);
+    std::swap(pool[i], pool[j]);
+  }
+}
+
+// Block r (records r*P+1 .. r*P+P) receives the order records 1..P have
+// before the r-th copy; records 1..P are reshuffled after every copy.
+void ProblemStore::ReplicatePool(int r) {
+  const std::int32_t p = pool_count_;
+  if (p <= 0 || r <= 0) return;
+  assert(static_cast<std::int64_t>(r + 1) * p <= kPoolCapacity);
+  TProblem* const pool = pool_.get();
+  for (std::int32_t block = 1; block <= r; ++block) {
+    Touch(block * p + p);
+    std::memcpy(static_cast<void*>(pool + block * p + 1), pool + 1, static_cast<std::size_t>(p) * sizeof(TProblem));
+    ShufflePool();
+  }
+}
+
+void ProblemStore::DealToSheets(int q) {
+  assert(q >= 0 && q < kSlotsPerSheet);
+  Touch(kSheets);
+  const TProblem* const pool = pool_.get();
+  for (int s = 0; s < kSheets; ++s) {
+    TSlot& slot = sheets_[static_cast<std::size_t>(s)][static_cast<std::size_t>(q)];
+    const TProblem& rec = pool[s + 1];
+    for (int f = 0; f < 12; ++f) slot[static_cast<std::size_t>(f)] = rec[f];
+  }
+}
+
+void ProblemStore::SampleFill() {
+  for (auto& sheet : sheets_)
+    for (int k = 0; k < kProblemTypes; ++k)
+      for (int f = 0; f < 12; ++f)
+        sheet[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = random_.Random(8) + 1;
+}
+
+}  // namespace numoria
