@@ -206,18 +206,31 @@ int main(int argc, char** argv) {
 
   // Operators: in the same hand, centred where the middle of a digit is, and
   // sized by the width of their ink so they balance the digits beside them.
+  // The face's own minus sign is a short heavy dash that matches none of the
+  // other bars, so the minus is the upper bar of its equals sign, at the
+  // equals sign's scale: the same pencil stroke as the plus and the equals.
   struct Op {
     const char* name;
-    char16_t ch;
+    QPainterPath outline;
     double inkWidth;
   };
-  for (const Op& op : {Op{"plus", u'+', 66}, Op{"minus", u'\u2212', 66}, Op{"times", u'\u00D7', 58},
-                       Op{"divide", u'\u00F7', 66}, Op{"equals", u'=', 66}}) {
-    const QString text = digitFace.supportsCharacter(QChar(op.ch)) ? QString(QChar(op.ch)) : QStringLiteral("-");
-    const QPainterPath outline = Outline(digitFace, text);
-    const double scale = ScaleForInk(outline, op.inkWidth, digitEmbolden, /*byWidth=*/true);
-    ok &= Save(Place(outline, {cell, cellCentre, scale, digitEmbolden}), out, op.name);
+  const QPainterPath equals = Outline(digitFace, QStringLiteral("="));
+  QPainterPath upperBar;
+  {
+    const QRectF b = equals.boundingRect();
+    QPainterPath upperHalf;
+    upperHalf.addRect(b.left() - 10, b.top() - 10, b.width() + 20, b.height() / 2 + 10);
+    upperBar = equals.intersected(upperHalf);
   }
+  const double equalsScale = ScaleForInk(equals, 66, digitEmbolden, /*byWidth=*/true);
+  for (const Op& op : {Op{"plus", Outline(digitFace, QStringLiteral("+")), 66},
+                       Op{"times", Outline(digitFace, QString(QChar(u'\u00D7'))), 58},
+                       Op{"divide", Outline(digitFace, QString(QChar(u'\u00F7'))), 66},
+                       Op{"equals", equals, 66}}) {
+    const double scale = ScaleForInk(op.outline, op.inkWidth, digitEmbolden, /*byWidth=*/true);
+    ok &= Save(Place(op.outline, {cell, cellCentre, scale, digitEmbolden}), out, op.name);
+  }
+  ok &= Save(Place(upperBar, {cell, cellCentre, equalsScale, digitEmbolden}), out, "minus");
 
   // Parentheses fill their tall pictures.
   const QSize parenSize(35, 113);
@@ -235,24 +248,31 @@ int main(int argc, char** argv) {
     ok &= Save(Place(outline, {size, QPointF(132, 53), scale, 1.5}), out, "name");
   }
 
-  // The decimal mark: a short slanting stroke low in its picture, in the
-  // lowest fifth, white above.
+  // The decimal mark: the face's full stop, a short slanting pencil stroke,
+  // in the same hand as the digits. It must stay in the lowest fifth of its
+  // picture (white above), so it hangs from just above the digits' baseline
+  // and reaches a little below it, where a pupil puts the point.
   {
     const QSize size(34, 142);
-    const QPainterPath outline = Outline(digitFace, QStringLiteral(","));
-    const double scale = ScaleForInk(outline, 22, digitEmbolden);
-    ok &= Save(Place(outline, {size, QPointF(17, 142 - 3 - 11), scale, digitEmbolden}), out, "decimal-mark");
+    const QPainterPath outline = Outline(digitFace, QStringLiteral("."));
+    const double height = 15;
+    const double scale = ScaleForInk(outline, height, digitEmbolden);
+    const double top = std::ceil(142 * 4 / 5.0) + 1;
+    ok &= Save(Place(outline, {size, QPointF(17, top + height / 2), scale, digitEmbolden}), out, "decimal-mark");
   }
 
   // Circled numbers: the face's own circled forms where it has them, else a
   // circle drawn in a pencil stroke round the number.
+  // The face's circled forms are drawn lighter than its digits; thicken them
+  // to the digits' weight so a grid number reads as firmly as the problem.
+  const double circledEmbolden = 3.0;
   for (int n = 1; n <= 15; ++n) {
     const QByteArray name = "circled-" + QByteArray::number(n);
     const QChar circled(char16_t(0x2460 + n - 1));
     if (digitFace.supportsCharacter(circled)) {
       const QPainterPath outline = Outline(digitFace, QString(circled));
-      const double scale = ScaleForInk(outline, 101 - 8, 1.0, /*byWidth=*/true);
-      ok &= Save(Place(outline, {cell, cellCentre, scale, 1.0}), out, name.constData());
+      const double scale = ScaleForInk(outline, 101 - 8, circledEmbolden, /*byWidth=*/true);
+      ok &= Save(Place(outline, {cell, cellCentre, scale, circledEmbolden}), out, name.constData());
     } else {
       std::fprintf(stderr, "%s: no circled form in the face, drawing one\n", name.constData());
       const QPainterPath number = Outline(digitFace, QString::number(n));
