@@ -1,0 +1,26 @@
+// One whole generation pass: fourteen types enumerated, shuffled, replicated
+// and dealt, about 270,000 candidates tested and 14,339 records appended.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+
+namespace {
+
+void BM_GenerateProblems(benchmark::State& state) {
+  numoria::SeededRandom random(12345);
+  auto store = std::make_unique<numoria::ProblemStore>(random);
+  store->GenerateProblems();  // first touch of the pool's pages happens here
+  for (auto _ : state) {
+    store->GenerateProblems();
+    benchmark::DoNotOptimize(store->SheetTable().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 14339);
+}
+BENCHMARK(BM_GenerateProblems)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
