@@ -1,0 +1,28 @@
+#pragma once
+// Every dialog the window opens goes through here, so tests can answer them.
+
+class QPrinter;
+class QString;
+class QWidget;
+
+namespace numoria {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // An error box captioned with the program's title.
+  virtual void ShowError(QWidget* parent, const QString& message) = 0;
+  // The system's print dialog on `printer`. What is confirmed there stays
+  // with the printer; a cancel leaves the printer exactly as it was.
+  // Returns whether the user confirmed.
+  virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real, modal dialogs.
+class QtDialogs final : public Dialogs {
+ public:
+  void ShowError(QWidget* parent, const QString& message) override;
+  bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+}  // namespace numoria

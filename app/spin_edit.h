@@ -1,0 +1,55 @@
+#pragma once
+// A spin edit that takes any text and reads the whole number in it.
+
+#include <QAbstractSpinBox>
+#include <cstdint>
+#include <optional>
+
+namespace numoria {
+
+// The field accepts every keystroke. Its value is the whole number in its
+// text; text that is not a whole number (a lone sign, "1.5", nothing) reads as
+// the minimum. While the field has the focus the value may stand outside the
+// range; when the focus leaves, such a value becomes the nearer bound and the
+// text is rewritten. Text that is no whole number is left as typed.
+//
+// A whole number is an optional sign and decimal digits, with blanks around
+// them allowed: "+3" and " 7" are 3 and 7. A run of digits too long for 32
+// bits is still a whole number, only far out of range, so "99999999999" reads
+// as the largest int and becomes the maximum when the focus leaves.
+class SpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  SpinEdit(int minimum, int maximum, int value, QWidget* parent = nullptr);
+
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+
+  // The whole number in the text (minimum for no number); may be out of range
+  // until the field is committed.
+  int value() const;
+  // Sets the value, limited to the range, and writes it as the text.
+  void setValue(int v);
+  // What leaving the field does: a value outside the range is replaced by the
+  // nearer bound and the text is rewritten. Returns the value after that.
+  int commit();
+
+  // The whole number in `text`, saturated to 32 bits; nothing when the text
+  // is not a whole number.
+  static std::optional<std::int32_t> ParseWholeNumber(const QString& text);
+
+  void stepBy(int steps) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int minimum_;
+  int maximum_;
+};
+
+}  // namespace numoria
