@@ -1,0 +1,145 @@
+// numoria-sample-sheet: one sheet from a seeded generation pass, rendered to a
+// PNG (the page in device pixels on white) and, if asked, to a PDF through
+// Qt's PDF output, for review by eye.
+//
+//   numoria-sample-sheet --page A4 --orientation portrait --dpi 600
+//       --glyph-tune 0 --answer-tune 0 --sheet 0 --seed 1 --png sheet.png --pdf sheet.pdf
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstdio>
+#include <cstdlib>
+
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+#include "render/glyphs.h"
+#include "render/painter_canvas.h"
+#include "render/sheet.h"
+
+namespace {
+
+using namespace numoria;
+
+[[noreturn]] void Fail(const QString& message) {
+  std::fprintf(stderr, "numoria-sample-sheet: %s\n", qPrintable(message));
+  std::exit(2);
+}
+
+int IntOption(const QCommandLineParser& parser, const QString& name, int lo, int hi) {
+  bool ok = false;
+  const int v = parser.value(name).toInt(&ok);
+  if (!ok || v < lo || v > hi) Fail(QStringLiteral("--%1 wants a whole number from %2 to %3").arg(name).arg(lo).arg(hi));
+  return v;
+}
+
+struct Job {
+  QPageLayout layout;
+  int dpi = 600;
+  std::int32_t glyphTune = 0, answerTune = 0;
+  SheetOptions options;
+};
+
+// The whole page as an image; the sheet is drawn in the printable area's
+// device units, offset by the unprintable border.
+void WritePng(const Job& job, const GlyphTables& tables, const TSheet& sheet, const QString& path) {
+  const QRect full = job.layout.fullRectPixels(job.dpi);
+  const QRect paint = job.layout.paintRectPixels(job.dpi);
+  QImage image(full.size(), QImage::Format_Grayscale8);
+  image.fill(Qt::white);
+  const TPageMetrics m = ComputePageMetrics(paint.width(), paint.height(), job.glyphTune, job.answerTune);
+  {
+    QPainter painter(&image);
+    painter.translate(paint.topLeft());
+    PainterCanvas canvas(painter);
+    DrawSheet(canvas, tables, m, sheet, job.options);
+  }
+  if (!image.save(path, "PNG")) Fail(QStringLiteral("cannot write %1").arg(path));
+  std::printf("%s: page %dx%d px, printable %dx%d at %d dpi; glyph %dx%d, answer %dx%d\n", qPrintable(path),
+              full.width(), full.height(), paint.width(), paint.height(), job.dpi, m.GlyphWidth, m.GlyphHeight,
+              m.AnswerGlyphWidth, m.AnswerGlyphHeight);
+}
+
+// A one-page PDF; the page size comes from the writer's own device units.
+void WritePdf(const Job& job, const GlyphTables& tables, const TSheet& sheet, const QString& path) {
+  QPdfWriter writer(path);
+  writer.setCreator(QStringLiteral("numoria-sample-sheet"));
+  writer.setTitle(QStringLiteral("Numoria sample sheet"));
+  writer.setResolution(job.dpi);
+  if (!writer.setPageLayout(job.layout)) Fail(QStringLiteral("the PDF writer refused the page layout"));
+  QPainter painter;
+  if (!painter.begin(&writer)) Fail(QStringLiteral("cannot write %1").arg(path));
+  const TPageMetrics m = ComputePageMetrics(writer.width(), writer.height(), job.glyphTune, job.answerTune);
+  PainterCanvas canvas(painter);
+  DrawSheet(canvas, tables, m, sheet, job.options);
+  painter.end();
+  std::printf("%s: printable %dx%d device units at %d dpi\n", qPrintable(path), writer.width(), writer.height(),
+              writer.resolution());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("numoria-sample-sheet"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Renders one Numoria worksheet to PNG and PDF for review."));
+  parser.addHelpOption();
+  parser.addOptions({
+      {"page", "Paper size: A4 or Letter.", "size", "A4"},
+      {"orientation", "portrait or landscape.", "orientation", "portrait"},
+      {"dpi", "Device resolution in dots per inch.", "dpi", "600"},
+      {"border-mm", "Unprintable border on every side, in millimetres.", "mm", "0"},
+      {"glyph-tune", "Problem glyph fine-tune, -16..16.", "n", "0"},
+      {"answer-tune", "Answer glyph fine-tune, -16..16.", "n", "0"},
+      {"no-answers", "Leave out the answer strip."},
+      {"boxes", "Draw the answer boxes."},
+      {"sheet", "Which of the 36 dealt sheets, 0..35.", "index", "0"},
+      {"seed", "Seed of the generation pass.", "seed", "1"},
+      {"png", "Write the page as a PNG to this file.", "file"},
+      {"pdf", "Write the page as a PDF to this file.", "file"},
+  });
+  parser.process(app);
+
+  Job job;
+  const QString page = parser.value("page").toLower();
+  QPageSize size;
+  if (page == "a4") size = QPageSize(QPageSize::A4);
+  else if (page == "letter") size = QPageSize(QPageSize::Letter);
+  else Fail(QStringLiteral("--page is A4 or Letter"));
+  const QString orientation = parser.value("orientation").toLower();
+  if (orientation != "portrait" && orientation != "landscape") Fail(QStringLiteral("--orientation is portrait or landscape"));
+  const double border = parser.value("border-mm").toDouble();
+  job.layout = QPageLayout(size, orientation == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(border, border, border, border), QPageLayout::Millimeter);
+  job.dpi = IntOption(parser, "dpi", 72, 2400);
+  job.glyphTune = IntOption(parser, "glyph-tune", -16, 16);
+  job.answerTune = IntOption(parser, "answer-tune", -16, 16);
+  job.options.AnswerStrip = !parser.isSet("no-answers");
+  job.options.AnswerBoxes = parser.isSet("boxes");
+  const int sheetIndex = IntOption(parser, "sheet", 0, kSheets - 1);
+  bool seedOk = false;
+  const uint seed = parser.value("seed").toUInt(&seedOk);
+  if (!seedOk) Fail(QStringLiteral("--seed wants a whole number"));
+
+  SeededRandom random(seed);
+  ProblemStore store(random);
+  store.GenerateProblems();
+  const TSheet& sheet = store.Sheet(sheetIndex);
+
+  const GlyphStore glyphs;
+  const GlyphTables tables = LoadGlyphTables(glyphs);
+
+  QString png = parser.value("png");
+  const QString pdf = parser.value("pdf");
+  if (png.isEmpty() && pdf.isEmpty()) png = QStringLiteral("sample-sheet.png");
+  if (!png.isEmpty()) WritePng(job, tables, sheet, png);
+  if (!pdf.isEmpty()) WritePdf(job, tables, sheet, pdf);
+  return 0;
+}
