@@ -7,6 +7,7 @@ add_library(numoria_glyph_stamping STATIC
   ${PROJECT_SOURCE_DIR}/render/painter_canvas.cpp
 )
 target_include_directories(numoria_glyph_stamping PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(numoria_glyph_stamping PUBLIC Qt6::Gui)
-# The pictures are resources registered by a static initialiser: they go into
-# each program as objects, never through an archive the linker may skip.
+target_link_libraries(numoria_glyph_stamping PUBLIC numoria_glyphs Qt6::Gui)
+# The pictures reach programs through this archive, as they reach the program
+# through numoria_render; the glyph store registers them by name so the
+# linker keeps them.

@@ -1,7 +1,15 @@
 #include <QString>
+#include <QtCore/qglobal.h>
 #include <stdexcept>
 
 #include "render/glyphs.h"
+
+// The pictures are compiled in from glyphs/glyphs.qrc. Registering them by
+// name here, rather than only through the resource file's static initialiser,
+// makes the linker keep them even when they reach a program inside a static
+// library, where an unreferenced initialiser would be dropped. Registering
+// twice is harmless.
+static void RegisterGlyphResources() { Q_INIT_RESOURCE(glyphs); }
 
 namespace numoria {
 namespace {
@@ -39,6 +47,7 @@ QSize GlyphStore::PictureSize(GlyphId id) {
 }
 
 GlyphStore::GlyphStore() {
+  RegisterGlyphResources();
   for (int i = 0; i < kGlyphCount; ++i) {
     const auto id = static_cast<GlyphId>(i);
     const QString path = QStringLiteral(":/glyphs/%1.png").arg(QLatin1String(kEntries[i].name));

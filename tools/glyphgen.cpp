@@ -222,22 +222,27 @@ int main(int argc, char** argv) {
     upperHalf.addRect(b.left() - 10, b.top() - 10, b.width() + 20, b.height() / 2 + 10);
     upperBar = equals.intersected(upperHalf);
   }
-  const double equalsScale = ScaleForInk(equals, 66, digitEmbolden, /*byWidth=*/true);
+  // Drawn smaller than the digits, the operators are thickened more so their
+  // strokes are as heavy as a digit's (about 12 px).
+  const double operatorEmbolden = 4.5;
+  const double equalsScale = ScaleForInk(equals, 66, operatorEmbolden, /*byWidth=*/true);
   for (const Op& op : {Op{"plus", Outline(digitFace, QStringLiteral("+")), 66},
                        Op{"times", Outline(digitFace, QString(QChar(u'\u00D7'))), 58},
                        Op{"divide", Outline(digitFace, QString(QChar(u'\u00F7'))), 66},
                        Op{"equals", equals, 66}}) {
-    const double scale = ScaleForInk(op.outline, op.inkWidth, digitEmbolden, /*byWidth=*/true);
-    ok &= Save(Place(op.outline, {cell, cellCentre, scale, digitEmbolden}), out, op.name);
+    const double scale = ScaleForInk(op.outline, op.inkWidth, operatorEmbolden, /*byWidth=*/true);
+    ok &= Save(Place(op.outline, {cell, cellCentre, scale, operatorEmbolden}), out, op.name);
   }
-  ok &= Save(Place(upperBar, {cell, cellCentre, equalsScale, digitEmbolden}), out, "minus");
+  ok &= Save(Place(upperBar, {cell, cellCentre, equalsScale, operatorEmbolden}), out, "minus");
 
-  // Parentheses fill their tall pictures.
+  // Parentheses fill their tall pictures. In a problem they are squeezed to
+  // a third of a digit cell, which thins their stroke; start them heavier.
   const QSize parenSize(35, 113);
+  const double parenEmbolden = 3.5;
   for (const auto& [name, ch] : {std::pair{"paren-open", u'('}, std::pair{"paren-close", u')'}}) {
     const QPainterPath outline = Outline(digitFace, QString(QChar(ch)));
-    const double scale = ScaleForInk(outline, 113 - 8, digitEmbolden);
-    ok &= Save(Place(outline, {parenSize, QPointF(35 / 2.0, 113 / 2.0), scale, digitEmbolden}), out, name);
+    const double scale = ScaleForInk(outline, 113 - 8, parenEmbolden);
+    ok &= Save(Place(outline, {parenSize, QPointF(35 / 2.0, 113 / 2.0), scale, parenEmbolden}), out, name);
   }
 
   // The word for name fills its wide picture.
