@@ -22,11 +22,6 @@ ProblemStore::ProblemStore(RandomSource& random)
 
 ProblemStore::~ProblemStore() = default;
 
-TProblem& ProblemStore::At(std::int32_t i) const {
-  assert(i >= 1 && i <= kPoolCapacity && "pool index out of range");
-  return pool_.get()[i];
-}
-
 const TProblem& ProblemStore::Record(std::int32_t i) const { return At(i); }
 
 TProblem& ProblemStore::Record(std::int32_t i) {
@@ -42,17 +37,6 @@ void ProblemStore::ClearPool() {
   const std::int32_t last = dirty_ < kClearedRecords ? dirty_ : kClearedRecords;
   if (last > 0) std::memset(static_cast<void*>(pool_.get() + 1), 0, static_cast<std::size_t>(last) * sizeof(TProblem));
   dirty_ = 0;
-}
-
-void ProblemStore::AppendProblem(int type, const TProblem& record) {
-  assert(type >= 1 && type <= kProblemTypes);
-  At(next_index_) = record;
-  Touch(next_index_);
-  pool_count_ = next_index_;
-  next_index_ = next_index_ + 1;
-  // Type 14 shares the counter box of type 13.
-  const int box = type < kCounterBoxes ? type : kCounterBoxes;
-  counters_[static_cast<std::size_t>(box - 1)] = pool_count_;
 }
 
 // Swap shuffle whose partner is drawn from 1..PoolCount-1, one short of the

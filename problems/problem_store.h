@@ -2,6 +2,7 @@
 // The problem pool, the sheet table and the steps of one generation pass.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -37,7 +38,14 @@ class ProblemStore {
   void ClearPool();
   // Writes the record at NextIndex, sets PoolCount, advances NextIndex and
   // sets the counter of type k (type 14 writes type 13's counter).
-  void AppendProblem(int type, const TProblem& record);
+  void AppendProblem(int type, const TProblem& record) {
+    At(next_index_) = record;
+    Touch(next_index_);
+    pool_count_ = next_index_;
+    next_index_ = next_index_ + 1;
+    // Type 14 shares the counter box of type 13.
+    counters_[static_cast<std::size_t>((type < kCounterBoxes ? type : kCounterBoxes) - 1)] = pool_count_;
+  }
   // Swap shuffle with the partner range 1..PoolCount-1 (one short).
   void ShufflePool();
   // Fills R further blocks of PoolCount records behind the pool, reshuffling
@@ -68,8 +76,11 @@ class ProblemStore {
   RandomSource& Rng() { return random_; }
 
  private:
-  // Unchecked-in-release access to record i (asserted in 1..kPoolCapacity).
-  TProblem& At(std::int32_t i) const;
+  // Record i, asserted to lie in 1..kPoolCapacity.
+  TProblem& At(std::int32_t i) const {
+    assert(i >= 1 && i <= kPoolCapacity && "pool index out of range");
+    return pool_.get()[i];
+  }
   // Raises the high-water mark that ClearPool empties up to.
   void Touch(std::int32_t last) { if (last > dirty_) dirty_ = last; }
 

@@ -3,13 +3,19 @@
 
 #include "problems/classifier.h"
 #include "problems/problem_store.h"
+#include "types/pair_table.h"
 #include "types/problem_types.h"
 
 namespace numoria::types {
 
 // n/d x w: n/d reduced, w and d sharing a factor without either dividing the
-// other. Each classifier call is made once for the loop level it depends on.
+// other. The class of w and d does not depend on n: it is worked out once for
+// every pair before the loops and looked up.
 void FractionTimesTwoDigit(ProblemStore& store) {
+  PairClass whole_by_denominator[40][50];  // [d - 10][w - 10]
+  for (std::int32_t d = 10; d <= 49; ++d)
+    for (std::int32_t w = 10; w <= 59; ++w) whole_by_denominator[d - 10][w - 10] = ClassifyPair(w, d);
+
   for (std::int32_t n = 1; n <= 9; ++n)
     for (std::int32_t dt = 1; dt <= 4; ++dt)
       for (std::int32_t du = 0; du <= 9; ++du) {
@@ -18,7 +24,7 @@ void FractionTimesTwoDigit(ProblemStore& store) {
         for (std::int32_t wt = 1; wt <= 5; ++wt)
           for (std::int32_t wu = 0; wu <= 9; ++wu) {
             const std::int32_t w = 10 * wt + wu;
-            const PairClass wd = ClassifyPair(w, d);
+            const PairClass& wd = whole_by_denominator[d - 10][w - 10];
             if (wd.ReductionClass != 2) continue;
             const std::int32_t g = wd.Gcd;
             TProblem p;
@@ -39,15 +45,16 @@ void FractionTimesTwoDigit(ProblemStore& store) {
 // i j/k x l/m with k != m, both fractions reduced and (i*k + j)*l coprime to
 // k*m, so the answer's denominator is always k*m.
 void MixedTimesFraction(ProblemStore& store) {
+  const DigitPairClasses classes;
   for (std::int32_t i = 1; i <= 4; ++i)
     for (std::int32_t j = 1; j <= 9; ++j)
       for (std::int32_t k = 2; k <= 9; ++k) {
         if (k - 1 < j) continue;
-        if (ClassifyPair(j, k).ReductionClass != 0) continue;
+        if (classes.Class(j, k) != 0) continue;
         for (std::int32_t l = 1; l <= 9; ++l)
           for (std::int32_t m = 2; m <= 9; ++m) {
             if (l > m - 1 || m == k) continue;
-            if (ClassifyPair(l, m).ReductionClass != 0) continue;
+            if (classes.Class(l, m) != 0) continue;
             const std::int32_t num = (i * k + j) * l;
             const std::int32_t den = k * m;
             if (ClassifyPair(num, den).ReductionClass != 0) continue;

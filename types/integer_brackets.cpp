@@ -6,8 +6,14 @@
 namespace numoria::types {
 
 // The bracket B - m lies in 2..27; the answer A / (B - m) - n is 0 or more.
-// The divisibility test does not depend on n, so it is made once per bracket.
+// Whether the bracket divides A, and the quotient, depend only on A and the
+// bracket, so they are worked out once per pair (2,340 divisions in place of
+// one per bracket of every A, 12,960) and looked up in the loops.
 void BracketQuotientMinusDigit(ProblemStore& store) {
+  std::int32_t quotient[100][28];  // [A][D]: A / D when D divides A, else 0
+  for (std::int32_t a = 10; a <= 99; ++a)
+    for (std::int32_t d = 2; d <= 27; ++d) quotient[a][d] = a % d == 0 ? a / d : 0;
+
   for (std::int32_t i = 1; i <= 9; ++i)
     for (std::int32_t j = 0; j <= 9; ++j) {
       const std::int32_t a = 10 * i + j;
@@ -15,11 +21,10 @@ void BracketQuotientMinusDigit(ProblemStore& store) {
         for (std::int32_t l = 1; l <= 9; ++l) {
           const std::int32_t b = 10 * k + l;
           for (std::int32_t m = 2; m <= 9; ++m) {
-            const std::int32_t d = b - m;
-            if (a % d != 0) continue;
-            const std::int32_t quotient = a / d;
+            const std::int32_t q = quotient[a][b - m];
+            if (q == 0) continue;  // not divisible (a quotient is never 0: D < A)
             for (std::int32_t n = 2; n <= 9; ++n) {
-              if (quotient < n) continue;
+              if (q < n) continue;
               TProblem p;
               p[0] = i;
               p[1] = j;
@@ -27,7 +32,7 @@ void BracketQuotientMinusDigit(ProblemStore& store) {
               p[3] = l;
               p[4] = m;
               p[5] = n;
-              p[6] = quotient - n;
+              p[6] = q - n;
               store.AppendProblem(13, p);
             }
           }

@@ -26,8 +26,13 @@ void QuotientTimesDigit(ProblemStore& store) {
 }
 
 // A - B / m with B / m a whole number of at most 10 and A - B a multiple of m
-// (A - B may be negative; the remainder truncates).
+// (A - B may be negative; the remainder truncates). Whether B / m qualifies
+// does not depend on A, so it is worked out once per (B, m).
 void NumberMinusQuotient(ProblemStore& store) {
+  bool quotient_fits[100][10] = {};  // [B][m]: B divisible by m and B / m <= 10
+  for (std::int32_t b = 21; b <= 99; ++b)
+    for (std::int32_t m = 2; m <= 9; ++m) quotient_fits[b][m] = b % m == 0 && b / m <= 10;
+
   for (std::int32_t i = 1; i <= 9; ++i)
     for (std::int32_t j = 1; j <= 9; ++j) {
       const std::int32_t a = 10 * i + j;
@@ -36,8 +41,7 @@ void NumberMinusQuotient(ProblemStore& store) {
           const std::int32_t b = 10 * k + l;
           if (a < b - 2) continue;
           for (std::int32_t m = 2; m <= 9; ++m) {
-            if (b % m != 0) continue;
-            if (b / m > 10) continue;
+            if (!quotient_fits[b][m]) continue;
             if ((a - b) % m != 0) continue;
             TProblem p;
             p[0] = i;

@@ -3,16 +3,18 @@
 
 #include "problems/classifier.h"
 #include "problems/problem_store.h"
+#include "types/pair_table.h"
 #include "types/problem_types.h"
 
 namespace numoria::types {
 
 void WholeMinusFraction(ProblemStore& store) {
+  const DigitPairClasses classes;
   for (std::int32_t w = 2; w <= 9; ++w)
     for (std::int32_t a = 1; a <= 9; ++a)
       for (std::int32_t b = 1; b <= 9; ++b) {
         if (a >= b) continue;
-        if (ClassifyPair(a, b).ReductionClass != 0) continue;
+        if (classes.Class(a, b) != 0) continue;
         TProblem p;
         p[0] = w;
         p[1] = a;
