@@ -1,6 +1,6 @@
 // numoria-sample-sheet: one sheet from a seeded generation pass, rendered to a
 // PNG (the page in device pixels on white) and, if asked, to a PDF through
-// Qt's PDF output, for review by eye.
+// the printer's PDF output, for review by eye.
 //
 //   numoria-sample-sheet --page A4 --orientation portrait --dpi 600
 //       --glyph-tune 0 --answer-tune 0 --sheet 0 --seed 1 --png sheet.png --pdf sheet.pdf
@@ -11,7 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,21 +64,25 @@ void WritePng(const Job& job, const GlyphTables& tables, const TSheet& sheet, co
               m.AnswerGlyphWidth, m.AnswerGlyphHeight);
 }
 
-// A one-page PDF; the page size comes from the writer's own device units.
+// A one-page PDF through the printer's PDF output, in grey; the page size
+// comes from the printer's own device units.
 void WritePdf(const Job& job, const GlyphTables& tables, const TSheet& sheet, const QString& path) {
-  QPdfWriter writer(path);
-  writer.setCreator(QStringLiteral("numoria-sample-sheet"));
-  writer.setTitle(QStringLiteral("Numoria sample sheet"));
-  writer.setResolution(job.dpi);
-  if (!writer.setPageLayout(job.layout)) Fail(QStringLiteral("the PDF writer refused the page layout"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setResolution(job.dpi);
+  printer.setColorMode(QPrinter::GrayScale);
+  printer.setDocName(QStringLiteral("Numoria sample sheet"));
+  printer.setCreator(QStringLiteral("numoria-sample-sheet"));
+  if (!printer.setPageLayout(job.layout)) Fail(QStringLiteral("the PDF output refused the page layout"));
   QPainter painter;
-  if (!painter.begin(&writer)) Fail(QStringLiteral("cannot write %1").arg(path));
-  const TPageMetrics m = ComputePageMetrics(writer.width(), writer.height(), job.glyphTune, job.answerTune);
+  if (!painter.begin(&printer)) Fail(QStringLiteral("cannot write %1").arg(path));
+  const TPageMetrics m = ComputePageMetrics(printer.width(), printer.height(), job.glyphTune, job.answerTune);
   PainterCanvas canvas(painter);
   DrawSheet(canvas, tables, m, sheet, job.options);
   painter.end();
-  std::printf("%s: printable %dx%d device units at %d dpi\n", qPrintable(path), writer.width(), writer.height(),
-              writer.resolution());
+  std::printf("%s: printable %dx%d device units at %d dpi\n", qPrintable(path), printer.width(), printer.height(),
+              printer.resolution());
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// One whole sheet drawn into a PDF print job (QPrinter's PDF output at high
+// resolution, the way the print run draws) and into the recording canvas.
+// Reports milliseconds per sheet (the benchmark time) and bytes per sheet,
+// and what the PDF holds for the pictures: how many image objects against how
+// many distinct pictures the sheet stamps, whether any is JPEG (DCTDecode),
+// and whether they are grey or RGB.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+#include <set>
+
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+#include "render/glyphs.h"
+#include "render/painter_canvas.h"
+#include "render/recording_canvas.h"
+#include "render/sheet.h"
+
+namespace {
+
+using namespace numoria;
+
+struct Fixture {
+  QTemporaryDir dir;
+  GlyphStore store;
+  GlyphTables tables = LoadGlyphTables(store);
+  SeededRandom random{20240601u};
+  std::unique_ptr<ProblemStore> problems;
+  Fixture() {
+    problems = std::make_unique<ProblemStore>(random);
+    problems->GenerateProblems();
+  }
+};
+
+Fixture& Shared() {
+  static Fixture f;
+  return f;
+}
+
+const SheetOptions kOptions{.AnswerStrip = true, .AnswerBoxes = true};
+
+struct PdfFacts {
+  qint64 bytes = 0;
+  int images = 0;
+  bool jpeg = false;
+  bool gray = false, rgb = false;
+};
+
+PdfFacts Inspect(const QString& path) {
+  QFile file(path);
+  PdfFacts facts;
+  if (!file.open(QIODevice::ReadOnly)) return facts;
+  const QByteArray pdf = file.readAll();
+  facts.bytes = pdf.size();
+  facts.images = static_cast<int>(pdf.count("/Subtype /Image"));
+  facts.jpeg = pdf.contains("/DCTDecode");
+  facts.gray = pdf.contains("/ColorSpace /DeviceGray");
+  facts.rgb = pdf.contains("/ColorSpace /DeviceRGB");
+  return facts;
+}
+
+// How many distinct pictures a sheet stamps.
+int DistinctPictures(const TSheet& sheet, const TPageMetrics& m) {
+  RecordingCanvas canvas;
+  DrawSheet(canvas, Shared().tables, m, sheet, kOptions);
+  std::set<GlyphId> ids;
+  for (const CanvasOp& op : canvas.Ops())
+    if (op.Op == CanvasOp::Kind::Stretch) ids.insert(op.Glyph);
+  return static_cast<int>(ids.size());
+}
+
+// One print job of one A4 page per iteration (begin, the sheet, end), cycling
+// through the 36 sheets of a seeded generation pass.
+void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode) {
+  Fixture& f = Shared();
+  const QString path = f.dir.filePath(colorMode == QPrinter::GrayScale ? "gray.pdf" : "color.pdf");
+  qint64 totalBytes = 0;
+  int sheetIndex = 0;
+  PdfFacts last;
+  int distinct = 0;
+  TPageMetrics metrics;
+  // One printer for the run, one job per sheet, as the print run does.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setColorMode(colorMode);
+  printer.setDocName(QStringLiteral("Numoria sheet"));
+  for (auto _ : state) {
+    const TSheet& sheet = f.problems->Sheet(sheetIndex);
+    {
+      QPainter painter;
+      if (!painter.begin(&printer)) {
+        state.SkipWithError("cannot open the PDF job");
+        break;
+      }
+      // The printable area in the printer's own device units.
+      metrics = ComputePageMetrics(printer.width(), printer.height(), 0, 0);
+      PainterCanvas canvas(painter);
+      DrawSheet(canvas, f.tables, metrics, sheet, kOptions);
+      painter.end();
+    }
+    state.PauseTiming();
+    last = Inspect(path);
+    totalBytes += last.bytes;
+    distinct = DistinctPictures(sheet, metrics);
+    if (last.images != distinct) state.SkipWithError("a picture was embedded more than once");
+    sheetIndex = (sheetIndex + 1) % kSheets;
+    state.ResumeTiming();
+  }
+  state.counters["bytes_per_sheet"] =
+      benchmark::Counter(static_cast<double>(totalBytes) / static_cast<double>(state.iterations()));
+  state.counters["images"] = last.images;
+  state.counters["distinct_pictures"] = distinct;
+  state.counters["jpeg"] = last.jpeg ? 1 : 0;
+  state.counters["gray"] = last.gray ? 1 : 0;
+  state.counters["rgb"] = last.rgb ? 1 : 0;
+  state.counters["page_w"] = metrics.PageWidth;
+  state.counters["page_h"] = metrics.PageHeight;
+  if (last.jpeg) state.SkipWithError("a picture went into the PDF as JPEG");
+}
+
+void BM_SheetToPdfJob(benchmark::State& state) { SheetToPdfJob(state, QPrinter::Color); }
+void BM_SheetToPdfJobGrayScale(benchmark::State& state) { SheetToPdfJob(state, QPrinter::GrayScale); }
+
+// The layouts alone: a whole sheet into the recording canvas at 1200 dpi A4.
+void BM_SheetToRecording(benchmark::State& state) {
+  Fixture& f = Shared();
+  const TPageMetrics metrics = ComputePageMetrics(9921, 14031, 0, 0);
+  RecordingCanvas canvas;
+  int sheetIndex = 0;
+  std::size_t ops = 0;
+  for (auto _ : state) {
+    canvas.Clear();
+    DrawSheet(canvas, f.tables, metrics, f.problems->Sheet(sheetIndex), kOptions);
+    ops = canvas.Ops().size();
+    benchmark::DoNotOptimize(ops);
+    sheetIndex = (sheetIndex + 1) % kSheets;
+  }
+  state.counters["canvas_ops"] = static_cast<double>(ops);
+}
+
+BENCHMARK(BM_SheetToPdfJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_SheetToPdfJobGrayScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_SheetToRecording)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
