@@ -50,7 +50,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(geometry);
-  label->setFont(font);
+  // Where the fallback face runs a pixel or two wider than the box (the
+  // emboldened kana of a caption), the letters move a little closer.
+  QFont fitted = font;
+  for (qreal spacing = -0.25; spacing >= -1.0 && QFontMetrics(fitted).tightBoundingRect(text).right() > geometry.width();
+       spacing -= 0.25) {
+    fitted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+  }
+  label->setFont(fitted);
   Colour(label, QPalette::WindowText, colour);
   return label;
 }

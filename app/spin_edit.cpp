@@ -59,8 +59,9 @@ void SpinEdit::fixup(QString&) const {}
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
   StepEnabled e = StepNone;
   const int v = value();
-  if (v < maximum_) e |= StepUpEnabled;
-  if (v > minimum_) e |= StepDownEnabled;
+  // A value out of range steps into it either way.
+  if (v != maximum_) e |= StepUpEnabled;
+  if (v != minimum_) e |= StepDownEnabled;
   return e;
 }
 

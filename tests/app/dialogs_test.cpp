@@ -1,0 +1,104 @@
+// The real dialogs, answered by the test as soon as they open.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/dialogs.h"
+
+namespace numoria::testing {
+namespace {
+
+// Runs `answer` on the modal dialog as soon as it is up.
+template <typename Dialog>
+void AnswerWhenOpen(std::function<void(Dialog*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no dialog of the expected kind is open";
+    answer(dialog);
+  });
+}
+
+TEST(QtDialogs, ErrorBoxIsCaptionedWithTheProgramsTitle) {
+  QString title, text;
+  AnswerWhenOpen<QMessageBox>([&](QMessageBox* box) {
+    title = box->windowTitle();
+    text = box->text();
+    box->accept();
+  });
+  QtDialogs().ShowError(nullptr, QStringLiteral("There is no printer to print on."));
+  EXPECT_EQ(title, QStringLiteral("Numoria"));
+  EXPECT_EQ(text, QStringLiteral("There is no printer to print on."));
+}
+
+struct PrinterState {
+  QPrinter::OutputFormat format;
+  QString printer_name, file_name;
+  QPageLayout layout;
+  int copies;
+  bool operator==(const PrinterState& o) const {
+    return format == o.format && printer_name == o.printer_name && file_name == o.file_name &&
+           layout.isEquivalentTo(o.layout) && layout.orientation() == o.layout.orientation() &&
+           copies == o.copies;
+  }
+};
+
+PrinterState StateOf(const QPrinter& p) {
+  return {p.outputFormat(), p.printerName(), p.outputFileName(), p.pageLayout(), p.copyCount()};
+}
+
+// What a user does in the print dialog: another file and three copies.
+void ChangeEverything(QPrintDialog* dialog, const QString& file) {
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+  auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(copies, nullptr);
+  name->setText(file);
+  copies->setValue(3);
+}
+
+class PrintDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    printer_.setOutputFileName(QDir(dir_.path()).filePath(QStringLiteral("before.pdf")));
+  }
+  QTemporaryDir dir_;
+  QPrinter printer_{QPrinter::HighResolution};
+};
+
+TEST_F(PrintDialog, CancelLeavesThePrinterAsItWas) {
+  const PrinterState before = StateOf(printer_);
+  const QString other = QDir(dir_.path()).filePath(QStringLiteral("other.pdf"));
+  AnswerWhenOpen<QPrintDialog>([&](QPrintDialog* d) {
+    ChangeEverything(d, other);
+    d->reject();
+  });
+  EXPECT_FALSE(QtDialogs().SetupPrinter(nullptr, printer_));
+  EXPECT_TRUE(StateOf(printer_) == before) << printer_.outputFileName().toStdString() << " copies "
+                                           << printer_.copyCount();
+}
+
+TEST_F(PrintDialog, ConfirmedChoicesStayWithThePrinter) {
+  const QString other = QDir(dir_.path()).filePath(QStringLiteral("other.pdf"));
+  AnswerWhenOpen<QPrintDialog>([&](QPrintDialog* d) {
+    ChangeEverything(d, other);
+    d->accept();
+  });
+  EXPECT_TRUE(QtDialogs().SetupPrinter(nullptr, printer_));
+  EXPECT_EQ(printer_.outputFileName(), other);
+  EXPECT_EQ(printer_.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer_.copyCount(), 3);
+}
+
+}  // namespace
+}  // namespace numoria::testing

@@ -1,0 +1,171 @@
+// GO and printer setup: what they call, in which order, with what; and what
+// the user sees when printing fails.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/spin_edit.h"
+#include "app_fakes.h"
+#include "render/sheet.h"
+
+namespace numoria::testing {
+namespace {
+
+std::vector<CanvasOp> Drawn(const TSheet& sheet, QSize page, const PrintSettings& s) {
+  RecordingCanvas canvas;
+  DrawSheet(canvas, LoadGlyphTables(Glyphs()), ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune),
+            sheet, SheetOptions{s.AnswerStrip, s.AnswerBoxes});
+  return canvas.Ops();
+}
+
+void SetText(TestWindow& t, const char* name, const QString& text) {
+  auto* spin = t.Control<SpinEdit>(name);
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, text);
+}
+
+TEST(Go, GeneratesThenPrintsEachSheetWithTheWindowsSettings) {
+  TestWindow t;
+  t.ShowActive();
+  SetText(t, "SpinEdit1", "3");
+  SetText(t, "SpinEdit2", "5");
+  SetText(t, "SpinEdit3", "-4");
+  QTest::mouseClick(t.Control<QCheckBox>("CheckBox1"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QCheckBox>("CheckBox2"), Qt::LeftButton);
+
+  // The print run starts only once the generation pass has filled the store.
+  std::array<std::int32_t, 13> counters_at_print{};
+  t.Device->OnPageSize = [&] { counters_at_print = t.Window->Store().Counters(); };
+  t.ClickGo();
+
+  EXPECT_EQ(counters_at_print[12], 4536);
+  EXPECT_EQ(t.Device->Log, (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3",
+                                                      "end"}));
+  const PrintSettings settings{3, 5, -4, false, true};
+  ASSERT_EQ(t.Device->Jobs.size(), 3u);
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_EQ(t.Device->Jobs[static_cast<std::size_t>(s)].Ops(),
+              Drawn(t.Window->Store().Sheet(s), t.Device->Page, settings))
+        << "job " << s + 1 << " is not sheet " << s;
+  }
+  EXPECT_TRUE(t.Dialogs->Errors.empty());
+}
+
+TEST(Go, DefaultsPrintOneSheetWithAnswersAndWithoutBoxes) {
+  TestWindow t;
+  t.ShowActive();
+  t.ClickGo();
+  ASSERT_EQ(t.Device->Jobs.size(), 1u);
+  EXPECT_EQ(t.Device->Jobs[0].Ops(), Drawn(t.Window->Store().Sheet(0), t.Device->Page, PrintSettings{}));
+}
+
+TEST(Go, EveryGoDealsNewSheets) {
+  TestWindow t;
+  t.ShowActive();
+  SetText(t, "SpinEdit1", "2");
+  t.ClickGo();
+  const TSheetTable first = t.Window->Store().SheetTable();
+  const auto first_ops = t.Device->Jobs;
+  t.ClickGo();
+  EXPECT_NE(t.Window->Store().SheetTable(), first);
+  ASSERT_EQ(t.Device->Jobs.size(), 4u);
+  EXPECT_NE(t.Device->Jobs[2].Ops(), first_ops[0].Ops());
+  EXPECT_NE(t.Device->Jobs[3].Ops(), first_ops[1].Ops());
+}
+
+struct FailureCase {
+  const char* name;
+  int fail_begin_at;  // 0-based sheet
+  int fail_end_at;
+  bool throw_while_drawing_sheet_2;
+  std::vector<std::string> log;
+};
+
+class GoFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(GoFailure, StopsThereShowsTheErrorAndGoWorksAgain) {
+  const FailureCase& c = GetParam();
+  bool armed = c.throw_while_drawing_sheet_2;
+  int drawn = 0;
+  SheetDrawer draw = [&](Canvas& canvas, const GlyphTables& tables, const TPageMetrics& m, const TSheet& sheet,
+                         const SheetOptions& o) {
+    if (armed && ++drawn == 2) throw std::runtime_error("the drawing broke down");
+    DrawSheet(canvas, tables, m, sheet, o);
+  };
+  TestWindow t(false, draw);
+  t.ShowActive();
+  SetText(t, "SpinEdit1", "3");
+  t.Device->FailBeginAt = c.fail_begin_at;
+  t.Device->FailEndAt = c.fail_end_at;
+  t.ClickGo();
+
+  EXPECT_EQ(t.Device->Log, c.log);
+  ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
+  const QString& message = t.Dialogs->Errors[0];
+  if (c.throw_while_drawing_sheet_2) {
+    EXPECT_TRUE(message.contains(QStringLiteral("the drawing broke down"))) << message.toStdString();
+  } else {
+    EXPECT_TRUE(message.contains(QStringLiteral("out of paper"))) << message.toStdString();
+  }
+  EXPECT_TRUE(t.Window->isVisible());
+
+  // The trouble is over: the next GO prints all three.
+  armed = false;
+  t.Device->FailBeginAt = t.Device->FailEndAt = -1;
+  t.Device->Log.clear();
+  t.ClickGo();
+  EXPECT_EQ(t.Device->Log, (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3",
+                                                      "end"}));
+  EXPECT_EQ(t.Dialogs->Errors.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, GoFailure,
+    ::testing::Values(FailureCase{"JobDoesNotOpen", 1, -1, false, {"page", "begin 1/3", "end", "begin 2/3"}},
+                      FailureCase{"JobIsRefused", -1, 1, false, {"page", "begin 1/3", "end", "begin 2/3", "end"}},
+                      FailureCase{"DrawingFails", -1, -1, true, {"page", "begin 1/3", "end", "begin 2/3", "abort"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Go, WithoutAnyPrinterTellsWhatToDoThenPrintsOnceOneIsChosen) {
+  TestWindow t(/*real_printer=*/true);
+  t.ShowActive();
+  t.ClickGo();
+  ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
+  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("no printer"))) << t.Dialogs->Errors[0].toStdString();
+  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("printersetup")));
+  EXPECT_TRUE(t.Window->isVisible());
+
+  // In printer setup the user picks printing to a PDF file.
+  QTemporaryDir dir;
+  const QString chosen = QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf"));
+  t.Dialogs->OnSetup = [&](QPrinter& p) {
+    p.setOutputFileName(chosen);
+    return true;
+  };
+  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
+  t.ClickGo();
+  EXPECT_EQ(t.Dialogs->Errors.size(), 1u);
+  EXPECT_GT(QFileInfo(chosen).size(), 0);
+}
+
+TEST(PrinterSetup, OpensTheDialogOnTheOnePrinterEveryTime) {
+  TestWindow t(/*real_printer=*/true);
+  t.ShowActive();
+  EXPECT_FALSE(t.Window->Printer().Made());
+  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
+  ASSERT_EQ(t.Dialogs->Setups.size(), 2u);
+  EXPECT_EQ(t.Dialogs->Setups[0], &t.Window->Printer().Get());
+  EXPECT_EQ(t.Dialogs->Setups[1], &t.Window->Printer().Get());
+  EXPECT_EQ(t.Dialogs->Setups[0]->resolution(), 1200);
+}
+
+}  // namespace
+}  // namespace numoria::testing

@@ -1,0 +1,197 @@
+// The window as it starts: where every control stands, what it says, how it
+// looks, and the order the Tab key walks.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTest>
+
+#include "app/spin_edit.h"
+#include "app_fakes.h"
+
+namespace numoria::testing {
+namespace {
+
+struct Placed {
+  const char* name;
+  QRect geometry;
+};
+
+TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
+  TestWindow t;
+  t.Window->show();
+  EXPECT_EQ(t.Window->size(), QSize(296, 393));
+  EXPECT_EQ(t.Window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << "the frame stays resizable";
+  const Placed controls[] = {
+      {"Label14", {91, 20, 40, 23}},    {"SpinEdit1", {137, 15, 50, 31}}, {"BitBtn4", {203, 14, 73, 84}},
+      {"CheckBox1", {93, 59, 15, 17}},  {"Label15", {114, 53, 67, 23}},   {"CheckBox2", {93, 84, 17, 17}},
+      {"Label19", {116, 80, 56, 23}},   {"BitBtn3", {203, 120, 73, 41}},  {"Label16", {19, 126, 104, 12}},
+      {"SpinEdit2", {131, 119, 50, 26}}, {"Label17", {21, 158, 104, 12}}, {"SpinEdit3", {131, 151, 50, 26}},
+      {"Label18", {33, 183, 249, 13}},
+  };
+  for (const Placed& c : controls) {
+    SCOPED_TRACE(c.name);
+    auto* w = t.Control<QWidget>(c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), c.geometry);
+    EXPECT_TRUE(w->isVisible());
+  }
+}
+
+TEST(Window, CaptionsAndDefaults) {
+  TestWindow t;
+  const QString info = t.Window->windowTitle();
+  EXPECT_TRUE(info.startsWith(QStringLiteral("Numoria1.02"))) << info.toStdString();
+  EXPECT_EQ(t.Control<QLabel>("Label18")->text(), info);
+
+  const std::pair<const char*, QString> captions[] = {
+      {"Label14", QStringLiteral("枚数")},
+      {"Label15", QStringLiteral("答えつき")},
+      {"Label19", QStringLiteral("答え枠")},
+      {"Label16", QStringLiteral("文字サイズ微調整")},
+      {"Label17", QStringLiteral("答えサイズ微調整")},
+  };
+  for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
+  EXPECT_EQ(t.Control<QPushButton>("BitBtn4")->text(), QStringLiteral("GO"));
+  EXPECT_EQ(t.Control<QPushButton>("BitBtn3")->text(), QStringLiteral("printersetup"));
+  EXPECT_EQ(t.Control<QCheckBox>("CheckBox1")->text(), QString());
+  EXPECT_EQ(t.Control<QCheckBox>("CheckBox2")->text(), QStringLiteral("CheckBox2"));
+
+  EXPECT_EQ(t.Control<SpinEdit>("SpinEdit1")->text(), QStringLiteral("1"));
+  EXPECT_EQ(t.Control<SpinEdit>("SpinEdit2")->text(), QStringLiteral("0"));
+  EXPECT_EQ(t.Control<SpinEdit>("SpinEdit3")->text(), QStringLiteral("0"));
+  EXPECT_TRUE(t.Control<QCheckBox>("CheckBox1")->isChecked());
+  EXPECT_FALSE(t.Control<QCheckBox>("CheckBox2")->isChecked());
+  EXPECT_EQ(t.Window->Settings(), (PrintSettings{1, 0, 0, true, false}));
+
+  // No default button and no keyboard accelerator anywhere.
+  for (QPushButton* b : t.Window->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->text().contains(u'&')) << b->objectName().toStdString();
+  }
+  for (QLabel* l : t.Window->findChildren<QLabel*>()) EXPECT_EQ(l->buddy(), nullptr);
+  // The printer is made only when a command needs it.
+  EXPECT_FALSE(t.Window->Printer().Made());
+}
+
+TEST(Window, ColoursAndFaces) {
+  TestWindow t;
+  const QColor navy(0, 0, 128);
+  EXPECT_EQ(t.Window->palette().color(QPalette::Window), navy);
+  EXPECT_TRUE(t.Window->autoFillBackground());
+
+  struct Look {
+    const char* name;
+    QColor colour;
+    int pixels;
+    bool bold;
+  };
+  const Look looks[] = {
+      {"Label14", Qt::white, 19, true}, {"Label15", Qt::white, 19, true}, {"Label19", Qt::white, 19, true},
+      {"Label16", Qt::white, 12, true}, {"Label17", Qt::white, 12, true}, {"Label18", Qt::yellow, 11, false},
+  };
+  for (const Look& l : looks) {
+    SCOPED_TRACE(l.name);
+    auto* label = t.Control<QLabel>(l.name);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour);
+    EXPECT_EQ(label->font().pixelSize(), l.pixels);
+    EXPECT_EQ(label->font().bold(), l.bold);
+    // Whatever faces this machine has, the ink of the caption fits its box
+    // and every character of it has a face that draws it.
+    const QFontMetrics metrics(label->font());
+    EXPECT_LE(metrics.tightBoundingRect(label->text()).right(), label->width());
+    const QRawFont japanese = QRawFont::fromFont(label->font(), QFontDatabase::Japanese);
+    const QRawFont latin = QRawFont::fromFont(label->font(), QFontDatabase::Latin);
+    for (const QChar c : label->text()) {
+      if (c.isSpace()) continue;
+      EXPECT_TRUE(japanese.supportsCharacter(c) || latin.supportsCharacter(c)) << "no face for U+" << std::hex
+                                                                                << int{c.unicode()};
+    }
+  }
+
+  auto* go = t.Control<QPushButton>("BitBtn4");
+  EXPECT_EQ(go->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+  EXPECT_EQ(go->font().pixelSize(), 21);
+  EXPECT_EQ(t.Control<QPushButton>("BitBtn3")->font().pixelSize(), 11);
+  for (const auto& [name, pixels] : {std::pair{"SpinEdit1", 21}, {"SpinEdit2", 16}, {"SpinEdit3", 16}}) {
+    SCOPED_TRACE(name);
+    auto* spin = t.Control<SpinEdit>(name);
+    EXPECT_EQ(spin->palette().color(QPalette::Base), navy);
+    EXPECT_EQ(spin->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(spin->font().pixelSize(), pixels);
+    EXPECT_TRUE(spin->font().bold());
+  }
+}
+
+TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
+  TestWindow t;
+  t.ShowActive();
+  const char* order[] = {"SpinEdit1", "BitBtn3", "CheckBox1", "BitBtn4", "SpinEdit2", "SpinEdit3", "CheckBox2",
+                         "SpinEdit1"};
+  t.Control<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(t.Control<QWidget>(order[0])->hasFocus());
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(t.Control<QWidget>(order[i])->hasFocus())
+        << "after " << order[i - 1] << " the focus is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+  }
+}
+
+TEST(Window, HiddenPanelCarriesTheOperationsAndCounters) {
+  TestWindow t;
+  t.Window->show();
+  const std::pair<const char*, const char*> buttons[] = {{"Button1", "mondai"}, {"BitBtn1", "print"},
+                                                         {"Button2", "e"},      {"Button3", "swap"},
+                                                         {"Button4", "clear"},  {"BitBtn2", "samples"}};
+  for (const auto& [name, caption] : buttons) {
+    auto* b = t.Control<QPushButton>(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_EQ(b->text(), QString::fromLatin1(caption));
+    EXPECT_FALSE(b->isVisible()) << name;
+  }
+  for (int k = 1; k <= 13; ++k) {
+    auto* edit = t.Control<QLineEdit>(QStringLiteral("Edit%1").arg(k).toLatin1().constData());
+    ASSERT_NE(edit, nullptr) << k;
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("Edit1"));
+    EXPECT_EQ(t.Control<QLabel>(QStringLiteral("Label%1").arg(k).toLatin1().constData())->text(),
+              QString::number(k));
+  }
+
+  // The generation button fills the counter boxes; type 14 writes into the
+  // thirteenth box over type 13's count.
+  t.Control<QPushButton>("Button1")->click();
+  const int expected[13] = {396, 324, 254, 7, 4, 152, 2190, 541, 133, 327, 24, 312, 4536};
+  for (int k = 1; k <= 13; ++k) {
+    EXPECT_EQ(t.Control<QLineEdit>(QStringLiteral("Edit%1").arg(k).toLatin1().constData())->text(),
+              QString::number(expected[k - 1]))
+        << "box " << k;
+  }
+  EXPECT_TRUE(t.Device->Log.empty()) << "generating alone prints nothing";
+
+  // The print button prints what was generated, with the window's settings.
+  t.Control<QPushButton>("BitBtn1")->click();
+  EXPECT_EQ(t.Device->Jobs.size(), 1u);
+
+  // Sample fill writes 1..8 everywhere, from the window's random source.
+  t.Control<QPushButton>("BitBtn2")->click();
+  for (const TSheet& sheet : t.Window->Store().SheetTable()) {
+    for (int slot = 0; slot < 14; ++slot) {
+      for (int f = 0; f < 12; ++f) {
+        const int v = sheet[static_cast<std::size_t>(slot)][static_cast<std::size_t>(f)];
+        ASSERT_TRUE(v >= 1 && v <= 8) << v;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numoria::testing
