@@ -3,7 +3,7 @@
 #   cmake --build build && (cd build && cpack -G DEB)
 #
 # gives numoria_<version>_<arch>.deb. Its dependencies are Debian's own
-# runtime packages, found by dpkg-shlibdeps, plus the two it cannot see.
+# runtime packages, found by dpkg-shlibdeps, plus the font it cannot see.
 
 set(NUMORIA_MAINTAINER "Numoria developers <numoria@users.noreply.github.com>")
 set(NUMORIA_HOMEPAGE "https://github.com/numoria/numoria")
@@ -82,10 +82,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Architecture: CPack asks dpkg --print-architecture.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Appended to what dpkg-shlibdeps finds in the program (the Qt 6 libraries,
-# libc, libstdc++): the CUPS library, which the print dialogs reach only
-# through Qt's print support plugin, and the gothic face that shows the
-# window's Japanese captions.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-ipafont-gothic")
+# libcups2, libc, libstdc++): the gothic face that shows the window's
+# Japanese captions, which no library names.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 
 # Strip the program as dh_strip would, notes and comment sections included.
 set(CPACK_PRE_BUILD_SCRIPTS ${_debian_dir}/strip-notes.cmake)

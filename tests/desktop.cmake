@@ -32,6 +32,8 @@ add_test(NAME desktop.deb.contents
           ${PROJECT_VERSION} "${_icon_sizes}")
 add_test(NAME desktop.deb.starts
   COMMAND ${_desktop_tests}/deb-starts.sh ${_deb_dir})
+add_test(NAME desktop.deb.resolves
+  COMMAND ${_desktop_tests}/deb-resolves.sh ${_deb_dir})
 add_test(NAME desktop.deb.cleanup
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${_deb_dir})
 
@@ -43,11 +45,13 @@ set_tests_properties(desktop.deb.contents PROPERTIES
   FIXTURES_REQUIRED numoria_deb FIXTURES_SETUP numoria_deb_root TIMEOUT 60 LABELS desktop)
 set_tests_properties(desktop.deb.starts PROPERTIES
   FIXTURES_REQUIRED "numoria_deb;numoria_deb_root" TIMEOUT 60 LABELS desktop)
+set_tests_properties(desktop.deb.resolves PROPERTIES
+  FIXTURES_REQUIRED numoria_deb SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS desktop)
 set_tests_properties(desktop.deb.cleanup PROPERTIES
   FIXTURES_CLEANUP "numoria_deb;numoria_deb_root" LABELS desktop)
 
-# Without the program there is nothing to unpack and start: those two are
-# listed as not run rather than failing while the program is being written.
+# Without the program there is nothing to unpack and start: those are listed
+# as not run rather than failing while the program is being written.
 if(NOT TARGET numoria)
   set_tests_properties(desktop.deb.contents desktop.deb.starts PROPERTIES DISABLED TRUE)
 endif()
