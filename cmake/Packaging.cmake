@@ -5,7 +5,7 @@
 # gives numoria_<version>_<arch>.deb. Its dependencies are Debian's own
 # runtime packages, found by dpkg-shlibdeps, plus the font it cannot see.
 
-set(NUMORIA_MAINTAINER "Numoria developers <numoria@users.noreply.github.com>")
+set(NUMORIA_MAINTAINER "Numoria authors <numoria@users.noreply.github.com>")
 set(NUMORIA_HOMEPAGE "https://github.com/numoria/numoria")
 set(_debian_dir ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian)
 set(_pkg_doc_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
@@ -56,7 +56,7 @@ install(FILES ${_pkg_doc_dir}/copyright ${_pkg_doc_dir}/changelog.gz
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numoria)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Numoria developers")
+set(CPACK_PACKAGE_VENDOR "The Numoria authors")
 set(CPACK_PACKAGE_CONTACT ${NUMORIA_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic worksheets for upper primary school")
 set(CPACK_PACKAGE_DESCRIPTION

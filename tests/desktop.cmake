@@ -22,6 +22,12 @@ add_test(NAME desktop.install
           ${PROJECT_VERSION} "${_icon_sizes}" ${_with_program})
 set_tests_properties(desktop.install PROPERTIES TIMEOUT 60 LABELS desktop)
 
+# The metainfo's screenshot addresses name pictures committed to the tree.
+add_test(NAME desktop.screenshots
+  COMMAND ${_desktop_tests}/screenshots.sh ${PROJECT_SOURCE_DIR}
+          ${PROJECT_SOURCE_DIR}/app/data/${NUMORIA_APP_ID}.metainfo.xml)
+set_tests_properties(desktop.screenshots PROPERTIES TIMEOUT 30 LABELS desktop)
+
 # The package tests share one .deb, built by the first and removed by the last.
 add_test(NAME desktop.deb.build
   COMMAND ${_desktop_tests}/make-deb.sh ${CMAKE_BINARY_DIR} ${_deb_dir})
