@@ -67,6 +67,7 @@ struct FractionCase {
   std::vector<std::int32_t> numeratorX;    // left edges, relative to x0
   std::vector<std::int32_t> denominatorX;  // relative to x0
   std::int32_t barFrom, barTo;             // relative to x0
+  friend void PrintTo(const FractionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MixedAnswerFraction : public AnswerStrip, public ::testing::WithParamInterface<FractionCase> {};
@@ -136,6 +137,7 @@ struct IntegerCase {
   const char* name;
   std::int32_t value;
   std::vector<int> digits;
+  friend void PrintTo(const IntegerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IntegerAnswer : public AnswerStrip, public ::testing::WithParamInterface<IntegerCase> {};
@@ -162,6 +164,7 @@ struct DecimalCase {
   const char* name;
   std::int32_t whole, tenths;
   std::vector<int> wholeDigits;
+  friend void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DecimalAnswer : public AnswerStrip, public ::testing::WithParamInterface<DecimalCase> {};

@@ -169,20 +169,24 @@ TEST_F(Bodies, FractionDivisionOnA4) {
 
 // Bodies on one row line: the glyph sequence and the left edges relative to
 // the slot origin.
+TPageMetrics A4Untuned() { return ComputePageMetrics(kA4Width, kA4Height, 0, 0); }     // Pitch 76
+TPageMetrics A4Plus16() { return ComputePageMetrics(kA4Width, kA4Height, 16, 0); }     // Pitch 116
+
 struct RowCase {
   const char* name;
-  bool oddPitch;  // Pitch 7 metrics made by hand, else A4 (Pitch 76)
+  TPageMetrics (*metrics)();  // OddPitchMetrics (Pitch 7) or an A4 page
   int type;
   TProblem record;
   std::vector<GlyphId> glyphs;
   std::vector<std::int32_t> edges;
+  friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RowBodies : public Bodies, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(RowBodies, LeftEdgesFromTheOrigin) {
   const RowCase& c = GetParam();
-  const TPageMetrics m = c.oddPitch ? OddPitchMetrics() : A4();
+  const TPageMetrics m = c.metrics();
   const int row = (c.type - 1) / 2, column = (c.type - 1) % 2;
   const std::int32_t x0 = m.Margin + m.ColumnWidth * column + 2 * m.Pitch;
   const std::int32_t y0 = m.GridTop + m.RowHeight * row;
@@ -200,44 +204,56 @@ using G = GlyphId;
 INSTANTIATE_TEST_SUITE_P(
     Layouts, RowBodies,
     ::testing::Values(
-        RowCase{"DecimalPitch7", true, 1, Record({4, 5, 6}), {G::Digit4, G::DecimalMark, G::Digit5, G::Plus, G::Digit6},
+        RowCase{"DecimalPitch7", OddPitchMetrics, 1, Record({4, 5, 6}), {G::Digit4, G::DecimalMark, G::Digit5, G::Plus, G::Digit6},
                 {0, 7, 9, 19, 29}},
-        RowCase{"QuotientTimesDigitPitch76", false, 11, Record({4, 8, 2, 4}),
+        RowCase{"QuotientTimesDigitPitch76", A4Untuned, 11, Record({4, 8, 2, 4}),
                 {G::Digit4, G::Digit8, G::Divide, G::Digit2, G::Times, G::Digit4}, {0, 76, 190, 304, 418, 532}},
-        RowCase{"QuotientTimesDigitPitch7", true, 11, Record({1, 2, 3, 2}),
+        RowCase{"QuotientTimesDigitPitch7", OddPitchMetrics, 11, Record({1, 2, 3, 2}),
                 {G::Digit1, G::Digit2, G::Divide, G::Digit3, G::Times, G::Digit2}, {0, 7, 17, 27, 37, 47}},
-        RowCase{"NumberMinusQuotientPitch76", false, 12, Record({2, 1, 2, 1, 3}),
+        RowCase{"NumberMinusQuotientPitch76", A4Untuned, 12, Record({2, 1, 2, 1, 3}),
                 {G::Digit2, G::Digit1, G::Minus, G::Digit2, G::Digit1, G::Divide, G::Digit3},
                 {0, 76, 190, 304, 380, 494, 608}},
-        RowCase{"NumberMinusQuotientPitch7", true, 12, Record({9, 9, 8, 1, 9}),
+        RowCase{"NumberMinusQuotientPitch7", OddPitchMetrics, 12, Record({9, 9, 8, 1, 9}),
                 {G::Digit9, G::Digit9, G::Minus, G::Digit8, G::Digit1, G::Divide, G::Digit9},
                 {0, 7, 17, 27, 34, 44, 54}},
-        RowCase{"BracketQuotientMinusDigitPitch76", false, 13, Record({1, 0, 1, 1, 6, 2}),
+        RowCase{"BracketQuotientMinusDigitPitch76", A4Untuned, 13, Record({1, 0, 1, 1, 6, 2}),
                 {G::Digit1, G::Digit0, G::Divide, G::OpenParen, G::Digit1, G::Digit1, G::Minus, G::Digit6,
                  G::CloseParen, G::Minus, G::Digit2},
                 {0, 76, 190, 304, 354, 430, 544, 658, 759, 822, 936}},
-        RowCase{"BracketQuotientMinusDigitPitch7", true, 13, Record({9, 9, 1, 9, 8, 9}),
+        RowCase{"BracketQuotientMinusDigitPitch7", OddPitchMetrics, 13, Record({9, 9, 1, 9, 8, 9}),
                 {G::Digit9, G::Digit9, G::Divide, G::OpenParen, G::Digit1, G::Digit9, G::Minus, G::Digit8,
                  G::CloseParen, G::Minus, G::Digit9},
                 {0, 7, 17, 27, 31, 38, 48, 58, 67, 72, 82}},
+        // Pitch 116: the step after the opening parenthesis is 2 * (116 / 3) = 76,
+        // not 232 / 3 = 77; after the closing one 116 / 3 + 116 / 2 = 96.
+        RowCase{"BracketQuotientMinusDigitPitch116", A4Plus16, 13, Record({6, 4, 1, 2, 4, 5}),
+                {G::Digit6, G::Digit4, G::Divide, G::OpenParen, G::Digit1, G::Digit2, G::Minus, G::Digit4,
+                 G::CloseParen, G::Minus, G::Digit5},
+                {0, 116, 290, 464, 540, 656, 830, 1004, 1158, 1254, 1428}},
+        // Pitch 116: 116 + 58 + 116 / 7 = 190 round the division sign, 2 * (116 / 3) = 76
+        // after the opening parenthesis.
+        RowCase{"QuotientTimesBracketSumTwoDigitsPitch116", A4Plus16, 14, Record({7, 2, 9, 3, 4, 0}),
+                {G::Digit7, G::Digit2, G::Divide, G::Digit9, G::Times, G::OpenParen, G::Digit3, G::Plus, G::Digit4,
+                 G::CloseParen},
+                {0, 116, 306, 496, 670, 844, 920, 1094, 1268, 1422}},
         // 105 ÷ 7 × (7 + 8): the zero tens digit is printed.
-        RowCase{"QuotientTimesBracketSumThreeDigitsPitch76", false, 14, Record({0, 5, 7, 7, 8, 1}),
+        RowCase{"QuotientTimesBracketSumThreeDigitsPitch76", A4Untuned, 14, Record({0, 5, 7, 7, 8, 1}),
                 {G::Digit1, G::Digit0, G::Digit5, G::Divide, G::Digit7, G::Times, G::OpenParen, G::Digit7, G::Plus,
                  G::Digit8, G::CloseParen},
                 {0, 76, 152, 276, 400, 514, 628, 678, 792, 906, 1007}},
-        RowCase{"QuotientTimesBracketSumTwoDigitsPitch76", false, 14, Record({7, 2, 9, 3, 4, 0}),
+        RowCase{"QuotientTimesBracketSumTwoDigitsPitch76", A4Untuned, 14, Record({7, 2, 9, 3, 4, 0}),
                 {G::Digit7, G::Digit2, G::Divide, G::Digit9, G::Times, G::OpenParen, G::Digit3, G::Plus, G::Digit4,
                  G::CloseParen},
                 {0, 76, 200, 324, 438, 552, 602, 716, 830, 931}},
-        RowCase{"QuotientTimesBracketSumOneDigitPitch76", false, 14, Record({0, 8, 2, 1, 1, 0}),
+        RowCase{"QuotientTimesBracketSumOneDigitPitch76", A4Untuned, 14, Record({0, 8, 2, 1, 1, 0}),
                 {G::Digit8, G::Divide, G::Digit2, G::Times, G::OpenParen, G::Digit1, G::Plus, G::Digit1,
                  G::CloseParen},
                 {0, 124, 248, 362, 476, 526, 640, 754, 855}},
-        RowCase{"QuotientTimesBracketSumThreeDigitsPitch7", true, 14, Record({6, 2, 9, 9, 9, 1}),
+        RowCase{"QuotientTimesBracketSumThreeDigitsPitch7", OddPitchMetrics, 14, Record({6, 2, 9, 9, 9, 1}),
                 {G::Digit1, G::Digit6, G::Digit2, G::Divide, G::Digit9, G::Times, G::OpenParen, G::Digit9, G::Plus,
                  G::Digit9, G::CloseParen},
                 {0, 7, 14, 25, 36, 46, 55, 59, 69, 79, 88}},
-        RowCase{"QuotientTimesBracketSumOneDigitPitch7", true, 14, Record({0, 4, 2, 1, 1, 0}),
+        RowCase{"QuotientTimesBracketSumOneDigitPitch7", OddPitchMetrics, 14, Record({0, 4, 2, 1, 1, 0}),
                 {G::Digit4, G::Divide, G::Digit2, G::Times, G::OpenParen, G::Digit1, G::Plus, G::Digit1,
                  G::CloseParen},
                 {0, 11, 22, 32, 41, 45, 55, 65, 74}}),
@@ -249,6 +265,7 @@ struct CountCase {
   int type;
   TProblem record;
   std::size_t images, lines;
+  friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BodyCounts : public Bodies, public ::testing::WithParamInterface<CountCase> {};

@@ -13,6 +13,7 @@ struct MetricsCase {
   const char* name;
   std::int32_t glyphTune, answerTune;
   std::int32_t glyphWidth, glyphHeight, answerWidth, answerHeight, fractionGap, barWidth;
+  friend void PrintTo(const MetricsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class A4Metrics : public ::testing::TestWithParam<MetricsCase> {};
