@@ -28,6 +28,17 @@ TestWindow::TestWindow(bool real_printer, SheetDrawer draw, std::uint32_t seed) 
   Window = std::make_unique<TForm1>(Glyphs(), std::move(services));
 }
 
+TestWindow::TestWindow(std::function<std::unique_ptr<PrintDevice>(AppPrinter&)> make_device, SheetDrawer draw) {
+  TForm1::Services services;
+  services.Random = std::make_unique<SeededRandom>(1234);
+  auto dialogs = std::make_unique<FakeDialogs>();
+  Dialogs = dialogs.get();
+  services.DialogBox = std::move(dialogs);
+  services.MakeDevice = std::move(make_device);
+  services.Draw = std::move(draw);
+  Window = std::make_unique<TForm1>(Glyphs(), std::move(services));
+}
+
 void TestWindow::ShowActive() {
   Window->show();
   QApplication::setActiveWindow(Window.get());

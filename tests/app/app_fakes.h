@@ -70,6 +70,8 @@ struct TestWindow {
   std::unique_ptr<TForm1> Window;
 
   explicit TestWindow(bool real_printer = false, SheetDrawer draw = {}, std::uint32_t seed = 1234);
+  // With a print device of the test's making (over the application's printer).
+  TestWindow(std::function<std::unique_ptr<PrintDevice>(AppPrinter&)> make_device, SheetDrawer draw = {});
 
   template <typename T>
   T* Control(const char* name) const {

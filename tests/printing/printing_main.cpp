@@ -1,0 +1,36 @@
+// The printing tests run against a spooler of their own, made before Qt or
+// libcups look for printers; they see that spooler and nothing else.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "spooler.h"
+
+namespace numoria::testing {
+PrivateSpooler* g_spooler = nullptr;
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  std::optional<numoria::testing::PrivateSpooler> spooler;
+  if (!::testing::GTEST_FLAG(list_tests)) {
+    try {
+      spooler.emplace();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "cannot start the private print spooler: %s\n", e.what());
+      return 1;
+    }
+    setenv("CUPS_SERVER", spooler->Server().c_str(), 1);
+    // Printers announced over DNS-SD stay out of sight: only the scheduler's
+    // own queues count.
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    numoria::testing::g_spooler = &*spooler;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

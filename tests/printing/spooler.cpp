@@ -1,0 +1,300 @@
+#include "spooler.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace numoria::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kSystemBus = "/run/dbus/system_bus_socket";
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int out_fd) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  setpgid(0, 0);
+  // Whatever becomes of the test, its daemons do not outlive it.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (out_fd >= 0) {
+    dup2(out_fd, 1);
+    dup2(out_fd, 2);
+  }
+  const int null_fd = open("/dev/null", O_RDONLY);
+  if (null_fd >= 0) dup2(null_fd, 0);
+  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+int FreeLoopbackPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    close(fd);
+    throw std::runtime_error("no free loopback port");
+  }
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+bool Answers(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  close(fd);
+  return ok;
+}
+
+bool SystemBusAnswers() {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", kSystemBus);
+  const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  close(fd);
+  return ok;
+}
+
+template <typename Pred>
+bool WaitFor(Pred pred, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < until) {
+    if (pred()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return pred();
+}
+
+void Write(const fs::path& file, const std::string& text) {
+  std::ofstream out(file);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace
+
+Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log) {
+  const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  pid_ = Spawn(argv, env, fd);
+  if (fd >= 0) close(fd);
+  if (pid_ < 0) throw std::runtime_error("cannot start " + argv[0]);
+}
+
+Child::~Child() { Stop(); }
+
+bool Child::Running() {
+  if (pid_ <= 0) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    pid_ = -1;
+    return false;
+  }
+  return true;
+}
+
+void Child::Stop() {
+  if (!Running()) return;
+  kill(pid_, SIGTERM);
+  const bool gone = WaitFor([this] { return !Running(); }, 5000ms);
+  if (!gone) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  pid_ = -1;
+}
+
+int RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& env, std::string* output) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return -1;
+  const pid_t pid = Spawn(argv, env, pipe_fds[1]);
+  close(pipe_fds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(pipe_fds[0]);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  if (output) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+PrivateSpooler::PrivateSpooler() {
+  try {
+    // The scheduler's filters run as lp: the directory must be searchable.
+    char name[] = "/tmp/numoria-spooler.XXXXXX";
+    if (mkdtemp(name) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dir_ = name;
+    chmod(dir_.c_str(), 0755);
+    const fs::path d(dir_);
+    for (const char* sub : {"etc", "spool", "cache", "state", "tmp", "log", "jobs"}) fs::create_directory(d / sub);
+    // The scheduler's temporary files are written by its filters, as lp.
+    RunTool({"chown", "root:lp", (d / "tmp").string()});
+    chmod((d / "tmp").c_str(), 01770);
+
+    const int cups_port = FreeLoopbackPort();
+    printer_port_ = FreeLoopbackPort();
+    server_ = "127.0.0.1:" + std::to_string(cups_port);
+    const std::string bus_env = std::string("DBUS_SYSTEM_BUS_ADDRESS=unix:path=") + kSystemBus;
+
+    // Multicast DNS on the loopback interface only: nothing leaves the machine.
+    std::string link;
+    RunTool({"ip", "link", "show", "lo"}, {}, &link);
+    if (link.find("MULTICAST") == std::string::npos) RunTool({"ip", "link", "set", "lo", "multicast", "on"});
+
+    if (!SystemBusAnswers()) {
+      // A bus that starts no services: no colord or others left behind.
+      fs::create_directories("/run/dbus");
+      fs::remove(kSystemBus);
+      Write(d / "etc/dbus.conf",
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>system</type><listen>unix:path=" + std::string(kSystemBus) + "</listen>"
+            "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
+            "<allow send_type=\"method_call\"/><allow send_type=\"signal\"/>"
+            "<allow send_requested_reply=\"true\" send_type=\"method_return\"/>"
+            "<allow send_requested_reply=\"true\" send_type=\"error\"/>"
+            "<allow receive_type=\"method_call\"/><allow receive_type=\"method_return\"/>"
+            "<allow receive_type=\"error\"/><allow receive_type=\"signal\"/>"
+            "<allow send_destination=\"*\"/></policy></busconfig>\n");
+      children_.push_back(new Child({"dbus-daemon", "--config-file=" + (d / "etc/dbus.conf").string(), "--nofork",
+                                     "--nopidfile"},
+                                    {}, (d / "log/dbus.log").string()));
+      if (!WaitFor(SystemBusAnswers, 10000ms)) throw std::runtime_error("the D-Bus system bus did not start");
+    }
+    if (RunTool({"avahi-daemon", "--check"}) != 0) {
+      Write(d / "etc/avahi.conf",
+            "[server]\nallow-interfaces=lo\nuse-ipv6=no\n[publish]\npublish-workstation=no\n");
+      fs::create_directories("/run/avahi-daemon");
+      children_.push_back(new Child({"avahi-daemon", "--no-drop-root", "--no-rlimits", "-f",
+                                     (d / "etc/avahi.conf").string()},
+                                    {bus_env}, (d / "log/avahi.log").string()));
+      if (!WaitFor([] { return RunTool({"avahi-daemon", "--check"}) == 0; }, 10000ms)) {
+        throw std::runtime_error("avahi-daemon did not start");
+      }
+    }
+
+    children_.push_back(new Child({"ippeveprinter", "-p", std::to_string(printer_port_), "-n", "localhost", "-d",
+                                   (d / "jobs").string(), "-k", "-c", "/bin/true", "-f",
+                                   "application/pdf,image/pwg-raster", "Numoria Test Printer"},
+                                  {bus_env}, (d / "log/printer.log").string()));
+
+    Write(d / "etc/cupsd.conf",
+          "Listen 127.0.0.1:" + std::to_string(cups_port) +
+              "\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+    Write(d / "etc/cups-files.conf",
+          "ServerRoot " + dir_ + "/etc\nRequestRoot " + dir_ + "/spool\nCacheDir " + dir_ + "/cache\nStateDir " +
+              dir_ + "/state\nTempDir " + dir_ + "/tmp\nErrorLog " + dir_ + "/log/error_log\nAccessLog " + dir_ +
+              "/log/access_log\nPageLog " + dir_ + "/log/page_log\nPrintcap " + dir_ +
+              "/etc/printcap\nUser lp\nGroup lp\n");
+    children_.push_back(new Child({"cupsd", "-f", "-c", (d / "etc/cupsd.conf").string(), "-s",
+                                   (d / "etc/cups-files.conf").string()},
+                                  {bus_env}, (d / "log/cupsd.log").string()));
+    if (!WaitFor([cups_port] { return Answers(cups_port); }, 15000ms)) {
+      throw std::runtime_error("the scheduler did not start; see " + dir_ + "/log");
+    }
+  } catch (...) {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
+    children_.clear();
+    throw;
+  }
+}
+
+PrivateSpooler::~PrivateSpooler() {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
+  std::error_code ignored;
+  if (std::getenv("NUMORIA_KEEP_SPOOLER") == nullptr) fs::remove_all(dir_, ignored);
+}
+
+std::vector<std::string> PrivateSpooler::ToolEnv() const { return {"CUPS_SERVER=" + server_}; }
+
+void PrivateSpooler::Lp(const std::vector<std::string>& argv) {
+  std::string out;
+  if (RunTool(argv, ToolEnv(), &out) != 0) throw std::runtime_error(argv[0] + " failed: " + out);
+}
+
+void PrivateSpooler::AddQueue() {
+  const std::string uri = "ipp://localhost:" + std::to_string(printer_port_) + "/ipp/print";
+  // The queue must be made only once the printer answers, or it gets a
+  // wrong description of the printer.
+  if (!WaitFor([&] { return RunTool({"ipptool", "-q", uri, "get-printer-attributes.test"}) == 0; }, 20000ms)) {
+    throw std::runtime_error("the emulated printer does not answer; see " + dir_ + "/log/printer.log");
+  }
+  Lp({"lpadmin", "-p", kQueue, "-E", "-v", uri, "-m", "everywhere"});
+  Lp({"lpadmin", "-d", kQueue});
+  Lp({"lpadmin", "-p", kQueue, "-o", "PageSize=A4"});
+  Lp({"lpadmin", "-p", kQueue, "-v", uri + "?waitjob=false"});
+}
+
+void PrivateSpooler::RemoveQueue() { RunTool({"lpadmin", "-x", kQueue}, ToolEnv()); }
+
+void PrivateSpooler::Reject() { Lp({"cupsreject", kQueue}); }
+
+void PrivateSpooler::Accept() { Lp({"cupsaccept", kQueue}); }
+
+int PrivateSpooler::WaitForCompletedJobs(int n, int timeout_ms) {
+  int completed = 0;
+  WaitFor(
+      [&] {
+        std::string out;
+        RunTool({"lpstat", "-W", "completed", "-o", kQueue}, ToolEnv(), &out);
+        // One line per job, "numoria-test-12  root  1024  date"; errors go
+        // to the same pipe and do not start so.
+        completed = 0;
+        const std::string prefix = std::string(kQueue) + "-";
+        for (std::size_t at = 0; at < out.size();) {
+          const std::size_t end = std::min(out.find('\n', at), out.size());
+          if (out.compare(at, prefix.size(), prefix) == 0) ++completed;
+          at = end + 1;
+        }
+        return completed >= n;
+      },
+      std::chrono::milliseconds(timeout_ms));
+  return completed;
+}
+
+std::vector<std::string> PrivateSpooler::KeptJobFiles() const {
+  std::vector<std::pair<long, std::string>> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(dir_) / "jobs")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".pdf") continue;
+    files.emplace_back(std::strtol(name.c_str(), nullptr, 10), entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> out;
+  for (auto& f : files) out.push_back(f.second);
+  return out;
+}
+
+}  // namespace numoria::testing

@@ -1,0 +1,69 @@
+#pragma once
+// A print spooler of the test's own: a private CUPS scheduler on a loopback
+// port and an emulated IPP Everywhere printer that keeps every job it gets.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace numoria::testing {
+
+// A process this test started; stopped (TERM, then KILL) when it goes.
+class Child {
+ public:
+  Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log);
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  bool Running();
+  void Stop();
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Runs a tool to its end; returns its exit status (-1 if it could not run).
+int RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
+            std::string* output = nullptr);
+
+// Starts, in a fresh directory under /tmp that the lp user can search: a
+// system D-Bus and an avahi-daemon kept to the loopback interface (each only
+// if none runs yet), the emulated printer, and the scheduler, which runs its
+// filters as lp. The scheduler starts without queues. Everything that was
+// started is stopped by the destructor, whatever happened in between.
+class PrivateSpooler {
+ public:
+  PrivateSpooler();
+  ~PrivateSpooler();
+  PrivateSpooler(const PrivateSpooler&) = delete;
+  PrivateSpooler& operator=(const PrivateSpooler&) = delete;
+
+  // "127.0.0.1:PORT", for CUPS_SERVER.
+  const std::string& Server() const { return server_; }
+  static constexpr const char* kQueue = "numoria-test";
+
+  // Adds the emulated printer as the default queue, on A4 paper, taking jobs
+  // without waiting for each to finish on the printer.
+  void AddQueue();
+  void RemoveQueue();
+  void Reject();  // the queue refuses new jobs
+  void Accept();
+
+  // Waits until at least `n` jobs have completed on the queue (or the time is
+  // up) and returns how many have.
+  int WaitForCompletedJobs(int n, int timeout_ms = 30000);
+  // The job files the printer kept, oldest first.
+  std::vector<std::string> KeptJobFiles() const;
+
+ private:
+  void Lp(const std::vector<std::string>& argv);
+  std::vector<std::string> ToolEnv() const;
+
+  std::string dir_;
+  std::string server_;
+  int printer_port_ = 0;
+  std::vector<Child*> children_;  // in start order; stopped in reverse
+};
+
+}  // namespace numoria::testing
