@@ -11,3 +11,18 @@ target_link_libraries(numoria_printing_tests PRIVATE numoria_app numoria_app_pic
 gtest_discover_tests(numoria_printing_tests
   PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   DISCOVERY_TIMEOUT 60)
+
+# Many GOs in a row, to PDF files, in a process of their own so its resident
+# memory is the program's alone.
+add_executable(numoria_repeated_go_test
+  ${CMAKE_CURRENT_LIST_DIR}/printing/repeated_go_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/app_fakes.cpp
+)
+target_link_libraries(numoria_repeated_go_test PRIVATE numoria_app numoria_app_pictures numoria_qt_test_main Qt6::Test)
+if(NUMORIA_SANITIZE)
+  target_compile_definitions(numoria_repeated_go_test PRIVATE NUMORIA_SANITIZED_BUILD)
+endif()
+gtest_discover_tests(numoria_repeated_go_test
+  PROPERTIES TIMEOUT 600 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
+  DISCOVERY_TIMEOUT 60)
