@@ -1,6 +1,7 @@
 // Numoria: arithmetic worksheets for upper primary school.
 
 #include <QApplication>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/version.h"

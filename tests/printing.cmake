@@ -8,6 +8,9 @@ add_executable(numoria_printing_tests
   ${CMAKE_CURRENT_LIST_DIR}/app/app_fakes.cpp
 )
 target_link_libraries(numoria_printing_tests PRIVATE numoria_app numoria_app_pictures GTest::gtest Qt6::Test)
+if(NUMORIA_SANITIZE)
+  target_compile_definitions(numoria_printing_tests PRIVATE NUMORIA_SANITIZED_BUILD)
+endif()
 gtest_discover_tests(numoria_printing_tests
   PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   DISCOVERY_TIMEOUT 60)

@@ -14,6 +14,12 @@ namespace numoria::testing {
 PrivateSpooler* g_spooler = nullptr;
 }
 
+#ifdef NUMORIA_SANITIZED_BUILD
+// libcups is built without frame pointers: only the slow unwinder sees far
+// enough up its stacks for the leak suppressions of tests/lsan.supp to match.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+#endif
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::optional<numoria::testing::PrivateSpooler> spooler;
