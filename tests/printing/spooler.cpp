@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -202,10 +203,7 @@ PrivateSpooler::PrivateSpooler() {
       }
     }
 
-    children_.push_back(new Child({"ippeveprinter", "-p", std::to_string(printer_port_), "-n", "localhost", "-d",
-                                   (d / "jobs").string(), "-k", "-c", "/bin/true", "-f",
-                                   "application/pdf,image/pwg-raster", "Numoria Test Printer"},
-                                  {bus_env}, (d / "log/printer.log").string()));
+    StartPrinter();
 
     Write(d / "etc/cupsd.conf",
           "Listen 127.0.0.1:" + std::to_string(cups_port) +
@@ -231,6 +229,16 @@ PrivateSpooler::PrivateSpooler() {
   }
 }
 
+void PrivateSpooler::StartPrinter() {
+  const fs::path d(dir_);
+  const std::string bus_env = std::string("DBUS_SYSTEM_BUS_ADDRESS=unix:path=") + kSystemBus;
+  printer_ = new Child({"ippeveprinter", "-p", std::to_string(printer_port_), "-n", "localhost", "-d",
+                        (d / "jobs").string(), "-k", "-c", "/bin/true", "-f", "application/pdf,image/pwg-raster",
+                        "Numoria Test Printer"},
+                       {bus_env}, (d / "log/printer.log").string());
+  children_.push_back(printer_);
+}
+
 PrivateSpooler::~PrivateSpooler() {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
   std::error_code ignored;
@@ -248,8 +256,17 @@ void PrivateSpooler::AddQueue() {
   const std::string uri = "ipp://localhost:" + std::to_string(printer_port_) + "/ipp/print";
   // The queue must be made only once the printer answers, or it gets a
   // wrong description of the printer.
-  if (!WaitFor([&] { return RunTool({"ipptool", "-q", uri, "get-printer-attributes.test"}) == 0; }, 20000ms)) {
-    throw std::runtime_error("the emulated printer does not answer; see " + dir_ + "/log/printer.log");
+  auto answers = [&] { return RunTool({"ipptool", "-q", uri, "get-printer-attributes.test"}) == 0; };
+  if (!WaitFor(answers, 10000ms)) {
+    // Seen once in a while when the DNS-SD daemon was not quite ready: the
+    // printer gives up at its start. A second start finds it ready.
+    printer_->Stop();
+    StartPrinter();
+    if (!WaitFor(answers, 15000ms)) {
+      std::ifstream log(fs::path(dir_) / "log/printer.log");
+      const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+      throw std::runtime_error("the emulated printer does not answer:\n" + text);
+    }
   }
   Lp({"lpadmin", "-p", kQueue, "-E", "-v", uri, "-m", "everywhere"});
   Lp({"lpadmin", "-d", kQueue});

@@ -58,12 +58,14 @@ class PrivateSpooler {
 
  private:
   void Lp(const std::vector<std::string>& argv);
+  void StartPrinter();
   std::vector<std::string> ToolEnv() const;
 
   std::string dir_;
   std::string server_;
   int printer_port_ = 0;
   std::vector<Child*> children_;  // in start order; stopped in reverse
+  Child* printer_ = nullptr;      // one of children_
 };
 
 }  // namespace numoria::testing
