@@ -57,6 +57,11 @@ Canvas* PrinterDevice::BeginJob(int sheet, int count) {
     return nullptr;
   }
   printer.setDocName(QStringLiteral("Numoria worksheet %1 of %2").arg(sheet + 1).arg(count));
+  // A sheet is black and grey only: print it as grey, so the pictures go
+  // over as one grey channel and a colour printer uses its black ink. The
+  // mode chosen in printer setup comes back after the job.
+  user_colour_ = printer.colorMode();
+  printer.setColorMode(QPrinter::GrayScale);
   if (to_file) {
     chosen_file_ = printer.outputFileName();
     job_file_ = JobFileName(chosen_file_, sheet, count);
@@ -65,12 +70,12 @@ Canvas* PrinterDevice::BeginJob(int sheet, int count) {
   painter_.emplace();
   if (!painter_->begin(&printer)) {
     painter_.reset();
+    RestoreUserSettings();
     if (to_file) {
       error_ = QStringLiteral(
                    "The worksheet could not be saved as \"%1\": that file cannot be written.\n\n"
                    "Choose a folder you may write to with printersetup, then press GO again.")
                    .arg(job_file_);
-      RestoreFileName();
     } else {
       error_ = QStringLiteral(
                    "A print job for the printer \"%1\" could not be started.\n\n"
@@ -93,10 +98,10 @@ bool PrinterDevice::EndJob() {
   const ipp_status_t status = cupsLastError();
   const QString status_text = QString::fromLocal8Bit(cupsLastErrorString());
   painter_.reset();
+  RestoreUserSettings();
 
   if (to_file) {
     const QString file = job_file_;
-    RestoreFileName();
     if (!ended || QFileInfo(file).size() <= 0) {
       error_ = QStringLiteral(
                    "The worksheet could not be saved completely as \"%1\".\n\n"
@@ -139,9 +144,9 @@ void PrinterDevice::AbortJob() noexcept {
     }
     painter_->end();
     painter_.reset();
+    RestoreUserSettings();
     if (to_file) {
       QFile::remove(job_file_);
-      RestoreFileName();
     } else if (!aborted) {
       if (engine != nullptr) engine->setProperty(kCupsOptionsKey, options);
       CancelHeldJob(QueueName(printer), title);
@@ -164,9 +169,12 @@ void PrinterDevice::CancelHeldJob(const QString& queue, const QString& title) {
   if (newest > 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_name.constData(), newest, 1);
 }
 
-void PrinterDevice::RestoreFileName() {
-  if (!chosen_file_.isEmpty()) app_.Get().setOutputFileName(chosen_file_);
+void PrinterDevice::RestoreUserSettings() {
+  QPrinter& printer = app_.Get();
+  if (!chosen_file_.isEmpty()) printer.setOutputFileName(chosen_file_);
   chosen_file_.clear();
+  if (user_colour_) printer.setColorMode(*user_colour_);
+  user_colour_.reset();
 }
 
 }  // namespace numoria

@@ -52,13 +52,14 @@ class PrinterDevice final : public PrintDevice {
 
  private:
   bool ToFile() const;
-  void RestoreFileName();
+  void RestoreUserSettings();
   void CancelHeldJob(const QString& queue, const QString& title);
 
   AppPrinter& app_;
   std::optional<QPainter> painter_;
   std::optional<PainterCanvas> canvas_;
   QString chosen_file_;  // the PDF name from printer setup, while a job is open
+  std::optional<QPrinter::ColorMode> user_colour_;  // the colour mode from printer setup, while a job is open
   QString job_file_;
   QString error_;
 };

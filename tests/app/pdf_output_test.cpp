@@ -84,6 +84,25 @@ TEST_F(PdfOutput, EverySheetIsAFileOfOnePageAndTheChoiceStays) {
   EXPECT_EQ(PdfPages(In("worksheet.pdf")), 1);
 }
 
+TEST_F(PdfOutput, SheetsGoOutGreyLosslessAndTheColourChoiceStays) {
+  printer_.Get().setColorMode(QPrinter::Color);
+  printer_.Get().setOutputFileName(In("worksheet.pdf"));
+  Print(1);
+  QFile f(In("worksheet.pdf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray pdf = f.readAll();
+  // Every embedded picture is one grey channel, compressed without loss.
+  const QRegularExpression image(QStringLiteral("/Subtype /Image\\s[^>]*?/ColorSpace /(\\w+)"));
+  int images = 0;
+  for (const QRegularExpressionMatch& m : image.globalMatch(QString::fromLatin1(pdf))) {
+    ++images;
+    EXPECT_EQ(m.captured(1), QStringLiteral("DeviceGray"));
+  }
+  EXPECT_GT(images, 0);
+  EXPECT_FALSE(pdf.contains("/DCTDecode")) << "no JPEG around pencil strokes";
+  EXPECT_EQ(printer_.Get().colorMode(), QPrinter::Color);
+}
+
 TEST_F(PdfOutput, PageSizeIsThePaintersOwnSpace) {
   QPrinter& printer = printer_.Get();
   printer.setOutputFileName(In("probe.pdf"));
