@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "problems/problem.h"
 #include "render/renderer.h"
 
 namespace numoria::body {
@@ -34,6 +35,32 @@ inline void Bar(Renderer& r, std::int32_t length) {
   r.SetPenWidth(r.Metrics().BarWidth);
   r.MoveTo(r.CursorX, r.CursorY);
   r.LineTo(r.CursorX + length, r.CursorY);
+}
+
+// The opening shared by types 7 and 10: a one-digit numerator (field 0) over
+// a two-digit denominator (fields 1 and 2) with a bar three pitches long,
+// then the operator with its vertical middle on the bar. The numerator's
+// cell is centred on the row line Y0. Leaves the cursor on the operator.
+inline void DigitOverTwoDigitsThenOperator(Renderer& r, std::int32_t X0, std::int32_t Y0, const TProblem& p,
+                                           std::int32_t operatorIndex) {
+  const std::int32_t P = r.Metrics().Pitch;
+  const std::int32_t GH = r.Metrics().GlyphHeight;
+  const std::int32_t G = r.Metrics().FractionGap;
+  r.CursorX = X0 + P;
+  r.CursorY = Y0 - GH / 2;
+  Stamp(r, p[0]);
+  r.CursorY += GH + 2 * G;
+  r.CursorX -= P / 2;
+  Stamp(r, p[1]);
+  r.CursorX += P;
+  Stamp(r, p[2]);
+  r.CursorX -= P + P / 2;
+  r.CursorY -= G;
+  Bar(r, 3 * P);
+
+  r.CursorY -= GH / 2;
+  r.CursorX += 3 * P + P / 2;
+  Stamp(r, operatorIndex);
 }
 
 }  // namespace numoria::body

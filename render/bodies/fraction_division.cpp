@@ -39,21 +39,7 @@ void DrawFractionDividedByFraction(Renderer& r, const TProblem& p) {
   const std::int32_t X0 = SlotOriginX(m, 1);
   const std::int32_t Y0 = SlotOriginY(m, 4);
 
-  r.CursorX = X0 + P;
-  r.CursorY = Y0 - GH / 2;
-  Stamp(r, p[0]);
-  r.CursorY += GH + 2 * G;
-  r.CursorX -= P / 2;
-  Stamp(r, p[1]);
-  r.CursorX += P;
-  Stamp(r, p[2]);
-  r.CursorX -= P + P / 2;
-  r.CursorY -= G;
-  Bar(r, 3 * P);
-
-  r.CursorY -= GH / 2;
-  r.CursorX += 3 * P + P / 2;
-  Stamp(r, kDivide);
+  DigitOverTwoDigitsThenOperator(r, X0, Y0, p, kDivide);
   r.CursorX += 2 * P;
   r.CursorY = r.CursorY - GH / 2 - G;
   Stamp(r, p[3]);

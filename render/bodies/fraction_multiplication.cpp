@@ -10,26 +10,10 @@ void DrawFractionTimesTwoDigit(Renderer& r, const TProblem& p) {
   using namespace body;
   const TPageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
-  const std::int32_t GH = m.GlyphHeight;
-  const std::int32_t G = m.FractionGap;
   const std::int32_t X0 = SlotOriginX(m, 0);
   const std::int32_t Y0 = SlotOriginY(m, 3);
 
-  r.CursorX = X0 + P;
-  r.CursorY = Y0 - GH / 2;
-  Stamp(r, p[0]);
-  r.CursorY += GH + 2 * G;
-  r.CursorX -= P / 2;
-  Stamp(r, p[1]);
-  r.CursorX += P;
-  Stamp(r, p[2]);
-  r.CursorX -= P + P / 2;
-  r.CursorY -= G;
-  Bar(r, 3 * P);
-
-  r.CursorY -= GH / 2;
-  r.CursorX += 3 * P + P / 2;
-  Stamp(r, kTimes);
+  DigitOverTwoDigitsThenOperator(r, X0, Y0, p, kTimes);
   r.CursorX += P + P / 2;
   Stamp(r, p[3]);
   r.CursorX += P;
