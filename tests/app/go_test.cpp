@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -87,6 +89,9 @@ struct FailureCase {
   bool throw_while_drawing_sheet_2;
   std::vector<std::string> log;
 };
+
+// Test names show the case by its name only.
+inline void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class GoFailure : public ::testing::TestWithParam<FailureCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTest>
 
 #include "app/spin_edit.h"
@@ -28,6 +30,9 @@ struct TextCase {
   int tune;             // what GO reads with this text in a fine-tune
   QString tune_text;    // the fine-tune's text after GO
 };
+
+// Test names show the case by its name only.
+inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 // Not a whole number (a lone sign, a decimal, nothing) reads as the minimum
 // and is left as typed. A sign and blanks around the digits are part of a

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "problems/classifier.h"
 
 namespace numoria {
@@ -10,6 +12,9 @@ struct ClassifyCase {
   std::int32_t a, b;
   std::int32_t gcd, lcm, reduction_class;
 };
+
+// Test names show the case by its name only.
+inline void PrintTo(const ClassifyCase& c, std::ostream* os) { *os << c.name; }
 
 class ClassifyPairTest : public ::testing::TestWithParam<ClassifyCase> {};
 
