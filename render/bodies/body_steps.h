@@ -37,6 +37,22 @@ inline void Bar(Renderer& r, std::int32_t length) {
   r.LineTo(r.CursorX + length, r.CursorY);
 }
 
+// A one-digit fraction from the cursor: the numerator at the cursor, the
+// denominator GlyphHeight + 2 * FractionGap below it, and the bar two
+// pitches long from half a pitch left of the digits, FractionGap above the
+// denominator. Leaves the cursor at the bar's left end.
+inline void StackedFraction(Renderer& r, std::int32_t numerator, std::int32_t denominator) {
+  const std::int32_t P = r.Metrics().Pitch;
+  const std::int32_t GH = r.Metrics().GlyphHeight;
+  const std::int32_t G = r.Metrics().FractionGap;
+  Stamp(r, numerator);
+  r.CursorY += GH + 2 * G;
+  Stamp(r, denominator);
+  r.CursorX -= P / 2;
+  r.CursorY -= G;
+  Bar(r, 2 * P);
+}
+
 // The opening shared by types 7 and 10: a one-digit numerator (field 0) over
 // a two-digit denominator (fields 1 and 2) with a bar three pitches long,
 // then the operator with its vertical middle on the bar. The numerator's

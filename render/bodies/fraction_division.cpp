@@ -10,18 +10,12 @@ void DrawFractionDividedByDigit(Renderer& r, const TProblem& p) {
   const TPageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
-  const std::int32_t G = m.FractionGap;
   const std::int32_t X0 = SlotOriginX(m, 0);
   const std::int32_t Y0 = SlotOriginY(m, 4);
 
   r.CursorX = X0 + P / 2;
   r.CursorY = Y0 - GH / 2;
-  Stamp(r, p[0]);
-  r.CursorY += GH + 2 * G;
-  Stamp(r, p[1]);
-  r.CursorX -= P / 2;
-  r.CursorY -= G;
-  Bar(r, 2 * P);
+  StackedFraction(r, p[0], p[1]);
 
   r.CursorY -= GH / 2;
   r.CursorX += 2 * P + P / 2;
@@ -42,12 +36,7 @@ void DrawFractionDividedByFraction(Renderer& r, const TProblem& p) {
   DigitOverTwoDigitsThenOperator(r, X0, Y0, p, kDivide);
   r.CursorX += 2 * P;
   r.CursorY = r.CursorY - GH / 2 - G;
-  Stamp(r, p[3]);
-  r.CursorY += GH + 2 * G;
-  Stamp(r, p[4]);
-  r.CursorX -= P / 2;
-  r.CursorY -= G;
-  Bar(r, 2 * P);
+  StackedFraction(r, p[3], p[4]);
 }
 
 }  // namespace numoria

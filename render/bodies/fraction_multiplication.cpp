@@ -31,24 +31,14 @@ void DrawMixedTimesFraction(Renderer& r, const TProblem& p) {
   Stamp(r, p[0]);
   r.CursorY = r.CursorY - GH / 2 - G;
   r.CursorX += P + P / 2;
-  Stamp(r, p[1]);
-  r.CursorY += GH + 2 * G;
-  Stamp(r, p[2]);
-  r.CursorX -= P / 2;
-  r.CursorY -= G;
-  Bar(r, 2 * P);
+  StackedFraction(r, p[1], p[2]);
 
   r.CursorY -= GH / 2;
   r.CursorX += 2 * P + P / 2;
   Stamp(r, kTimes);
   r.CursorX += 2 * P;
   r.CursorY = r.CursorY - GH / 2 - G;
-  Stamp(r, p[3]);
-  r.CursorY += GH + 2 * G;
-  Stamp(r, p[4]);
-  r.CursorX -= P / 2;
-  r.CursorY -= G;
-  Bar(r, 2 * P);
+  StackedFraction(r, p[3], p[4]);
 }
 
 }  // namespace numoria

@@ -16,12 +16,7 @@ void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t fir
 
   r.CursorX += P / 2;
   r.CursorY -= GH / 2;
-  Stamp(r, firstNumerator);
-  r.CursorY += GH + 2 * G;
-  Stamp(r, firstDenominator);
-  r.CursorX -= P / 2;
-  r.CursorY -= G;
-  Bar(r, 2 * P);
+  StackedFraction(r, firstNumerator, firstDenominator);
 
   r.CursorY -= GH / 2;
   r.CursorX += 2 * P + P / 2;
@@ -29,12 +24,7 @@ void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t fir
 
   r.CursorY -= G + GH / 2;
   r.CursorX += 2 * P;
-  Stamp(r, secondNumerator);
-  r.CursorY += GH + 2 * G;
-  Stamp(r, secondDenominator);
-  r.CursorX -= P / 2;
-  r.CursorY -= G;
-  Bar(r, 2 * P);
+  StackedFraction(r, secondNumerator, secondDenominator);
 }
 
 void DrawCoprimeFractionSum(Renderer& r, const TProblem& p) {

@@ -19,12 +19,7 @@ void DrawWholeMinusFraction(Renderer& r, const TProblem& p) {
   Stamp(r, kMinus);
   r.CursorY = r.CursorY - G - GH / 2;
   r.CursorX += 2 * P;
-  Stamp(r, p[1]);
-  r.CursorY += GH + 2 * G;
-  Stamp(r, p[2]);
-  r.CursorX -= P / 2;
-  r.CursorY -= G;
-  Bar(r, 2 * P);
+  StackedFraction(r, p[1], p[2]);
 }
 
 }  // namespace numoria
