@@ -3,6 +3,5 @@
 add_executable(numoria-glyphgen ${CMAKE_CURRENT_SOURCE_DIR}/glyphgen.cpp)
 target_link_libraries(numoria-glyphgen PRIVATE Qt6::Gui)
 
-include(${PROJECT_SOURCE_DIR}/glyphs/stamping.cmake)
 add_executable(numoria-contact-sheet ${CMAKE_CURRENT_SOURCE_DIR}/contact_sheet.cpp)
-target_link_libraries(numoria-contact-sheet PRIVATE numoria_glyph_stamping Qt6::Gui)
+target_link_libraries(numoria-contact-sheet PRIVATE numoria_render Qt6::Gui)
