@@ -7,10 +7,6 @@
 #include "app/version.h"
 #include "render/glyphs.h"
 
-#ifndef NUMORIA_APP_ID
-#define NUMORIA_APP_ID "io.github.numoria.Numoria"
-#endif
-
 namespace {
 
 // "io.github.numoria.Numoria" -> "numoria.github.io"
@@ -27,13 +23,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(numoria::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));
-  QApplication::setOrganizationDomain(OrganizationDomain(QStringLiteral(NUMORIA_APP_ID)));
-  QGuiApplication::setDesktopFileName(QStringLiteral(NUMORIA_APP_ID));
+  QApplication::setOrganizationDomain(OrganizationDomain(QString::fromLatin1(numoria::kAppId)));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(numoria::kAppId));
 
   // The glyph pictures, held for the whole run; the window seeds its random
   // source from the clock, once.
   const numoria::GlyphStore glyphs;
-  numoria::TForm1 window(glyphs);
+  numoria::MainWindow window(glyphs);
   window.show();
   return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,8 @@
 #include "app/picture_button.h"
 #include "app/spin_edit.h"
 #include "app/version.h"
+#include "problems/classifier.h"
+#include "types/generation.h"
 
 namespace numoria {
 namespace {
@@ -85,7 +86,7 @@ QPushButton* MakeHiddenButton(QWidget* parent, const char* name, const char* cap
 
 }  // namespace
 
-TForm1::TForm1(const GlyphStore& glyphs, Services services, QWidget* parent)
+MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* parent)
     : QWidget(parent), glyphs_(glyphs), services_(std::move(services)) {
   random_ = services_.Random ? std::move(services_.Random) : std::make_unique<SeededRandom>();
   dialogs_ = services_.DialogBox ? std::move(services_.DialogBox) : std::make_unique<QtDialogs>();
@@ -93,12 +94,12 @@ TForm1::TForm1(const GlyphStore& glyphs, Services services, QWidget* parent)
   Build();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::Build() {
-  setObjectName(QStringLiteral("Form1"));
+void MainWindow::Build() {
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QString::fromUtf8(kInfoLine));
-  if (QFile::exists(QStringLiteral(":/app/numoria.png"))) setWindowIcon(QIcon(QStringLiteral(":/app/numoria.png")));
+  setWindowIcon(QIcon(QStringLiteral(":/app/numoria.png")));
   setFont(Face(kTahoma, 11, false));
   setAutoFillBackground(true);
   Colour(this, QPalette::Window, kNavy);
@@ -109,131 +110,147 @@ void TForm1::Build() {
   }
 
   const QFont caption = Face(kTahoma, 19, true);
-  Label14 = MakeLabel(this, "Label14", QStringLiteral("枚数"), {91, 20, 40, 23}, caption, kWhite);
-  SpinEdit1 = MakeSpinEdit(this, "SpinEdit1", 1, 36, {137, 15, 50, 31}, 21);
+  sheetCountLabel_ = MakeLabel(this, "sheetCountLabel", QStringLiteral("枚数"), {91, 20, 40, 23}, caption, kWhite);
+  sheetCountEdit_ = MakeSpinEdit(this, "sheetCountEdit", 1, 36, {137, 15, 50, 31}, 21);
 
-  BitBtn4 = new PictureButton(QStringLiteral("GO"), this);
-  BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-  BitBtn4->setGeometry(203, 14, 73, 84);
-  BitBtn4->setFont(Face(kTahoma, 21, false));
-  Colour(BitBtn4, QPalette::ButtonText, kGreen);
-  if (QFile::exists(QStringLiteral(":/app/go.png"))) BitBtn4->setPicture(QPixmap(QStringLiteral(":/app/go.png")));
+  goButton_ = new PictureButton(QStringLiteral("GO"), this);
+  goButton_->setObjectName(QStringLiteral("goButton"));
+  goButton_->setGeometry(203, 14, 73, 84);
+  goButton_->setFont(Face(kTahoma, 21, false));
+  Colour(goButton_, QPalette::ButtonText, kGreen);
+  goButton_->setPicture(QPixmap(QStringLiteral(":/app/go.png")));
 
-  CheckBox1 = new QCheckBox(this);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setGeometry(93, 59, 15, 17);
-  CheckBox1->setChecked(true);
-  Label15 = MakeLabel(this, "Label15", QStringLiteral("答えつき"), {114, 53, 67, 23}, caption, kWhite);
+  answerStripBox_ = new QCheckBox(this);
+  answerStripBox_->setObjectName(QStringLiteral("answerStripBox"));
+  answerStripBox_->setGeometry(93, 59, 15, 17);
+  answerStripBox_->setChecked(true);
+  answerStripLabel_ =
+      MakeLabel(this, "answerStripLabel", QStringLiteral("答えつき"), {114, 53, 67, 23}, caption, kWhite);
 
-  // Its caption is cut off by its width, so only the box shows.
-  CheckBox2 = new QCheckBox(QStringLiteral("CheckBox2"), this);
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  CheckBox2->setGeometry(93, 84, 17, 17);
-  CheckBox2->setChecked(false);
-  Label19 = MakeLabel(this, "Label19", QStringLiteral("答え枠"), {116, 80, 56, 23}, caption, kWhite);
+  answerBoxesBox_ = new QCheckBox(this);
+  answerBoxesBox_->setObjectName(QStringLiteral("answerBoxesBox"));
+  answerBoxesBox_->setGeometry(93, 84, 17, 17);
+  answerBoxesBox_->setChecked(false);
+  answerBoxesLabel_ =
+      MakeLabel(this, "answerBoxesLabel", QStringLiteral("答え枠"), {116, 80, 56, 23}, caption, kWhite);
 
-  BitBtn3 = new QPushButton(QStringLiteral("printersetup"), this);
-  BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-  BitBtn3->setGeometry(203, 120, 73, 41);
+  printerSetupButton_ = new QPushButton(QStringLiteral("printersetup"), this);
+  printerSetupButton_->setObjectName(QStringLiteral("printerSetupButton"));
+  printerSetupButton_->setGeometry(203, 120, 73, 41);
 
   const QFont gothic = Face(kGothic, 12, true);
-  Label16 = MakeLabel(this, "Label16", QStringLiteral("文字サイズ微調整"), {19, 126, 104, 12}, gothic, kWhite);
-  SpinEdit2 = MakeSpinEdit(this, "SpinEdit2", -16, 16, {131, 119, 50, 26}, 16);
-  Label17 = MakeLabel(this, "Label17", QStringLiteral("答えサイズ微調整"), {21, 158, 104, 12}, gothic, kWhite);
-  SpinEdit3 = MakeSpinEdit(this, "SpinEdit3", -16, 16, {131, 151, 50, 26}, 16);
-  Label18 = MakeLabel(this, "Label18", QString::fromUtf8(kInfoLine), {33, 183, 249, 13}, Face(kTahoma, 11, false),
-                      kYellow);
+  glyphTuneLabel_ =
+      MakeLabel(this, "glyphTuneLabel", QStringLiteral("文字サイズ微調整"), {19, 126, 104, 12}, gothic, kWhite);
+  glyphTuneEdit_ = MakeSpinEdit(this, "glyphTuneEdit", -16, 16, {131, 119, 50, 26}, 16);
+  answerTuneLabel_ =
+      MakeLabel(this, "answerTuneLabel", QStringLiteral("答えサイズ微調整"), {21, 158, 104, 12}, gothic, kWhite);
+  answerTuneEdit_ = MakeSpinEdit(this, "answerTuneEdit", -16, 16, {131, 151, 50, 26}, 16);
+  infoLabel_ = MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13},
+                         Face(kTahoma, 11, false), kYellow);
 
   // No default button and no accelerators.
-  for (QPushButton* b : {static_cast<QPushButton*>(BitBtn4), BitBtn3}) {
+  for (QPushButton* b : {static_cast<QPushButton*>(goButton_), printerSetupButton_}) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  for (QLabel* l : {Label14, Label15, Label19, Label16, Label17, Label18}) l->setFocusPolicy(Qt::NoFocus);
+  for (QLabel* l : {sheetCountLabel_, answerStripLabel_, answerBoxesLabel_, glyphTuneLabel_, answerTuneLabel_,
+                    infoLabel_}) {
+    l->setFocusPolicy(Qt::NoFocus);
+  }
 
-  QWidget* order[] = {SpinEdit1, BitBtn3, CheckBox1, BitBtn4, SpinEdit2, SpinEdit3, CheckBox2};
+  QWidget* order[] = {sheetCountEdit_, printerSetupButton_, answerStripBox_, goButton_,
+                      glyphTuneEdit_,  answerTuneEdit_,     answerBoxesBox_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+  connect(goButton_, &QPushButton::clicked, this, &MainWindow::onGo);
+  connect(printerSetupButton_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
 
-  // The developer panel: never shown, never reachable by the user.
-  connect(MakeHiddenButton(this, "Button1", "mondai"), &QPushButton::clicked, this,
-          [this] { RunCommand([this] { Generate(); }); });
-  connect(MakeHiddenButton(this, "BitBtn1", "print"), &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-  connect(MakeHiddenButton(this, "Button2", "e"), &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(MakeHiddenButton(this, "Button3", "swap"), &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(MakeHiddenButton(this, "Button4", "clear"), &QPushButton::clicked, this, &TForm1::Button4Click);
-  connect(MakeHiddenButton(this, "BitBtn2", "samples"), &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  BuildDeveloperPanel();
+}
+
+// Never shown, never reachable by the user: the program's internal steps as
+// buttons, and a field per problem type that shows how many problems of that
+// type the last generation pass listed.
+void MainWindow::BuildDeveloperPanel() {
+  connect(MakeHiddenButton(this, "generateButton", "mondai"), &QPushButton::clicked, this, &MainWindow::onGenerate);
+  connect(MakeHiddenButton(this, "printButton", "print"), &QPushButton::clicked, this, &MainWindow::onPrint);
+  connect(MakeHiddenButton(this, "classifyButton", "e"), &QPushButton::clicked, this, &MainWindow::onClassify);
+  connect(MakeHiddenButton(this, "shuffleButton", "swap"), &QPushButton::clicked, this, &MainWindow::onShuffle);
+  connect(MakeHiddenButton(this, "clearButton", "clear"), &QPushButton::clicked, this, &MainWindow::onClear);
+  connect(MakeHiddenButton(this, "sampleFillButton", "samples"), &QPushButton::clicked, this,
+          &MainWindow::onSampleFill);
   constexpr int kTops[ProblemStore::kCounterBoxes] = {22, 49, 74, 99, 126, 153, 180, 207, 234, 261, 288, 315, 342};
   for (int k = 0; k < ProblemStore::kCounterBoxes; ++k) {
-    auto* edit = new QLineEdit(QStringLiteral("Edit1"), this);
-    edit->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
-    edit->setGeometry(42, kTops[k], 121, 21);
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->hide();
-    edits_[static_cast<std::size_t>(k)] = edit;
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QStringLiteral("typeCounter%1").arg(k + 1));
+    field->setGeometry(42, kTops[k], 121, 21);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->hide();
+    typeCounterFields_[static_cast<std::size_t>(k)] = field;
     auto* label = new QLabel(QString::number(k + 1), this);
-    label->setObjectName(QStringLiteral("Label%1").arg(k + 1));
+    label->setObjectName(QStringLiteral("typeCounterLabel%1").arg(k + 1));
     label->setGeometry(24, kTops[k] + 4, 16, 13);
     label->hide();
   }
 }
 
-PrintSettings TForm1::Settings() const {
-  return {SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value(), CheckBox1->isChecked(),
-          CheckBox2->isChecked()};
+PrintSettings MainWindow::Settings() const {
+  return {.Sheets = sheetCountEdit_->value(),
+          .GlyphTune = glyphTuneEdit_->value(),
+          .AnswerTune = answerTuneEdit_->value(),
+          .AnswerStrip = answerStripBox_->isChecked(),
+          .AnswerBoxes = answerBoxesBox_->isChecked()};
 }
 
-void TForm1::BitBtn4Click() {
+void MainWindow::onGo() {
   // GO takes the focus first, so a field being edited is committed and every
   // value GO reads is within its range.
-  BitBtn4->setFocus(Qt::OtherFocusReason);
-  for (SpinEdit* spin : {SpinEdit1, SpinEdit2, SpinEdit3}) spin->commit();
+  goButton_->setFocus(Qt::OtherFocusReason);
+  for (SpinEdit* spin : {sheetCountEdit_, glyphTuneEdit_, answerTuneEdit_}) spin->commit();
   RunCommand([this] {
     Generate();
     Print();
   });
 }
 
-void TForm1::BitBtn3Click() { dialogs_->SetupPrinter(this, printer_.Get()); }
+void MainWindow::onPrinterSetup() { dialogs_->SetupPrinter(this, printer_.Get()); }
 
-void TForm1::Button1Click() { RunCommand([this] { Generate(); }); }
+void MainWindow::onGenerate() { RunCommand([this] { Generate(); }); }
 
-void TForm1::BitBtn1Click() { RunCommand([this] { Print(); }); }
+void MainWindow::onPrint() { RunCommand([this] { Print(); }); }
 
-void TForm1::Button2Click() {
-  const auto a = SpinEdit::ParseWholeNumber(edits_[0]->text());
-  const auto b = SpinEdit::ParseWholeNumber(edits_[1]->text());
+void MainWindow::onClassify() {
+  const auto a = SpinEdit::ParseWholeNumber(typeCounterFields_[0]->text());
+  const auto b = SpinEdit::ParseWholeNumber(typeCounterFields_[1]->text());
   if (!a || !b || *b == 0) return;
   const PairClass c = ClassifyPair(*a, *b);
-  edits_[2]->setText(QString::number(c.Gcd));
-  edits_[3]->setText(QString::number(c.Lcm));
-  edits_[4]->setText(QString::number(c.ReductionClass));
+  typeCounterFields_[2]->setText(QString::number(c.Gcd));
+  typeCounterFields_[3]->setText(QString::number(c.Lcm));
+  typeCounterFields_[4]->setText(QString::number(c.ReductionClass));
 }
 
-void TForm1::Button3Click() { store_->ShufflePool(); }
+void MainWindow::onShuffle() { store_->ShufflePool(); }
 
-void TForm1::Button4Click() { store_->ClearPool(); }
+void MainWindow::onClear() { store_->ClearPool(); }
 
-void TForm1::BitBtn2Click() { store_->SampleFill(); }
+void MainWindow::onSampleFill() { store_->SampleFill(); }
 
-void TForm1::Generate() {
-  store_->GenerateProblems();
+void MainWindow::Generate() {
+  GenerateProblems(*store_);
   RefreshCounters();
 }
 
-void TForm1::Print() { PrintRun(Device(), glyphs_, store_->SheetTable(), Settings(), services_.Draw); }
+void MainWindow::Print() { PrintRun(Device(), glyphs_, store_->Sheets(), Settings(), services_.Draw); }
 
-void TForm1::RefreshCounters() {
-  // A box shows the count of its type once the type has produced a record.
+void MainWindow::RefreshCounters() {
+  // A field shows the count of its type once the type has produced a record.
   for (int k = 0; k < ProblemStore::kCounterBoxes; ++k) {
     const std::int32_t n = store_->Counters()[static_cast<std::size_t>(k)];
-    if (n > 0) edits_[static_cast<std::size_t>(k)]->setText(QString::number(n));
+    if (n > 0) typeCounterFields_[static_cast<std::size_t>(k)]->setText(QString::number(n));
   }
 }
 
-void TForm1::RunCommand(const std::function<void()>& command) {
+void MainWindow::RunCommand(const std::function<void()>& command) {
   try {
     command();
   } catch (const PrintFailure& failure) {
@@ -247,7 +264,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   }
 }
 
-PrintDevice& TForm1::Device() {
+PrintDevice& MainWindow::Device() {
   if (!device_) {
     device_ = services_.MakeDevice ? services_.MakeDevice(printer_) : std::make_unique<PrinterDevice>(printer_);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// TForm1: the program's one window, its five settings and its commands.
+// MainWindow: the program's one window, its five settings and its commands.
 
 #include <QWidget>
 #include <array>
@@ -10,7 +10,6 @@
 #include "app/print_device.h"
 #include "app/print_run.h"
 #include "app/printer_device.h"
-#include "problems/classifier.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
@@ -25,7 +24,7 @@ namespace numoria {
 class PictureButton;
 class SpinEdit;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -39,8 +38,8 @@ class TForm1 : public QWidget {
     SheetDrawer Draw;  // DrawSheet when empty
   };
 
-  explicit TForm1(const GlyphStore& glyphs, Services services = {}, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(const GlyphStore& glyphs, Services services = {}, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The settings as GO reads them.
   PrintSettings Settings() const;
@@ -48,21 +47,23 @@ class TForm1 : public QWidget {
   ProblemStore& Store() { return *store_; }
   AppPrinter& Printer() { return printer_; }
 
+ public slots:
   // GO: the generation pass, then the print run.
-  void BitBtn4Click();
+  void onGo();
   // printersetup: the system's print dialog on the application's printer.
-  void BitBtn3Click();
+  void onPrinterSetup();
 
-  // The developer panel's operations (hidden buttons).
-  void Button1Click();  // generation pass
-  void BitBtn1Click();  // print run
-  void Button2Click();  // classify the pair in Edit1 and Edit2 into Edit3..Edit5
-  void Button3Click();  // shuffle the pool
-  void Button4Click();  // clear the pool
-  void BitBtn2Click();  // sample fill of the sheet table
+  // The hidden developer panel's operations.
+  void onGenerate();    // the generation pass
+  void onPrint();       // the print run
+  void onClassify();    // classifies the pair in counter fields 1 and 2 into fields 3..5
+  void onShuffle();     // shuffles the pool
+  void onClear();       // clears the pool
+  void onSampleFill();  // fills the sheet table with sample values
 
  private:
   void Build();
+  void BuildDeveloperPanel();
   void Generate();
   void Print();
   void RunCommand(const std::function<void()>& command);
@@ -77,22 +78,23 @@ class TForm1 : public QWidget {
   AppPrinter printer_;
   std::unique_ptr<PrintDevice> device_;
 
-  // Visible controls.
-  QLabel* Label14 = nullptr;
-  SpinEdit* SpinEdit1 = nullptr;
-  PictureButton* BitBtn4 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QLabel* Label15 = nullptr;
-  QCheckBox* CheckBox2 = nullptr;
-  QLabel* Label19 = nullptr;
-  QPushButton* BitBtn3 = nullptr;
-  QLabel* Label16 = nullptr;
-  SpinEdit* SpinEdit2 = nullptr;
-  QLabel* Label17 = nullptr;
-  SpinEdit* SpinEdit3 = nullptr;
-  QLabel* Label18 = nullptr;
-  // The hidden developer panel.
-  std::array<QLineEdit*, ProblemStore::kCounterBoxes> edits_{};
+  // The settings and commands, top to bottom.
+  QLabel* sheetCountLabel_ = nullptr;
+  SpinEdit* sheetCountEdit_ = nullptr;
+  PictureButton* goButton_ = nullptr;
+  QCheckBox* answerStripBox_ = nullptr;
+  QLabel* answerStripLabel_ = nullptr;
+  QCheckBox* answerBoxesBox_ = nullptr;
+  QLabel* answerBoxesLabel_ = nullptr;
+  QPushButton* printerSetupButton_ = nullptr;
+  QLabel* glyphTuneLabel_ = nullptr;
+  SpinEdit* glyphTuneEdit_ = nullptr;
+  QLabel* answerTuneLabel_ = nullptr;
+  SpinEdit* answerTuneEdit_ = nullptr;
+  QLabel* infoLabel_ = nullptr;
+  // The hidden developer panel: the running count of each problem type
+  // (type 14 shares the field of type 13).
+  std::array<QLineEdit*, ProblemStore::kCounterBoxes> typeCounterFields_{};
 };
 
 }  // namespace numoria

@@ -13,7 +13,6 @@ class PictureButton : public QPushButton {
   explicit PictureButton(const QString& caption, QWidget* parent = nullptr);
   // A null picture leaves the caption alone on the button.
   void setPicture(const QPixmap& picture);
-  const QPixmap& picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

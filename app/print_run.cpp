@@ -18,10 +18,10 @@ QString FailureMessage(const PrintDevice& device, int sheet, int count) {
 
 }  // namespace
 
-void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const TSheetTable& sheets,
+void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
               const PrintSettings& settings, const SheetDrawer& draw) {
   const QSize page = device.PageSize();
-  const TPageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune,
+  const PageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune,
                                                   settings.AnswerTune);
   const GlyphTables tables = LoadGlyphTables(glyphs);
   if (settings.Sheets < 1) return;
@@ -32,7 +32,7 @@ void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const TSheetTable& 
     Canvas* canvas = device.BeginJob(s, count);
     if (canvas == nullptr) throw PrintFailure(FailureMessage(device, s, count));
     try {
-      const TSheet& sheet = sheets[static_cast<std::size_t>(s)];
+      const Sheet& sheet = sheets[static_cast<std::size_t>(s)];
       if (draw) {
         draw(*canvas, tables, metrics, sheet, options);
       } else {

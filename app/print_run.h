@@ -22,7 +22,7 @@ struct PrintSettings {
   friend bool operator==(const PrintSettings&, const PrintSettings&) = default;
 };
 
-using SheetDrawer = std::function<void(Canvas&, const GlyphTables&, const TPageMetrics&, const TSheet&,
+using SheetDrawer = std::function<void(Canvas&, const GlyphTables&, const PageMetrics&, const Sheet&,
                                        const SheetOptions&)>;
 
 // Metrics from the device's page and the fine-tunes, then the glyph tables,
@@ -30,7 +30,7 @@ using SheetDrawer = std::function<void(Canvas&, const GlyphTables&, const TPageM
 // that fails stops the run with PrintFailure; a job that is open when
 // anything fails is aborted, and jobs already closed stay with the printer.
 // `draw` is DrawSheet unless a test puts something else in.
-void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const TSheetTable& sheets,
+void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
               const PrintSettings& settings, const SheetDrawer& draw = {});
 
 }  // namespace numoria

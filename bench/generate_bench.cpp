@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "problems/problem_store.h"
+#include "types/generation.h"
 #include "problems/random_source.h"
 
 namespace {
@@ -13,10 +14,10 @@ namespace {
 void BM_GenerateProblems(benchmark::State& state) {
   numoria::SeededRandom random(12345);
   auto store = std::make_unique<numoria::ProblemStore>(random);
-  store->GenerateProblems();  // first touch of the pool's pages happens here
+  numoria::GenerateProblems(*store);  // first touch of the pool's pages happens here
   for (auto _ : state) {
-    store->GenerateProblems();
-    benchmark::DoNotOptimize(store->SheetTable().data());
+    numoria::GenerateProblems(*store);
+    benchmark::DoNotOptimize(store->Sheets().data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 14339);

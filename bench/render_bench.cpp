@@ -16,6 +16,7 @@
 #include <set>
 
 #include "problems/problem_store.h"
+#include "types/generation.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
@@ -34,7 +35,7 @@ struct Fixture {
   std::unique_ptr<ProblemStore> problems;
   Fixture() {
     problems = std::make_unique<ProblemStore>(random);
-    problems->GenerateProblems();
+    GenerateProblems(*problems);
   }
 };
 
@@ -66,7 +67,7 @@ PdfFacts Inspect(const QString& path) {
 }
 
 // How many distinct pictures a sheet stamps.
-int DistinctPictures(const TSheet& sheet, const TPageMetrics& m) {
+int DistinctPictures(const Sheet& sheet, const PageMetrics& m) {
   RecordingCanvas canvas;
   DrawSheet(canvas, Shared().tables, m, sheet, kOptions);
   std::set<GlyphId> ids;
@@ -84,7 +85,7 @@ void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode) {
   int sheetIndex = 0;
   PdfFacts last;
   int distinct = 0;
-  TPageMetrics metrics;
+  PageMetrics metrics;
   // One printer for the run, one job per sheet, as the print run does.
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -93,7 +94,7 @@ void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode) {
   printer.setColorMode(colorMode);
   printer.setDocName(QStringLiteral("Numoria sheet"));
   for (auto _ : state) {
-    const TSheet& sheet = f.problems->Sheet(sheetIndex);
+    const Sheet& sheet = f.problems->SheetAt(sheetIndex);
     {
       QPainter painter;
       if (!painter.begin(&printer)) {
@@ -132,13 +133,13 @@ void BM_SheetToPdfJobGrayScale(benchmark::State& state) { SheetToPdfJob(state, Q
 // The layouts alone: a whole sheet into the recording canvas at 1200 dpi A4.
 void BM_SheetToRecording(benchmark::State& state) {
   Fixture& f = Shared();
-  const TPageMetrics metrics = ComputePageMetrics(9921, 14031, 0, 0);
+  const PageMetrics metrics = ComputePageMetrics(9921, 14031, 0, 0);
   RecordingCanvas canvas;
   int sheetIndex = 0;
   std::size_t ops = 0;
   for (auto _ : state) {
     canvas.Clear();
-    DrawSheet(canvas, f.tables, metrics, f.problems->Sheet(sheetIndex), kOptions);
+    DrawSheet(canvas, f.tables, metrics, f.problems->SheetAt(sheetIndex), kOptions);
     ops = canvas.Ops().size();
     benchmark::DoNotOptimize(ops);
     sheetIndex = (sheetIndex + 1) % kSheets;

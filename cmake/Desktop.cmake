@@ -19,11 +19,6 @@ set(_icon_svg ${NUMORIA_DATA_DIR}/icons/${NUMORIA_APP_ID}.svg)
 # The files carry the id and the version literally (so that they can be read
 # and validated as they stand); refuse to configure when they disagree with
 # the project.
-foreach(_f IN ITEMS ${_desktop_file} ${_metainfo_file} ${_icon_svg})
-  if(NOT EXISTS ${_f})
-    message(FATAL_ERROR "Desktop file missing for application id ${NUMORIA_APP_ID}: ${_f}")
-  endif()
-endforeach()
 file(STRINGS ${_desktop_file} _icon_line REGEX "^Icon=")
 if(NOT _icon_line STREQUAL "Icon=${NUMORIA_APP_ID}")
   message(FATAL_ERROR "${_desktop_file}: expected Icon=${NUMORIA_APP_ID}, found '${_icon_line}'")
@@ -50,19 +45,14 @@ foreach(_size IN LISTS NUMORIA_ICON_SIZES)
     RENAME ${NUMORIA_APP_ID}.png)
 endforeach()
 
-# The manual page, compressed at configure time without a time stamp so that
-# the package is reproducible.
-find_program(NUMORIA_GZIP gzip)
-set(_manpage ${NUMORIA_DATA_DIR}/numoria.1)
-if(NUMORIA_GZIP AND EXISTS ${_manpage})
-  set(_manpage_gz ${CMAKE_CURRENT_BINARY_DIR}/desktop/numoria.1.gz)
-  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/desktop)
-  execute_process(COMMAND ${NUMORIA_GZIP} -9 -n -c ${_manpage}
-    OUTPUT_FILE ${_manpage_gz} RESULT_VARIABLE _gzip_rc)
-  if(NOT _gzip_rc EQUAL 0)
-    message(FATAL_ERROR "gzip failed on ${_manpage}")
-  endif()
-  set_property(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} APPEND PROPERTY
-    CMAKE_CONFIGURE_DEPENDS ${_manpage})
-  install(FILES ${_manpage_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page, with the project's version, compressed at configure time
+# without a time stamp so that the package is reproducible.
+find_program(NUMORIA_GZIP gzip REQUIRED)
+set(_manpage ${CMAKE_CURRENT_BINARY_DIR}/desktop/numoria.1)
+configure_file(${NUMORIA_DATA_DIR}/numoria.1.in ${_manpage} @ONLY)
+execute_process(COMMAND ${NUMORIA_GZIP} -9 -n -c ${_manpage}
+  OUTPUT_FILE ${_manpage}.gz RESULT_VARIABLE _gzip_rc)
+if(NOT _gzip_rc EQUAL 0)
+  message(FATAL_ERROR "gzip failed on ${_manpage}")
 endif()
+install(FILES ${_manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

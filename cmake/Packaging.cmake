@@ -11,28 +11,20 @@ set(_debian_dir ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian)
 set(_pkg_doc_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${_pkg_doc_dir})
 
-if(NOT TARGET numoria)
-  message(WARNING "No target 'numoria': the package will lack the program")
-endif()
-
 # /usr/share/doc/numoria/copyright: machine-readable, with the full text of
 # the font licence (Debian keeps no copy of the OFL in common-licenses).
 set(_ofl ${CMAKE_CURRENT_SOURCE_DIR}/glyphs/OFL.txt)
-if(EXISTS ${_ofl})
-  file(STRINGS ${_ofl} _ofl_lines)
-  set(NUMORIA_OFL_TEXT "")
-  foreach(_line IN LISTS _ofl_lines)
-    string(STRIP "${_line}" _stripped)
-    if(_stripped STREQUAL "")
-      string(APPEND NUMORIA_OFL_TEXT " .\n")
-    else()
-      string(APPEND NUMORIA_OFL_TEXT " ${_line}\n")
-    endif()
-  endforeach()
-  string(REGEX REPLACE "\n$" "" NUMORIA_OFL_TEXT "${NUMORIA_OFL_TEXT}")
-else()
-  set(NUMORIA_OFL_TEXT " SIL Open Font License, Version 1.1: https://openfontlicense.org")
-endif()
+file(STRINGS ${_ofl} _ofl_lines)
+set(NUMORIA_OFL_TEXT "")
+foreach(_line IN LISTS _ofl_lines)
+  string(STRIP "${_line}" _stripped)
+  if(_stripped STREQUAL "")
+    string(APPEND NUMORIA_OFL_TEXT " .\n")
+  else()
+    string(APPEND NUMORIA_OFL_TEXT " ${_line}\n")
+  endif()
+endforeach()
+string(REGEX REPLACE "\n$" "" NUMORIA_OFL_TEXT "${NUMORIA_OFL_TEXT}")
 configure_file(${_debian_dir}/copyright.in ${_pkg_doc_dir}/copyright @ONLY)
 
 # /usr/share/doc/numoria/changelog.gz, a Debian changelog whose newest entry
@@ -90,7 +82,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 set(CPACK_PRE_BUILD_SCRIPTS ${_debian_dir}/strip-notes.cmake)
 
 # Resolve every symbol at start-up so that the whole GOT can be read-only.
-if(TARGET numoria AND NOT NUMORIA_SANITIZE)
+if(NOT NUMORIA_SANITIZE)
   target_link_options(numoria PRIVATE -Wl,-z,now)
 endif()
 

@@ -11,12 +11,12 @@ namespace numoria {
 // fields), fields 6..8 the parts of the answer. Every field a type's rule does
 // not write is 0. Which field means what is each problem type's business
 // (see types/).
-struct TProblem {
+struct Problem {
   std::array<std::int32_t, 12> Field{};
 
   std::int32_t& operator[](int i) { return Field[static_cast<std::size_t>(i)]; }
   std::int32_t operator[](int i) const { return Field[static_cast<std::size_t>(i)]; }
-  friend bool operator==(const TProblem&, const TProblem&) = default;
+  friend bool operator==(const Problem&, const Problem&) = default;
 };
 
 inline constexpr int kProblemTypes = 14;
@@ -26,13 +26,13 @@ inline constexpr int kIntsPerSlot = 20;
 
 // Slot k (0..13) of a sheet holds a copy of the record of problem type k + 1
 // in its first twelve integers; integers 12..19 and the whole of slot 14 stay 0.
-using TSlot = std::array<std::int32_t, kIntsPerSlot>;
-using TSheet = std::array<TSlot, kSlotsPerSheet>;
-using TSheetTable = std::array<TSheet, kSheets>;
+using Slot = std::array<std::int32_t, kIntsPerSlot>;
+using Sheet = std::array<Slot, kSlotsPerSheet>;
+using SheetTable = std::array<Sheet, kSheets>;
 
 // The record kept in slot k of a sheet (k = 0..13 for problem types 1..14).
-inline TProblem SlotProblem(const TSheet& sheet, int slot) {
-  TProblem p;
+inline Problem SlotProblem(const Sheet& sheet, int slot) {
+  Problem p;
   for (int i = 0; i < 12; ++i) p[i] = sheet[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)];
   return p;
 }

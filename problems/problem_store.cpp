@@ -9,23 +9,23 @@
 
 namespace numoria {
 
-void ProblemStore::PoolDeleter::operator()(TProblem* p) const { std::free(p); }
+void ProblemStore::PoolDeleter::operator()(Problem* p) const { std::free(p); }
 
 // The pool is taken from calloc once for the life of the store: the pages are
 // zero on first touch, so the part of the pool no pass reaches costs no
 // memory. Record 0 exists in memory but is never used.
 ProblemStore::ProblemStore(RandomSource& random)
     : random_(random),
-      pool_(static_cast<TProblem*>(std::calloc(static_cast<std::size_t>(kPoolCapacity) + 1, sizeof(TProblem)))) {
+      pool_(static_cast<Problem*>(std::calloc(static_cast<std::size_t>(kPoolCapacity) + 1, sizeof(Problem)))) {
   if (!pool_) throw std::bad_alloc();
 }
 
 ProblemStore::~ProblemStore() = default;
 
-const TProblem& ProblemStore::Record(std::int32_t i) const { return At(i); }
+const Problem& ProblemStore::Record(std::int32_t i) const { return At(i); }
 
-TProblem& ProblemStore::Record(std::int32_t i) {
-  TProblem& r = At(i);
+Problem& ProblemStore::Record(std::int32_t i) {
+  Problem& r = At(i);
   Touch(i);
   return r;
 }
@@ -35,7 +35,7 @@ TProblem& ProblemStore::Record(std::int32_t i) {
 // above 100,000 are left alone either way.
 void ProblemStore::ClearPool() {
   const std::int32_t last = dirty_ < kClearedRecords ? dirty_ : kClearedRecords;
-  if (last > 0) std::memset(static_cast<void*>(pool_.get() + 1), 0, static_cast<std::size_t>(last) * sizeof(TProblem));
+  if (last > 0) std::memset(static_cast<void*>(pool_.get() + 1), 0, static_cast<std::size_t>(last) * sizeof(Problem));
   dirty_ = 0;
 }
 
@@ -47,7 +47,7 @@ void ProblemStore::ShufflePool() {
   if (n <= 0) return;
   assert(n <= kPoolCapacity);
   Touch(n);
-  TProblem* const pool = pool_.get();
+  Problem* const pool = pool_.get();
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t j = random_.Random(n - 1) + 1;
     assert(j >= 1 && j <= n);
@@ -61,10 +61,10 @@ void ProblemStore::ReplicatePool(int r) {
   const std::int32_t p = pool_count_;
   if (p <= 0 || r <= 0) return;
   assert(static_cast<std::int64_t>(r + 1) * p <= kPoolCapacity);
-  TProblem* const pool = pool_.get();
+  Problem* const pool = pool_.get();
   for (std::int32_t block = 1; block <= r; ++block) {
     Touch(block * p + p);
-    std::memcpy(static_cast<void*>(pool + block * p + 1), pool + 1, static_cast<std::size_t>(p) * sizeof(TProblem));
+    std::memcpy(static_cast<void*>(pool + block * p + 1), pool + 1, static_cast<std::size_t>(p) * sizeof(Problem));
     ShufflePool();
   }
 }
@@ -72,10 +72,10 @@ void ProblemStore::ReplicatePool(int r) {
 void ProblemStore::DealToSheets(int q) {
   assert(q >= 0 && q < kSlotsPerSheet);
   Touch(kSheets);
-  const TProblem* const pool = pool_.get();
+  const Problem* const pool = pool_.get();
   for (int s = 0; s < kSheets; ++s) {
-    TSlot& slot = sheets_[static_cast<std::size_t>(s)][static_cast<std::size_t>(q)];
-    const TProblem& rec = pool[s + 1];
+    Slot& slot = sheets_[static_cast<std::size_t>(s)][static_cast<std::size_t>(q)];
+    const Problem& rec = pool[s + 1];
     for (int f = 0; f < 12; ++f) slot[static_cast<std::size_t>(f)] = rec[f];
   }
 }

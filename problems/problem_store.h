@@ -1,5 +1,6 @@
 #pragma once
-// The problem pool, the sheet table and the steps of one generation pass.
+// The problem pool, the sheet table and the steps of one generation pass
+// (the pass itself, which runs the problem types' rules, is in types/).
 
 #include <array>
 #include <cassert>
@@ -29,16 +30,12 @@ class ProblemStore {
   ProblemStore(const ProblemStore&) = delete;
   ProblemStore& operator=(const ProblemStore&) = delete;
 
-  // The whole generation pass: types 1..14 in order, each cleared,
-  // enumerated, shuffled, replicated (types 4, 5, 11) and dealt.
-  void GenerateProblems();
-
   // Empties records 1..100,000 (observably: every record a pass can have
   // written or read).
   void ClearPool();
   // Writes the record at NextIndex, sets PoolCount, advances NextIndex and
   // sets the counter of type k (type 14 writes type 13's counter).
-  void AppendProblem(int type, const TProblem& record) {
+  void AppendProblem(int type, const Problem& record) {
     At(next_index_) = record;
     Touch(next_index_);
     pool_count_ = next_index_;
@@ -63,11 +60,11 @@ class ProblemStore {
 
   // Record i, 1-based; i must lie in 1..kPoolCapacity. The non-const form
   // counts as a write for ClearPool.
-  const TProblem& Record(std::int32_t i) const;
-  TProblem& Record(std::int32_t i);
+  const Problem& Record(std::int32_t i) const;
+  Problem& Record(std::int32_t i);
 
-  const TSheetTable& SheetTable() const { return sheets_; }
-  const TSheet& Sheet(int s) const { return sheets_[static_cast<std::size_t>(s)]; }
+  const SheetTable& Sheets() const { return sheets_; }
+  const Sheet& SheetAt(int s) const { return sheets_[static_cast<std::size_t>(s)]; }
 
   // Counter box values of types 1..13 (index 0..12); 0 before the first pass.
   const std::array<std::int32_t, kCounterBoxes>& Counters() const { return counters_; }
@@ -77,7 +74,7 @@ class ProblemStore {
 
  private:
   // Record i, asserted to lie in 1..kPoolCapacity.
-  TProblem& At(std::int32_t i) const {
+  Problem& At(std::int32_t i) const {
     assert(i >= 1 && i <= kPoolCapacity && "pool index out of range");
     return pool_.get()[i];
   }
@@ -85,12 +82,12 @@ class ProblemStore {
   void Touch(std::int32_t last) { if (last > dirty_) dirty_ = last; }
 
   RandomSource& random_;
-  struct PoolDeleter { void operator()(TProblem* p) const; };
-  std::unique_ptr<TProblem, PoolDeleter> pool_;  // kPoolCapacity + 1 records
+  struct PoolDeleter { void operator()(Problem* p) const; };
+  std::unique_ptr<Problem, PoolDeleter> pool_;  // kPoolCapacity + 1 records
   std::int32_t next_index_ = 0;
   std::int32_t pool_count_ = 0;
   std::int32_t dirty_ = 0;  // highest record index written or read since the last clear
-  TSheetTable sheets_{};
+  SheetTable sheets_{};
   std::array<std::int32_t, kCounterBoxes> counters_{};
 };
 

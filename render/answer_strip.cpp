@@ -5,7 +5,7 @@ namespace {
 
 // Stamps the digit v in an answer cell at the cursor.
 void StampAnswerDigit(Renderer& r, std::int32_t v) {
-  r.StampGlyph(*r.Tables().GlyphTable[static_cast<std::size_t>(v)], CellKind::Answer, StampCount::Answer);
+  r.StampGlyph(r.Tables().Digit(v), CellKind::Answer, StampCount::Answer);
 }
 
 // Stamps the digits of m (2 or 3 of them) left to right, one answer width
@@ -29,7 +29,7 @@ void StampAnswerNumber(Renderer& r, std::int32_t m, int digits) {
 
 }  // namespace
 
-std::int32_t AnswerColumn(const TPageMetrics& m, int k) {
+std::int32_t AnswerColumn(const PageMetrics& m, int k) {
   if (k == 1) return m.Margin;
   if (k == 2) return (m.PageWidth - m.Margin) / 13 + m.Margin;
   // Thirteen equal steps for fourteen answers; the quotient before the product.
@@ -46,13 +46,13 @@ void DrawDecimalAnswer(Renderer& r, std::int32_t whole, std::int32_t tenths) {
     StampAnswerDigit(r, whole);
   }
   r.CursorX += aw;
-  r.StampGlyph(*r.Tables().GlyphTable[10], CellKind::NarrowAnswer, StampCount::Answer);
+  r.StampGlyph(r.Tables().Picture(GlyphId::DecimalMark), CellKind::NarrowAnswer, StampCount::Answer);
   r.CursorX += aw / 3;
   StampAnswerDigit(r, tenths);
 }
 
 void DrawMixedAnswer(Renderer& r, std::int32_t whole, std::int32_t numerator, std::int32_t denominator) {
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const std::int32_t aw = m.AnswerGlyphWidth;
   const std::int32_t ah = m.AnswerGlyphHeight;
   const std::int32_t h = aw / 2;
@@ -151,13 +151,13 @@ void DrawIntegerAnswer(Renderer& r, std::int32_t value) {
   StampAnswerDigit(r, value % 10);
 }
 
-void DrawAnswer(Renderer& r, int k, const TProblem& problem) {
-  const TPageMetrics& m = r.Metrics();
+void DrawAnswer(Renderer& r, int k, const Problem& problem) {
+  const PageMetrics& m = r.Metrics();
   const std::int32_t aw = m.AnswerGlyphWidth;
 
   r.CursorX = AnswerColumn(m, k);
   r.CursorY = m.PageHeight - m.Margin;
-  r.StampGlyph(*r.Tables().CircledTable[static_cast<std::size_t>(k - 1)], CellKind::Answer, StampCount::Answer);
+  r.StampGlyph(r.Tables().Circled(k), CellKind::Answer, StampCount::Answer);
   r.CursorX = r.CursorX + aw + aw / 2;
 
   if (k <= 2) {
@@ -169,7 +169,7 @@ void DrawAnswer(Renderer& r, int k, const TProblem& problem) {
   }
 }
 
-void DrawAnswerStrip(Renderer& r, const TSheet& sheet) {
+void DrawAnswerStrip(Renderer& r, const Sheet& sheet) {
   for (int k = 1; k <= kProblemTypes; ++k) DrawAnswer(r, k, SlotProblem(sheet, k - 1));
 }
 

@@ -12,7 +12,7 @@ namespace numoria {
 
 // The left edge of answer k (1..14). Answer 2 subtracts the margin once, the
 // later ones twice, so answer 2 stands a little right of even spacing.
-std::int32_t AnswerColumn(const TPageMetrics& m, int k);
+std::int32_t AnswerColumn(const PageMetrics& m, int k);
 
 // The three answer forms. Each draws from the cursor (placed behind the
 // circled number) and leaves the cursor where its last step put it.
@@ -28,9 +28,9 @@ void DrawIntegerAnswer(Renderer& r, std::int32_t value);
 
 // Answer k of `problem` (the record of problem type k): the circled number at
 // the answer's column on the strip's top line, then the value in its form.
-void DrawAnswer(Renderer& r, int k, const TProblem& problem);
+void DrawAnswer(Renderer& r, int k, const Problem& problem);
 
 // Answers 1 to 14 of the sheet, in order.
-void DrawAnswerStrip(Renderer& r, const TSheet& sheet);
+void DrawAnswerStrip(Renderer& r, const Sheet& sheet);
 
 }  // namespace numoria

@@ -17,42 +17,45 @@ namespace numoria {
 
 // Slot origin of the grid cell (row, column): Margin + ColumnWidth * column +
 // 2 * Pitch across, GridTop + RowHeight * row down.
-std::int32_t SlotOriginX(const TPageMetrics& m, int column);
-std::int32_t SlotOriginY(const TPageMetrics& m, int row);
+std::int32_t SlotOriginX(const PageMetrics& m, int column);
+std::int32_t SlotOriginY(const PageMetrics& m, int row);
 
 // Two single-digit fractions with an operator between: numerator over
 // denominator over a bar two pitches long, each numerator centred on the row
 // line. Starts from the cursor (the slot origin) and leaves it at the left end
 // of the second bar. Types 3, 4 and 5.
 void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t firstDenominator,
-                      std::int32_t secondNumerator, std::int32_t secondDenominator,
-                      const GlyphPicture& op);
+                      std::int32_t secondNumerator, std::int32_t secondDenominator, GlyphId op);
 
 // render/bodies/decimal_types.cpp: a.b + c and a.b - c (row 0)
-void DrawDecimalPlusWhole(Renderer& r, const TProblem& p);   // type 1
-void DrawDecimalMinusWhole(Renderer& r, const TProblem& p);  // type 2
+void DrawDecimalPlusWhole(Renderer& r, const Problem& p);   // type 1
+void DrawDecimalMinusWhole(Renderer& r, const Problem& p);  // type 2
 // render/bodies/fraction_sum.cpp: a/b + c/d (row 1, left)
-void DrawCoprimeFractionSum(Renderer& r, const TProblem& p);  // type 3
+void DrawCoprimeFractionSum(Renderer& r, const Problem& p);  // type 3
 // render/bodies/fraction_differences.cpp: a/b - c/b and a/b - c/d
-void DrawLikeFractionDifference(Renderer& r, const TProblem& p);         // type 4
-void DrawMultipleDenominatorDifference(Renderer& r, const TProblem& p);  // type 5
+void DrawLikeFractionDifference(Renderer& r, const Problem& p);         // type 4
+void DrawMultipleDenominatorDifference(Renderer& r, const Problem& p);  // type 5
 // render/bodies/whole_minus_fraction.cpp: W - a/b (row 2, right)
-void DrawWholeMinusFraction(Renderer& r, const TProblem& p);  // type 6
+void DrawWholeMinusFraction(Renderer& r, const Problem& p);  // type 6
 // render/bodies/fraction_multiplication.cpp: n/dd x ww and i j/k x l/m (row 3).
-// Type 8 keeps the CursorY that type 7 leaves; draw them in that order.
-void DrawFractionTimesTwoDigit(Renderer& r, const TProblem& p);  // type 7
-void DrawMixedTimesFraction(Renderer& r, const TProblem& p);     // type 8
+// Type 7 returns the height at which it ends (the top of its last cells);
+// type 8 starts on that height rather than on its row's line.
+std::int32_t DrawFractionTimesTwoDigit(Renderer& r, const Problem& p);        // type 7
+void DrawMixedTimesFraction(Renderer& r, const Problem& p, std::int32_t startY);  // type 8
 // render/bodies/fraction_division.cpp: a/b ÷ c and n/dd ÷ l/m (row 4)
-void DrawFractionDividedByDigit(Renderer& r, const TProblem& p);     // type 9
-void DrawFractionDividedByFraction(Renderer& r, const TProblem& p);  // type 10
+void DrawFractionDividedByDigit(Renderer& r, const Problem& p);     // type 9
+void DrawFractionDividedByFraction(Renderer& r, const Problem& p);  // type 10
 // render/bodies/integer_plain.cpp: N ÷ k × l and A − B ÷ m (row 5)
-void DrawQuotientTimesDigit(Renderer& r, const TProblem& p);   // type 11
-void DrawNumberMinusQuotient(Renderer& r, const TProblem& p);  // type 12
+void DrawQuotientTimesDigit(Renderer& r, const Problem& p);   // type 11
+void DrawNumberMinusQuotient(Renderer& r, const Problem& p);  // type 12
 // render/bodies/integer_brackets.cpp: A ÷ (B − m) − n and P ÷ k × (i + j) (row 6)
-void DrawBracketQuotientMinusDigit(Renderer& r, const TProblem& p);  // type 13
-void DrawQuotientTimesBracketSum(Renderer& r, const TProblem& p);    // type 14
+void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p);  // type 13
+void DrawQuotientTimesBracketSum(Renderer& r, const Problem& p);    // type 14
 
-// The body of problem type `type` (1..14).
-void DrawProblemBody(Renderer& r, int type, const TProblem& p);
+// The body of problem type `type` (1..14). The bodies are drawn in slot order,
+// each receiving the height at which the one before it ended
+// (`previousEndY`) and returning its own: type 8 continues where type 7
+// ended, every other body places itself and ignores what it receives.
+std::int32_t DrawProblemBody(Renderer& r, int type, const Problem& p, std::int32_t previousEndY);
 
 }  // namespace numoria

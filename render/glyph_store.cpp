@@ -1,6 +1,8 @@
 #include <QString>
 #include <QtCore/qglobal.h>
+#include <cassert>
 #include <stdexcept>
+#include <string>
 
 #include "render/glyphs.h"
 
@@ -60,21 +62,32 @@ GlyphStore::GlyphStore() {
   }
 }
 
+GlyphStore::GlyphStore(const std::function<QImage(GlyphId)>& picture) {
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const auto id = static_cast<GlyphId>(i);
+    pictures_[static_cast<std::size_t>(i)] = GlyphPicture{id, picture(id).convertToFormat(QImage::Format_Grayscale8)};
+  }
+}
+
+const GlyphPicture& GlyphTables::Digit(std::int32_t d) const {
+  if (d < 0 || d > 9) {
+    assert(!"a digit picture was asked for a value outside 0..9");
+    throw std::out_of_range("no digit picture for " + std::to_string(d));
+  }
+  return Picture(static_cast<GlyphId>(static_cast<int>(GlyphId::Digit0) + d));
+}
+
+const GlyphPicture& GlyphTables::Circled(int n) const {
+  if (n < 1 || n > 15) {
+    assert(!"a circled number was asked for outside 1..15");
+    throw std::out_of_range("no circled number " + std::to_string(n));
+  }
+  return Picture(static_cast<GlyphId>(static_cast<int>(GlyphId::Circled1) + n - 1));
+}
+
 GlyphTables LoadGlyphTables(const GlyphStore& store) {
   GlyphTables t;
-  for (int d = 0; d <= 9; ++d) t.GlyphTable[static_cast<std::size_t>(d)] = &store.Picture(static_cast<GlyphId>(d));
-  t.GlyphTable[10] = &store.Picture(GlyphId::DecimalMark);
-  t.GlyphTable[11] = &store.Picture(GlyphId::Plus);
-  t.GlyphTable[12] = &store.Picture(GlyphId::Minus);
-  t.GlyphTable[13] = &store.Picture(GlyphId::Times);
-  t.GlyphTable[14] = &store.Picture(GlyphId::Divide);
-  t.GlyphTable[15] = &store.Picture(GlyphId::Equals);
-  t.GlyphTable[16] = &store.Picture(GlyphId::OpenParen);
-  t.CloseParenGlyph = &store.Picture(GlyphId::CloseParen);
-  t.NameGlyph = &store.Picture(GlyphId::Name);
-  for (int i = 0; i < 15; ++i)
-    t.CircledTable[static_cast<std::size_t>(i)] =
-        &store.Picture(static_cast<GlyphId>(static_cast<int>(GlyphId::Circled1) + i));
+  for (int i = 0; i < kGlyphCount; ++i) t.pictures_[static_cast<std::size_t>(i)] = &store.Picture(static_cast<GlyphId>(i));
   return t;
 }
 

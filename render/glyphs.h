@@ -4,7 +4,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <functional>
 
 namespace numoria {
 
@@ -33,6 +33,8 @@ struct GlyphPicture {
 class GlyphStore {
  public:
   GlyphStore();  // loads and converts every picture
+  // A store of other pictures, one per id (stand-ins in tests).
+  explicit GlyphStore(const std::function<QImage(GlyphId)>& picture);
   const GlyphPicture& Picture(GlyphId id) const { return pictures_[static_cast<std::size_t>(id)]; }
   // The resource file name of a picture, e.g. "digit-7", "circled-12".
   static const char* ResourceName(GlyphId id);
@@ -43,15 +45,21 @@ class GlyphStore {
   std::array<GlyphPicture, kGlyphCount> pictures_;
 };
 
-// Non-owning references into a store.
-//   GlyphTable[0..9]  digits,  [10] decimal mark, [11] plus, [12] minus,
-//   [13] times, [14] divide, [15] equals, [16] opening parenthesis.
-//   CircledTable[i]   the circled number i + 1.
-struct GlyphTables {
-  std::array<const GlyphPicture*, 17> GlyphTable{};
-  const GlyphPicture* CloseParenGlyph = nullptr;
-  const GlyphPicture* NameGlyph = nullptr;
-  std::array<const GlyphPicture*, 15> CircledTable{};
+// The pictures a sheet is drawn with, by id: non-owning references into a
+// store, made by LoadGlyphTables.
+class GlyphTables {
+ public:
+  const GlyphPicture& Picture(GlyphId id) const { return *pictures_[static_cast<std::size_t>(id)]; }
+  // The picture of the digit d. Only 0..9 have one: anything else is a
+  // programming error, which fails an assertion where assertions are
+  // compiled in and throws std::out_of_range where they are not.
+  const GlyphPicture& Digit(std::int32_t d) const;
+  // The circled number n, 1..15 (checked like Digit).
+  const GlyphPicture& Circled(int n) const;
+
+ private:
+  friend GlyphTables LoadGlyphTables(const GlyphStore& store);
+  std::array<const GlyphPicture*, kGlyphCount> pictures_{};
 };
 
 GlyphTables LoadGlyphTables(const GlyphStore& store);

@@ -2,9 +2,9 @@
 
 namespace numoria {
 
-TPageMetrics ComputePageMetrics(std::int32_t pageWidth, std::int32_t pageHeight,
+PageMetrics ComputePageMetrics(std::int32_t pageWidth, std::int32_t pageHeight,
                                 std::int32_t glyphTune, std::int32_t answerTune) {
-  TPageMetrics m;
+  PageMetrics m;
   // Everything up to the untuned answer width is taken before the fine-tunes.
   m.PageWidth = pageWidth;
   m.PageHeight = pageHeight;

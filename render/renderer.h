@@ -32,15 +32,14 @@ inline constexpr int Answer = 3;
 // absolutely or move it by sums and differences of the metrics.
 class Renderer {
  public:
-  Renderer(Canvas& canvas, const GlyphTables& tables, const TPageMetrics& metrics)
+  Renderer(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics)
       : canvas_(canvas), tables_(tables), m_(metrics) {}
 
   std::int32_t CursorX = 0;
   std::int32_t CursorY = 0;
 
-  const TPageMetrics& Metrics() const { return m_; }
+  const PageMetrics& Metrics() const { return m_; }
   const GlyphTables& Tables() const { return tables_; }
-  Canvas& Target() { return canvas_; }
 
   // The rectangle a stamp of this cell kind fills at the cursor.
   DeviceRect CellRect(CellKind cell) const;
@@ -56,7 +55,7 @@ class Renderer {
  private:
   Canvas& canvas_;
   const GlyphTables& tables_;
-  TPageMetrics m_;
+  PageMetrics m_;
 };
 
 }  // namespace numoria

@@ -7,12 +7,13 @@
 
 namespace numoria {
 
-void DrawSheet(Canvas& canvas, const GlyphTables& tables, const TPageMetrics& metrics,
-               const TSheet& sheet, const SheetOptions& options) {
+void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics,
+               const Sheet& sheet, const SheetOptions& options) {
   Renderer r(canvas, tables, metrics);
   DrawSheetFrame(r, options.AnswerBoxes);
-  // Slot order matters: type 8 continues from the CursorY type 7 leaves.
-  for (int type = 1; type <= kProblemTypes; ++type) DrawProblemBody(r, type, SlotProblem(sheet, type - 1));
+  // Slot order matters: type 8 continues on the height where type 7 ends.
+  std::int32_t endY = r.CursorY;
+  for (int type = 1; type <= kProblemTypes; ++type) endY = DrawProblemBody(r, type, SlotProblem(sheet, type - 1), endY);
   if (options.AnswerStrip) DrawAnswerStrip(r, sheet);
 }
 

@@ -3,24 +3,24 @@
 namespace numoria {
 
 void DrawSheetHeader(Renderer& r) {
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const GlyphTables& t = r.Tables();
 
   r.CursorX = m.PageWidth / 3;
   r.CursorY = m.Margin;
-  r.StampGlyph(*t.NameGlyph, CellKind::Name, StampCount::Header);
+  r.StampGlyph(t.Picture(GlyphId::Name), CellKind::Name, StampCount::Header);
 
   r.CursorX = r.CursorX + 3 * m.HeaderGlyphWidth + m.HeaderGlyphWidth / 4;
-  r.StampGlyph(*t.GlyphTable[16], CellKind::HeaderParen, StampCount::Header);
+  r.StampGlyph(t.Picture(GlyphId::OpenParen), CellKind::HeaderParen, StampCount::Header);
 
   // The tuned GlyphWidth here, while the parenthesis cells use the untuned
   // header unit: the glyph fine-tune moves the closing parenthesis.
   r.CursorX = m.PageWidth - m.Margin - m.GlyphWidth;
-  r.StampGlyph(*t.CloseParenGlyph, CellKind::HeaderParen, StampCount::Header);
+  r.StampGlyph(t.Picture(GlyphId::CloseParen), CellKind::HeaderParen, StampCount::Header);
 }
 
 void DrawAnswerBox(Renderer& r, std::int32_t x, std::int32_t y) {
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const std::int32_t bw = m.BaseGlyphWidth;
   const std::int32_t bh = m.BaseGlyphHeight;
   const std::int32_t right = x + m.ColumnWidth - 3 * bw;
@@ -37,7 +37,7 @@ void DrawAnswerBox(Renderer& r, std::int32_t x, std::int32_t y) {
 }
 
 void DrawSheetFrame(Renderer& r, bool answerBoxes) {
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const GlyphTables& t = r.Tables();
 
   DrawSheetHeader(r);
@@ -46,8 +46,7 @@ void DrawSheetFrame(Renderer& r, bool answerBoxes) {
     for (int column = 0; column < kGridColumns; ++column) {
       r.CursorX = m.ColumnWidth * column + m.Margin;
       r.CursorY = m.RowHeight * row + m.GridTop;
-      r.StampGlyph(*t.CircledTable[static_cast<std::size_t>(2 * row + column)], CellKind::Full,
-                   StampCount::GridNumber);
+      r.StampGlyph(t.Circled(2 * row + column + 1), CellKind::Full, StampCount::GridNumber);
       if (answerBoxes) DrawAnswerBox(r, r.CursorX, r.CursorY);
     }
   }

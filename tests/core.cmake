@@ -6,7 +6,6 @@ add_executable(numoria_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/core/rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/generation_test.cpp
 )
-target_include_directories(numoria_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/core)
-target_link_libraries(numoria_core_tests PRIVATE numoria_core GTest::gtest_main)
+target_link_libraries(numoria_core_tests PRIVATE numoria_test_core GTest::gtest_main)
 set_target_properties(numoria_core_tests PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
 gtest_discover_tests(numoria_core_tests)

@@ -9,17 +9,11 @@ set(_desktop_tests ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
 set(_deb_dir ${CMAKE_CURRENT_BINARY_DIR}/desktop-deb)
 # The icon sizes a desktop picks from: each must be installed.
 set(_icon_sizes "16 24 32 48 64 128 256")
-if(TARGET numoria)
-  set(_with_program 1)
-else()
-  set(_with_program 0)
-endif()
-
 # Install into a scratch DESTDIR: launcher, metainfo and icons validate and
 # agree on the application id; nothing else is installed.
 add_test(NAME desktop.install
   COMMAND ${_desktop_tests}/install.sh ${CMAKE_BINARY_DIR} ${NUMORIA_APP_ID}
-          ${PROJECT_VERSION} "${_icon_sizes}" ${_with_program})
+          ${PROJECT_VERSION} "${_icon_sizes}")
 set_tests_properties(desktop.install PROPERTIES TIMEOUT 60 LABELS desktop)
 
 # The metainfo's screenshot addresses name pictures committed to the tree.
@@ -55,9 +49,3 @@ set_tests_properties(desktop.deb.resolves PROPERTIES
   FIXTURES_REQUIRED numoria_deb SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS desktop)
 set_tests_properties(desktop.deb.cleanup PROPERTIES
   FIXTURES_CLEANUP "numoria_deb;numoria_deb_root" LABELS desktop)
-
-# Without the program there is nothing to unpack and start: those are listed
-# as not run rather than failing while the program is being written.
-if(NOT TARGET numoria)
-  set_tests_properties(desktop.deb.contents desktop.deb.starts PROPERTIES DISABLED TRUE)
-endif()

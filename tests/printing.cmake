@@ -3,11 +3,9 @@
 # itself (one scheduler at a time is enough), hence RUN_SERIAL.
 add_executable(numoria_printing_tests
   ${CMAKE_CURRENT_LIST_DIR}/printing/printing_main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/printing/spooler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/printing_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/app_fakes.cpp
 )
-target_link_libraries(numoria_printing_tests PRIVATE numoria_app numoria_app_pictures GTest::gtest Qt6::Test)
+target_link_libraries(numoria_printing_tests PRIVATE numoria_test_support numoria_app_pictures)
 if(NUMORIA_SANITIZE)
   target_compile_definitions(numoria_printing_tests PRIVATE NUMORIA_SANITIZED_BUILD)
 endif()
@@ -19,9 +17,8 @@ gtest_discover_tests(numoria_printing_tests
 # memory is the program's alone.
 add_executable(numoria_repeated_go_test
   ${CMAKE_CURRENT_LIST_DIR}/printing/repeated_go_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/app_fakes.cpp
 )
-target_link_libraries(numoria_repeated_go_test PRIVATE numoria_app numoria_app_pictures numoria_qt_test_main Qt6::Test)
+target_link_libraries(numoria_repeated_go_test PRIVATE numoria_test_support numoria_app_pictures numoria_qt_test_main)
 if(NUMORIA_SANITIZE)
   target_compile_definitions(numoria_repeated_go_test PRIVATE NUMORIA_SANITIZED_BUILD)
 endif()

@@ -1,7 +1,6 @@
 # Sheet rendering: metrics, frame, answer strip, bodies and whole sheets,
 # checked against the recording canvas.
 add_executable(numoria_render_tests
-  ${CMAKE_CURRENT_LIST_DIR}/render/render_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/page_metrics_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_frame_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/answer_strip_test.cpp
@@ -9,7 +8,7 @@ add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_test.cpp
 )
 # The pictures are linked in as objects so their resources register.
-target_link_libraries(numoria_render_tests PRIVATE numoria_render numoria_glyphs numoria_qt_test_main)
+target_link_libraries(numoria_render_tests PRIVATE numoria_test_support numoria_glyphs numoria_qt_test_main)
 gtest_discover_tests(numoria_render_tests
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   DISCOVERY_TIMEOUT 60)

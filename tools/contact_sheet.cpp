@@ -22,8 +22,8 @@ namespace {
 
 // The cell sizes of an A4 page at 600 dpi for the given glyph width and
 // answer width (the heights follow in the ratio 142:101).
-TPageMetrics SampleMetrics(int glyphWidth, int answerWidth) {
-  TPageMetrics m;
+PageMetrics SampleMetrics(int glyphWidth, int answerWidth) {
+  PageMetrics m;
   m.BaseGlyphWidth = 76;
   m.BaseGlyphHeight = 106;
   m.HeaderGlyphWidth = 114;
@@ -41,40 +41,41 @@ TPageMetrics SampleMetrics(int glyphWidth, int answerWidth) {
 // One problem line and one answer line, in the manner of the sheet layouts:
 // ① 3.5 + 12 × (4 − 2) ÷ 6 =  3/4   and the answer strip's ⑭ 7.25
 int DrawSampleLines(Renderer& r, int x, int y) {
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const GlyphTables& t = r.Tables();
   r.CursorX = x;
   r.CursorY = y;
-  r.StampGlyph(*t.CircledTable[0], CellKind::Full, StampCount::GridNumber);
+  r.StampGlyph(t.Circled(1), CellKind::Full, StampCount::GridNumber);
   r.CursorX += m.GlyphWidth + m.GlyphWidth / 2;
-  auto glyph = [&](int index) {
-    const bool narrow = index == 10 || index == 16;
-    r.StampGlyph(*t.GlyphTable[index], narrow ? CellKind::Narrow : CellKind::Full, StampCount::Problem);
+  using G = GlyphId;
+  auto glyph = [&](GlyphId id) {
+    const bool narrow = id == G::DecimalMark || id == G::OpenParen || id == G::CloseParen;
+    r.StampGlyph(t.Picture(id), narrow ? CellKind::Narrow : CellKind::Full, StampCount::Problem);
     r.CursorX += narrow ? m.GlyphWidth / 3 : m.Pitch;
   };
-  for (int index : {3, 10, 5, 11, 1, 2, 13, 16, 4, 12, 2}) glyph(index);
-  r.StampGlyph(*t.CloseParenGlyph, CellKind::Narrow, StampCount::Problem);
-  r.CursorX += m.GlyphWidth / 3;
-  for (int index : {14, 6, 15}) glyph(index);
+  for (GlyphId id : {G::Digit3, G::DecimalMark, G::Digit5, G::Plus, G::Digit1, G::Digit2, G::Times, G::OpenParen,
+                     G::Digit4, G::Minus, G::Digit2, G::CloseParen, G::Divide, G::Digit6, G::Equals}) {
+    glyph(id);
+  }
   // A fraction: numerator, bar, denominator.
   const int fx = r.CursorX + m.GlyphWidth / 2;
   r.CursorX = fx;
   r.CursorY = y - m.GlyphHeight / 2 - m.FractionGap;
-  r.StampGlyph(*t.GlyphTable[3], CellKind::Full, StampCount::Problem);
+  r.StampGlyph(t.Digit(3), CellKind::Full, StampCount::Problem);
   r.SetPenWidth(m.BarWidth);
   r.MoveTo(fx, y + m.GlyphHeight / 2);
   r.LineTo(fx + m.GlyphWidth, y + m.GlyphHeight / 2);
   r.CursorY = y + m.GlyphHeight / 2 + m.FractionGap;
-  r.StampGlyph(*t.GlyphTable[4], CellKind::Full, StampCount::Problem);
+  r.StampGlyph(t.Digit(4), CellKind::Full, StampCount::Problem);
 
   // The answer strip.
   r.CursorX = x;
   r.CursorY = y + 2 * m.GlyphHeight;
-  r.StampGlyph(*t.CircledTable[13], CellKind::Answer, StampCount::Answer);
+  r.StampGlyph(t.Circled(14), CellKind::Answer, StampCount::Answer);
   r.CursorX += m.AnswerGlyphWidth;
-  for (int index : {7, 10, 2, 5, 0, 8, 9}) {
-    const bool narrow = index == 10;
-    r.StampGlyph(*t.GlyphTable[index], narrow ? CellKind::NarrowAnswer : CellKind::Answer, StampCount::Answer);
+  for (GlyphId id : {G::Digit7, G::DecimalMark, G::Digit2, G::Digit5, G::Digit0, G::Digit8, G::Digit9}) {
+    const bool narrow = id == G::DecimalMark;
+    r.StampGlyph(t.Picture(id), narrow ? CellKind::NarrowAnswer : CellKind::Answer, StampCount::Answer);
     r.CursorX += narrow ? m.AnswerGlyphWidth / 3 : m.AnswerGlyphWidth;
   }
   return y + 2 * m.GlyphHeight + m.AnswerGlyphHeight;
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     p.setPen(Qt::black);
     p.drawText(pad, y + 14, QString::fromLatin1(s.caption));
     y += labelHeight;
-    const TPageMetrics m = SampleMetrics(s.glyphWidth, s.answerWidth);
+    const PageMetrics m = SampleMetrics(s.glyphWidth, s.answerWidth);
     const int top = y;
     int extra = 0;
     if (s.glyphWidth == 76) extra = m.HeaderGlyphHeight * 4 / 3 + pad;
@@ -146,11 +147,11 @@ int main(int argc, char** argv) {
       // The header: 名前 (               )
       r.CursorX = 2 * pad;
       r.CursorY = top + pad;
-      r.StampGlyph(*tables.NameGlyph, CellKind::Name, StampCount::Header);
+      r.StampGlyph(tables.Picture(GlyphId::Name), CellKind::Name, StampCount::Header);
       r.CursorX += 3 * m.HeaderGlyphWidth + m.HeaderGlyphWidth / 2;
-      r.StampGlyph(*tables.GlyphTable[16], CellKind::HeaderParen, StampCount::Header);
+      r.StampGlyph(tables.Picture(GlyphId::OpenParen), CellKind::HeaderParen, StampCount::Header);
       r.CursorX += 8 * m.HeaderGlyphWidth;
-      r.StampGlyph(*tables.CloseParenGlyph, CellKind::HeaderParen, StampCount::Header);
+      r.StampGlyph(tables.Picture(GlyphId::CloseParen), CellKind::HeaderParen, StampCount::Header);
     }
     y = DrawSampleLines(r, 2 * pad, top + extra + pad + m.GlyphHeight / 2 + m.FractionGap) + 2 * pad;
     p.setRenderHints(QPainter::RenderHints());

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "problems/problem_store.h"
+#include "types/generation.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
@@ -46,12 +47,12 @@ struct Job {
 
 // The whole page as an image; the sheet is drawn in the printable area's
 // device units, offset by the unprintable border.
-void WritePng(const Job& job, const GlyphTables& tables, const TSheet& sheet, const QString& path) {
+void WritePng(const Job& job, const GlyphTables& tables, const Sheet& sheet, const QString& path) {
   const QRect full = job.layout.fullRectPixels(job.dpi);
   const QRect paint = job.layout.paintRectPixels(job.dpi);
   QImage image(full.size(), QImage::Format_Grayscale8);
   image.fill(Qt::white);
-  const TPageMetrics m = ComputePageMetrics(paint.width(), paint.height(), job.glyphTune, job.answerTune);
+  const PageMetrics m = ComputePageMetrics(paint.width(), paint.height(), job.glyphTune, job.answerTune);
   {
     QPainter painter(&image);
     painter.translate(paint.topLeft());
@@ -66,7 +67,7 @@ void WritePng(const Job& job, const GlyphTables& tables, const TSheet& sheet, co
 
 // A one-page PDF through the printer's PDF output, in grey; the page size
 // comes from the printer's own device units.
-void WritePdf(const Job& job, const GlyphTables& tables, const TSheet& sheet, const QString& path) {
+void WritePdf(const Job& job, const GlyphTables& tables, const Sheet& sheet, const QString& path) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
@@ -77,7 +78,7 @@ void WritePdf(const Job& job, const GlyphTables& tables, const TSheet& sheet, co
   if (!printer.setPageLayout(job.layout)) Fail(QStringLiteral("the PDF output refused the page layout"));
   QPainter painter;
   if (!painter.begin(&printer)) Fail(QStringLiteral("cannot write %1").arg(path));
-  const TPageMetrics m = ComputePageMetrics(printer.width(), printer.height(), job.glyphTune, job.answerTune);
+  const PageMetrics m = ComputePageMetrics(printer.width(), printer.height(), job.glyphTune, job.answerTune);
   PainterCanvas canvas(painter);
   DrawSheet(canvas, tables, m, sheet, job.options);
   painter.end();
@@ -134,8 +135,8 @@ int main(int argc, char** argv) {
 
   SeededRandom random(seed);
   ProblemStore store(random);
-  store.GenerateProblems();
-  const TSheet& sheet = store.Sheet(sheetIndex);
+  GenerateProblems(store);
+  const Sheet& sheet = store.SheetAt(sheetIndex);
 
   const GlyphStore glyphs;
   const GlyphTables tables = LoadGlyphTables(glyphs);

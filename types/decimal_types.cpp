@@ -11,7 +11,7 @@ void DecimalPlusWhole(ProblemStore& store) {
     for (std::int32_t b = 1; b <= 9; ++b)
       for (std::int32_t c = 2; c <= 9; ++c) {
         if (a + c < 10) continue;
-        TProblem p;
+        Problem p;
         p[0] = a;
         p[1] = b;
         p[2] = c;
@@ -27,7 +27,7 @@ void DecimalMinusWhole(ProblemStore& store) {
     for (std::int32_t b = 1; b <= 9; ++b)
       for (std::int32_t c = 2; c <= 9; ++c) {
         if (c > a) continue;
-        TProblem p;
+        Problem p;
         p[0] = a;
         p[1] = b;
         p[2] = c;

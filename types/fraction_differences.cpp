@@ -21,7 +21,7 @@ void LikeFractionDifference(ProblemStore& store) {
         if (classes.Class(c, b) != 0) continue;
         const PairClass& diff = classes(a - c, b);
         if (diff.ReductionClass == 0) continue;
-        TProblem p;
+        Problem p;
         p[0] = a;
         p[1] = b;
         p[2] = c;
@@ -51,7 +51,7 @@ void MultipleDenominatorDifference(ProblemStore& store) {
           const std::int32_t n = a * l / b - c * l / d;
           if (n <= 0) continue;
           if (classes.Class(l, n) != 0) continue;
-          TProblem p;
+          Problem p;
           p[0] = a;
           p[1] = b;
           p[2] = c;

@@ -16,7 +16,7 @@ void FractionDividedByDigit(ProblemStore& store) {
       if (classes.Class(a, b) != 0) continue;
       for (std::int32_t c = 2; c <= 9; ++c) {
         if (c == a) continue;
-        TProblem p;
+        Problem p;
         p[0] = a;
         p[1] = b;
         p[2] = c;
@@ -49,7 +49,7 @@ void FractionDividedByFraction(ProblemStore& store) {
             if (l > m - 1) continue;
             if (classes.Class(l, m) != 0) continue;
             if (denominator_by_divisor[d - 10][m] == 0) continue;
-            TProblem p;
+            Problem p;
             p[0] = n;
             p[1] = dt;
             p[2] = du;

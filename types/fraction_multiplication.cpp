@@ -27,7 +27,7 @@ void FractionTimesTwoDigit(ProblemStore& store) {
             const PairClass& wd = whole_by_denominator[d - 10][w - 10];
             if (wd.ReductionClass != 2) continue;
             const std::int32_t g = wd.Gcd;
-            TProblem p;
+            Problem p;
             p[0] = n;
             p[1] = dt;
             p[2] = du;
@@ -58,7 +58,7 @@ void MixedTimesFraction(ProblemStore& store) {
             const std::int32_t num = (i * k + j) * l;
             const std::int32_t den = k * m;
             if (ClassifyPair(num, den).ReductionClass != 0) continue;
-            TProblem p;
+            Problem p;
             p[0] = i;
             p[1] = j;
             p[2] = k;

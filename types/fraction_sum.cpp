@@ -21,7 +21,7 @@ void CoprimeFractionSum(ProblemStore& store) {
           if (classes.Class(b, d) != 0) continue;
           const std::int32_t n = a * d + c * b;
           const std::int32_t den = b * d;
-          TProblem p;
+          Problem p;
           p[0] = a;
           p[1] = b;
           p[2] = c;

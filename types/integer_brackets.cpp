@@ -25,7 +25,7 @@ void BracketQuotientMinusDigit(ProblemStore& store) {
             if (q == 0) continue;  // not divisible (a quotient is never 0: D < A)
             for (std::int32_t n = 2; n <= 9; ++n) {
               if (q < n) continue;
-              TProblem p;
+              Problem p;
               p[0] = i;
               p[1] = j;
               p[2] = k;
@@ -52,7 +52,7 @@ void QuotientTimesBracketSum(ProblemStore& store) {
           std::int32_t dividend = k * l;
           const std::int32_t r = random.Random(10);
           if (r > 6) dividend = (i + j) * k;
-          TProblem p;
+          Problem p;
           p[5] = dividend / 100;
           p[0] = (dividend % 100) / 10;
           p[1] = dividend % 10;

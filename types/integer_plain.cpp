@@ -14,7 +14,7 @@ void QuotientTimesDigit(ProblemStore& store) {
         for (std::int32_t l = 2; l <= 9; ++l) {
           if (k * l > 9 || k == l) continue;
           if (n % k != 0 || n % (k * l) != 0) continue;
-          TProblem p;
+          Problem p;
           p[0] = i;
           p[1] = j;
           p[2] = k;
@@ -43,7 +43,7 @@ void NumberMinusQuotient(ProblemStore& store) {
           for (std::int32_t m = 2; m <= 9; ++m) {
             if (!quotient_fits[b][m]) continue;
             if ((a - b) % m != 0) continue;
-            TProblem p;
+            Problem p;
             p[0] = i;
             p[1] = j;
             p[2] = k;

@@ -15,7 +15,7 @@ void WholeMinusFraction(ProblemStore& store) {
       for (std::int32_t b = 1; b <= 9; ++b) {
         if (a >= b) continue;
         if (classes.Class(a, b) != 0) continue;
-        TProblem p;
+        Problem p;
         p[0] = w;
         p[1] = a;
         p[2] = b;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const numoria::GlyphStore glyphs;
-  numoria::TForm1 window(glyphs);
+  numoria::MainWindow window(glyphs);
   window.show();
   QApplication::processEvents();
   return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

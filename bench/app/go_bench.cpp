@@ -12,17 +12,17 @@
 #include <optional>
 #include <string>
 
-#include "../../tests/app/app_fakes.h"
-#include "../../tests/printing/spooler.h"
+#include "support/app_fakes.h"
+#include "support/spooler.h"
 #include "app/spin_edit.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 PrivateSpooler* g_spooler = nullptr;
 }
 
 namespace {
 
-using numoria::testing::TestWindow;
+using numoria::test::TestWindow;
 
 double StatusMb(const char* field) {
   std::ifstream status("/proc/self/status");
@@ -35,7 +35,7 @@ double StatusMb(const char* field) {
 }
 
 void SetSheets(TestWindow& t, const QString& text) {
-  auto* spin = t.Control<numoria::SpinEdit>("SpinEdit1");
+  auto* spin = t.Control<numoria::SpinEdit>("sheetCountEdit");
   spin->setFocus();
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, text);
@@ -65,7 +65,7 @@ void BM_Go36SheetsToPdfFiles(benchmark::State& state) {
 BENCHMARK(BM_Go36SheetsToPdfFiles)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 void BM_Go36SheetsToCupsQueue(benchmark::State& state) {
-  if (numoria::testing::g_spooler == nullptr) {
+  if (numoria::test::g_spooler == nullptr) {
     state.SkipWithError("no private print spooler");
     return;
   }
@@ -80,13 +80,13 @@ BENCHMARK(BM_Go36SheetsToCupsQueue)->Unit(benchmark::kMillisecond)->Iterations(5
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::optional<numoria::testing::PrivateSpooler> spooler;
+  std::optional<numoria::test::PrivateSpooler> spooler;
   try {
     spooler.emplace();
     spooler->AddQueue();
     setenv("CUPS_SERVER", spooler->Server().c_str(), 1);
     setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
-    numoria::testing::g_spooler = &*spooler;
+    numoria::test::g_spooler = &*spooler;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "no private print spooler (%s): the CUPS benchmark is skipped\n", e.what());
     spooler.reset();

@@ -8,26 +8,19 @@
 
 namespace numoria::body {
 
-// GlyphTable indices of the operators and marks a body draws.
-inline constexpr int kDecimalMark = 10;
-inline constexpr int kPlus = 11;
-inline constexpr int kMinus = 12;
-inline constexpr int kTimes = 13;
-inline constexpr int kDivide = 14;
-inline constexpr int kOpenParen = 16;
-
-inline const GlyphPicture& Glyph(const Renderer& r, std::int32_t index) {
-  return *r.Tables().GlyphTable[static_cast<std::size_t>(index)];
+// A problem glyph (an operator or a mark) in a full cell at the cursor.
+inline void Stamp(Renderer& r, GlyphId glyph) {
+  r.StampGlyph(r.Tables().Picture(glyph), CellKind::Full, StampCount::Problem);
 }
 
-// A problem glyph in a full cell at the cursor.
-inline void Stamp(Renderer& r, std::int32_t index) {
-  r.StampGlyph(Glyph(r, index), CellKind::Full, StampCount::Problem);
+// The digit d (0..9) in a full cell at the cursor.
+inline void StampDigit(Renderer& r, std::int32_t d) {
+  r.StampGlyph(r.Tables().Digit(d), CellKind::Full, StampCount::Problem);
 }
 
 // A problem glyph in a narrow cell (decimal mark, parentheses).
-inline void StampNarrow(Renderer& r, const GlyphPicture& picture) {
-  r.StampGlyph(picture, CellKind::Narrow, StampCount::Problem);
+inline void StampNarrow(Renderer& r, GlyphId glyph) {
+  r.StampGlyph(r.Tables().Picture(glyph), CellKind::Narrow, StampCount::Problem);
 }
 
 // A fraction bar from the cursor to `length` further right on the same y.
@@ -45,9 +38,9 @@ inline void StackedFraction(Renderer& r, std::int32_t numerator, std::int32_t de
   const std::int32_t P = r.Metrics().Pitch;
   const std::int32_t GH = r.Metrics().GlyphHeight;
   const std::int32_t G = r.Metrics().FractionGap;
-  Stamp(r, numerator);
+  StampDigit(r, numerator);
   r.CursorY += GH + 2 * G;
-  Stamp(r, denominator);
+  StampDigit(r, denominator);
   r.CursorX -= P / 2;
   r.CursorY -= G;
   Bar(r, 2 * P);
@@ -57,26 +50,26 @@ inline void StackedFraction(Renderer& r, std::int32_t numerator, std::int32_t de
 // a two-digit denominator (fields 1 and 2) with a bar three pitches long,
 // then the operator with its vertical middle on the bar. The numerator's
 // cell is centred on the row line Y0. Leaves the cursor on the operator.
-inline void DigitOverTwoDigitsThenOperator(Renderer& r, std::int32_t X0, std::int32_t Y0, const TProblem& p,
-                                           std::int32_t operatorIndex) {
+inline void DigitOverTwoDigitsThenOperator(Renderer& r, std::int32_t X0, std::int32_t Y0, const Problem& p,
+                                           GlyphId op) {
   const std::int32_t P = r.Metrics().Pitch;
   const std::int32_t GH = r.Metrics().GlyphHeight;
   const std::int32_t G = r.Metrics().FractionGap;
   r.CursorX = X0 + P;
   r.CursorY = Y0 - GH / 2;
-  Stamp(r, p[0]);
+  StampDigit(r, p[0]);
   r.CursorY += GH + 2 * G;
   r.CursorX -= P / 2;
-  Stamp(r, p[1]);
+  StampDigit(r, p[1]);
   r.CursorX += P;
-  Stamp(r, p[2]);
+  StampDigit(r, p[2]);
   r.CursorX -= P + P / 2;
   r.CursorY -= G;
   Bar(r, 3 * P);
 
   r.CursorY -= GH / 2;
   r.CursorX += 3 * P + P / 2;
-  Stamp(r, operatorIndex);
+  Stamp(r, op);
 }
 
 }  // namespace numoria::body

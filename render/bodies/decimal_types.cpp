@@ -6,27 +6,27 @@
 namespace numoria {
 namespace {
 
-void DecimalBody(Renderer& r, const TProblem& p, int column, int op) {
+void DecimalBody(Renderer& r, const Problem& p, int column, GlyphId op) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), column);
   r.CursorY = SlotOriginY(r.Metrics(), 0);
 
-  Stamp(r, p[0]);
+  StampDigit(r, p[0]);
   r.CursorX += P;
-  StampNarrow(r, Glyph(r, kDecimalMark));
+  StampNarrow(r, GlyphId::DecimalMark);
   r.CursorX += P / 3;
-  Stamp(r, p[1]);
+  StampDigit(r, p[1]);
   r.CursorX += P + P / 2;
   Stamp(r, op);
   r.CursorX += P + P / 2;
-  Stamp(r, p[2]);
+  StampDigit(r, p[2]);
 }
 
 }  // namespace
 
-void DrawDecimalPlusWhole(Renderer& r, const TProblem& p) { DecimalBody(r, p, 0, body::kPlus); }
+void DrawDecimalPlusWhole(Renderer& r, const Problem& p) { DecimalBody(r, p, 0, GlyphId::Plus); }
 
-void DrawDecimalMinusWhole(Renderer& r, const TProblem& p) { DecimalBody(r, p, 1, body::kMinus); }
+void DrawDecimalMinusWhole(Renderer& r, const Problem& p) { DecimalBody(r, p, 1, GlyphId::Minus); }
 
 }  // namespace numoria

@@ -5,16 +5,16 @@
 
 namespace numoria {
 
-void DrawLikeFractionDifference(Renderer& r, const TProblem& p) {
+void DrawLikeFractionDifference(Renderer& r, const Problem& p) {
   r.CursorX = SlotOriginX(r.Metrics(), 1);
   r.CursorY = SlotOriginY(r.Metrics(), 1);
-  FractionPairBody(r, p[0], p[1], p[2], p[3], body::Glyph(r, body::kMinus));
+  FractionPairBody(r, p[0], p[1], p[2], p[3], GlyphId::Minus);
 }
 
-void DrawMultipleDenominatorDifference(Renderer& r, const TProblem& p) {
+void DrawMultipleDenominatorDifference(Renderer& r, const Problem& p) {
   r.CursorX = SlotOriginX(r.Metrics(), 0);
   r.CursorY = SlotOriginY(r.Metrics(), 2);
-  FractionPairBody(r, p[0], p[1], p[2], p[3], body::Glyph(r, body::kMinus));
+  FractionPairBody(r, p[0], p[1], p[2], p[3], GlyphId::Minus);
 }
 
 }  // namespace numoria

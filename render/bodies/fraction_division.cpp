@@ -5,9 +5,9 @@
 
 namespace numoria {
 
-void DrawFractionDividedByDigit(Renderer& r, const TProblem& p) {
+void DrawFractionDividedByDigit(Renderer& r, const Problem& p) {
   using namespace body;
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t X0 = SlotOriginX(m, 0);
@@ -19,21 +19,21 @@ void DrawFractionDividedByDigit(Renderer& r, const TProblem& p) {
 
   r.CursorY -= GH / 2;
   r.CursorX += 2 * P + P / 2;
-  Stamp(r, kDivide);
+  Stamp(r, GlyphId::Divide);
   r.CursorX += P + P / 2;
-  Stamp(r, p[2]);
+  StampDigit(r, p[2]);
 }
 
-void DrawFractionDividedByFraction(Renderer& r, const TProblem& p) {
+void DrawFractionDividedByFraction(Renderer& r, const Problem& p) {
   using namespace body;
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t G = m.FractionGap;
   const std::int32_t X0 = SlotOriginX(m, 1);
   const std::int32_t Y0 = SlotOriginY(m, 4);
 
-  DigitOverTwoDigitsThenOperator(r, X0, Y0, p, kDivide);
+  DigitOverTwoDigitsThenOperator(r, X0, Y0, p, GlyphId::Divide);
   r.CursorX += 2 * P;
   r.CursorY = r.CursorY - GH / 2 - G;
   StackedFraction(r, p[3], p[4]);

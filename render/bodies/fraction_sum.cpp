@@ -7,9 +7,9 @@ namespace numoria {
 
 void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t firstDenominator,
                       std::int32_t secondNumerator, std::int32_t secondDenominator,
-                      const GlyphPicture& op) {
+                      GlyphId op) {
   using namespace body;
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t G = m.FractionGap;
@@ -20,17 +20,17 @@ void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t fir
 
   r.CursorY -= GH / 2;
   r.CursorX += 2 * P + P / 2;
-  r.StampGlyph(op, CellKind::Full, StampCount::Problem);
+  Stamp(r, op);
 
   r.CursorY -= G + GH / 2;
   r.CursorX += 2 * P;
   StackedFraction(r, secondNumerator, secondDenominator);
 }
 
-void DrawCoprimeFractionSum(Renderer& r, const TProblem& p) {
+void DrawCoprimeFractionSum(Renderer& r, const Problem& p) {
   r.CursorX = SlotOriginX(r.Metrics(), 0);
   r.CursorY = SlotOriginY(r.Metrics(), 1);
-  FractionPairBody(r, p[0], p[1], p[2], p[3], body::Glyph(r, body::kPlus));
+  FractionPairBody(r, p[0], p[1], p[2], p[3], GlyphId::Plus);
 }
 
 }  // namespace numoria

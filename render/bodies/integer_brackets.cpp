@@ -6,37 +6,37 @@
 
 namespace numoria {
 
-void DrawBracketQuotientMinusDigit(Renderer& r, const TProblem& p) {
+void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 0);
   r.CursorY = SlotOriginY(r.Metrics(), 6);
 
-  Stamp(r, p[0]);
+  StampDigit(r, p[0]);
   r.CursorX += P;
-  Stamp(r, p[1]);
+  StampDigit(r, p[1]);
   r.CursorX += P + P / 2;
-  Stamp(r, kDivide);
+  Stamp(r, GlyphId::Divide);
   r.CursorX += P + P / 2;
-  StampNarrow(r, Glyph(r, kOpenParen));
+  StampNarrow(r, GlyphId::OpenParen);
   r.CursorX += 2 * (P / 3);
-  Stamp(r, p[2]);
+  StampDigit(r, p[2]);
   r.CursorX += P;
-  Stamp(r, p[3]);
+  StampDigit(r, p[3]);
   r.CursorX += P + P / 2;
-  Stamp(r, kMinus);
+  Stamp(r, GlyphId::Minus);
   r.CursorX += P + P / 2;
-  Stamp(r, p[4]);
+  StampDigit(r, p[4]);
   r.CursorX += P + P / 3;
-  StampNarrow(r, *r.Tables().CloseParenGlyph);
+  StampNarrow(r, GlyphId::CloseParen);
   r.CursorX += P / 3;
   r.CursorX += P / 2;
-  Stamp(r, kMinus);
+  Stamp(r, GlyphId::Minus);
   r.CursorX += P + P / 2;
-  Stamp(r, p[5]);
+  StampDigit(r, p[5]);
 }
 
-void DrawQuotientTimesBracketSum(Renderer& r, const TProblem& p) {
+void DrawQuotientTimesBracketSum(Renderer& r, const Problem& p) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 1);
@@ -44,30 +44,30 @@ void DrawQuotientTimesBracketSum(Renderer& r, const TProblem& p) {
 
   // The dividend without leading zeros: hundreds in field 5, tens in field 0.
   if (p[5] > 0) {
-    Stamp(r, p[5]);
+    StampDigit(r, p[5]);
     r.CursorX += P;
   }
   if (p[0] > 0 || p[5] > 0) {
-    Stamp(r, p[0]);
+    StampDigit(r, p[0]);
     r.CursorX += P;
   }
-  Stamp(r, p[1]);
+  StampDigit(r, p[1]);
   r.CursorX += P + P / 2 + P / 7;
-  Stamp(r, kDivide);
+  Stamp(r, GlyphId::Divide);
   r.CursorX += P + P / 2 + P / 7;
-  Stamp(r, p[2]);
+  StampDigit(r, p[2]);
   r.CursorX += P + P / 2;
-  Stamp(r, kTimes);
+  Stamp(r, GlyphId::Times);
   r.CursorX += P + 2 * (P / 4);
-  StampNarrow(r, Glyph(r, kOpenParen));
+  StampNarrow(r, GlyphId::OpenParen);
   r.CursorX += 2 * (P / 3);
-  Stamp(r, p[3]);
+  StampDigit(r, p[3]);
   r.CursorX += P + P / 2;
-  Stamp(r, kPlus);
+  Stamp(r, GlyphId::Plus);
   r.CursorX += P + P / 2;
-  Stamp(r, p[4]);
+  StampDigit(r, p[4]);
   r.CursorX += P + P / 3;
-  StampNarrow(r, *r.Tables().CloseParenGlyph);
+  StampNarrow(r, GlyphId::CloseParen);
 }
 
 }  // namespace numoria

@@ -5,44 +5,44 @@
 
 namespace numoria {
 
-void DrawQuotientTimesDigit(Renderer& r, const TProblem& p) {
+void DrawQuotientTimesDigit(Renderer& r, const Problem& p) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 0);
   r.CursorY = SlotOriginY(r.Metrics(), 5);
 
-  Stamp(r, p[0]);
+  StampDigit(r, p[0]);
   r.CursorX += P;
-  Stamp(r, p[1]);
+  StampDigit(r, p[1]);
   r.CursorX += P + P / 2;
-  Stamp(r, kDivide);
+  Stamp(r, GlyphId::Divide);
   r.CursorX += P + P / 2;
-  Stamp(r, p[2]);
+  StampDigit(r, p[2]);
   r.CursorX += P + P / 2;
-  Stamp(r, kTimes);
+  Stamp(r, GlyphId::Times);
   r.CursorX += P + P / 2;
-  Stamp(r, p[3]);
+  StampDigit(r, p[3]);
 }
 
-void DrawNumberMinusQuotient(Renderer& r, const TProblem& p) {
+void DrawNumberMinusQuotient(Renderer& r, const Problem& p) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 1);
   r.CursorY = SlotOriginY(r.Metrics(), 5);
 
-  Stamp(r, p[0]);
+  StampDigit(r, p[0]);
   r.CursorX += P;
-  Stamp(r, p[1]);
+  StampDigit(r, p[1]);
   r.CursorX += P + P / 2;
-  Stamp(r, kMinus);
+  Stamp(r, GlyphId::Minus);
   r.CursorX += P + P / 2;
-  Stamp(r, p[2]);
+  StampDigit(r, p[2]);
   r.CursorX += P;
-  Stamp(r, p[3]);
+  StampDigit(r, p[3]);
   r.CursorX += P + P / 2;
-  Stamp(r, kDivide);
+  Stamp(r, GlyphId::Divide);
   r.CursorX += P + P / 2;
-  Stamp(r, p[4]);
+  StampDigit(r, p[4]);
 }
 
 }  // namespace numoria

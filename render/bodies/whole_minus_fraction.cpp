@@ -5,18 +5,18 @@
 
 namespace numoria {
 
-void DrawWholeMinusFraction(Renderer& r, const TProblem& p) {
+void DrawWholeMinusFraction(Renderer& r, const Problem& p) {
   using namespace body;
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t G = m.FractionGap;
 
   r.CursorX = SlotOriginX(m, 1);
   r.CursorY = SlotOriginY(m, 2);
-  Stamp(r, p[0]);
+  StampDigit(r, p[0]);
   r.CursorX += P + P / 2;
-  Stamp(r, kMinus);
+  Stamp(r, GlyphId::Minus);
   r.CursorY = r.CursorY - G - GH / 2;
   r.CursorX += 2 * P;
   StackedFraction(r, p[1], p[2]);

@@ -15,7 +15,7 @@
 
 #include "app/dialogs.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 namespace {
 
 // Runs `answer` on the modal dialog as soon as it is up.
@@ -101,4 +101,4 @@ TEST_F(PrintDialog, ConfirmedChoicesStayWithThePrinter) {
 }
 
 }  // namespace
-}  // namespace numoria::testing
+}  // namespace numoria::test

@@ -13,13 +13,13 @@
 #include <QTest>
 
 #include "app/spin_edit.h"
-#include "app_fakes.h"
+#include "support/app_fakes.h"
 #include "render/sheet.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 namespace {
 
-std::vector<CanvasOp> Drawn(const TSheet& sheet, QSize page, const PrintSettings& s) {
+std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const PrintSettings& s) {
   RecordingCanvas canvas;
   DrawSheet(canvas, LoadGlyphTables(Glyphs()), ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune),
             sheet, SheetOptions{s.AnswerStrip, s.AnswerBoxes});
@@ -36,11 +36,11 @@ void SetText(TestWindow& t, const char* name, const QString& text) {
 TEST(Go, GeneratesThenPrintsEachSheetWithTheWindowsSettings) {
   TestWindow t;
   t.ShowActive();
-  SetText(t, "SpinEdit1", "3");
-  SetText(t, "SpinEdit2", "5");
-  SetText(t, "SpinEdit3", "-4");
-  QTest::mouseClick(t.Control<QCheckBox>("CheckBox1"), Qt::LeftButton);
-  QTest::mouseClick(t.Control<QCheckBox>("CheckBox2"), Qt::LeftButton);
+  SetText(t, "sheetCountEdit", "3");
+  SetText(t, "glyphTuneEdit", "5");
+  SetText(t, "answerTuneEdit", "-4");
+  QTest::mouseClick(t.Control<QCheckBox>("answerStripBox"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QCheckBox>("answerBoxesBox"), Qt::LeftButton);
 
   // The print run starts only once the generation pass has filled the store.
   std::array<std::int32_t, 13> counters_at_print{};
@@ -54,7 +54,7 @@ TEST(Go, GeneratesThenPrintsEachSheetWithTheWindowsSettings) {
   ASSERT_EQ(t.Device->Jobs.size(), 3u);
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(t.Device->Jobs[static_cast<std::size_t>(s)].Ops(),
-              Drawn(t.Window->Store().Sheet(s), t.Device->Page, settings))
+              Drawn(t.Window->Store().SheetAt(s), t.Device->Page, settings))
         << "job " << s + 1 << " is not sheet " << s;
   }
   EXPECT_TRUE(t.Dialogs->Errors.empty());
@@ -65,18 +65,18 @@ TEST(Go, DefaultsPrintOneSheetWithAnswersAndWithoutBoxes) {
   t.ShowActive();
   t.ClickGo();
   ASSERT_EQ(t.Device->Jobs.size(), 1u);
-  EXPECT_EQ(t.Device->Jobs[0].Ops(), Drawn(t.Window->Store().Sheet(0), t.Device->Page, PrintSettings{}));
+  EXPECT_EQ(t.Device->Jobs[0].Ops(), Drawn(t.Window->Store().SheetAt(0), t.Device->Page, PrintSettings{}));
 }
 
 TEST(Go, EveryGoDealsNewSheets) {
   TestWindow t;
   t.ShowActive();
-  SetText(t, "SpinEdit1", "2");
+  SetText(t, "sheetCountEdit", "2");
   t.ClickGo();
-  const TSheetTable first = t.Window->Store().SheetTable();
+  const SheetTable first = t.Window->Store().Sheets();
   const auto first_ops = t.Device->Jobs;
   t.ClickGo();
-  EXPECT_NE(t.Window->Store().SheetTable(), first);
+  EXPECT_NE(t.Window->Store().Sheets(), first);
   ASSERT_EQ(t.Device->Jobs.size(), 4u);
   EXPECT_NE(t.Device->Jobs[2].Ops(), first_ops[0].Ops());
   EXPECT_NE(t.Device->Jobs[3].Ops(), first_ops[1].Ops());
@@ -99,14 +99,14 @@ TEST_P(GoFailure, StopsThereShowsTheErrorAndGoWorksAgain) {
   const FailureCase& c = GetParam();
   bool armed = c.throw_while_drawing_sheet_2;
   int drawn = 0;
-  SheetDrawer draw = [&](Canvas& canvas, const GlyphTables& tables, const TPageMetrics& m, const TSheet& sheet,
+  SheetDrawer draw = [&](Canvas& canvas, const GlyphTables& tables, const PageMetrics& m, const Sheet& sheet,
                          const SheetOptions& o) {
     if (armed && ++drawn == 2) throw std::runtime_error("the drawing broke down");
     DrawSheet(canvas, tables, m, sheet, o);
   };
   TestWindow t(false, draw);
   t.ShowActive();
-  SetText(t, "SpinEdit1", "3");
+  SetText(t, "sheetCountEdit", "3");
   t.Device->FailBeginAt = c.fail_begin_at;
   t.Device->FailEndAt = c.fail_end_at;
   t.ClickGo();
@@ -154,7 +154,7 @@ TEST(Go, WithoutAnyPrinterTellsWhatToDoThenPrintsOnceOneIsChosen) {
     p.setOutputFileName(chosen);
     return true;
   };
-  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
   t.ClickGo();
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_GT(QFileInfo(chosen).size(), 0);
@@ -164,8 +164,8 @@ TEST(PrinterSetup, OpensTheDialogOnTheOnePrinterEveryTime) {
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
   EXPECT_FALSE(t.Window->Printer().Made());
-  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
-  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
   ASSERT_EQ(t.Dialogs->Setups.size(), 2u);
   EXPECT_EQ(t.Dialogs->Setups[0], &t.Window->Printer().Get());
   EXPECT_EQ(t.Dialogs->Setups[1], &t.Window->Printer().Get());
@@ -173,4 +173,4 @@ TEST(PrinterSetup, OpensTheDialogOnTheOnePrinterEveryTime) {
 }
 
 }  // namespace
-}  // namespace numoria::testing
+}  // namespace numoria::test

@@ -12,10 +12,11 @@
 
 #include "app/print_run.h"
 #include "app/printer_device.h"
-#include "app_fakes.h"
+#include "support/app_fakes.h"
 #include "problems/problem_store.h"
+#include "types/generation.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 namespace {
 
 // Pages in a PDF written by Qt: one "/Type /Page" object per page.
@@ -31,11 +32,11 @@ class PdfOutput : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    store_.GenerateProblems();
+    GenerateProblems(store_);
   }
   QString In(const QString& name) const { return QDir(dir_.path()).filePath(name); }
   void Print(int sheets, const SheetDrawer& draw = {}) {
-    PrintRun(device_, Glyphs(), store_.SheetTable(), PrintSettings{sheets, 0, 0, true, true}, draw);
+    PrintRun(device_, Glyphs(), store_.Sheets(), PrintSettings{sheets, 0, 0, true, true}, draw);
   }
 
   QTemporaryDir dir_;
@@ -140,7 +141,7 @@ TEST_F(PdfOutput, AFolderThatCannotBeWrittenStopsTheRunWithAMessage) {
 TEST_F(PdfOutput, AJobInterruptedWhileDrawingLeavesNoFileBehind) {
   printer_.Get().setOutputFileName(In("worksheet.pdf"));
   int drawn = 0;
-  SheetDrawer draw = [&](Canvas& canvas, const GlyphTables& tables, const TPageMetrics& m, const TSheet& sheet,
+  SheetDrawer draw = [&](Canvas& canvas, const GlyphTables& tables, const PageMetrics& m, const Sheet& sheet,
                          const SheetOptions& o) {
     DrawSheet(canvas, tables, m, sheet, o);
     if (++drawn == 2) throw std::runtime_error("interrupted");
@@ -165,4 +166,4 @@ TEST_F(PdfOutput, NothingToPrintOnWithoutAPrinterOrAFile) {
 }
 
 }  // namespace
-}  // namespace numoria::testing
+}  // namespace numoria::test

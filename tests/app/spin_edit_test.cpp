@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "app/spin_edit.h"
-#include "app_fakes.h"
+#include "support/app_fakes.h"
 #include "render/page_metrics.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 namespace {
 
 // Replaces the field's text by typing, as the user does.
@@ -25,8 +25,8 @@ void Type(SpinEdit* spin, const QString& text) {
 struct TextCase {
   const char* name;
   QString typed;
-  int sheets;           // what GO prints with this text in SpinEdit1
-  QString sheets_text;  // SpinEdit1's text after GO
+  int sheets;           // what GO prints with this text in the sheet count
+  QString sheets_text;  // the sheet count's text after GO
   int tune;             // what GO reads with this text in a fine-tune
   QString tune_text;    // the fine-tune's text after GO
 };
@@ -58,7 +58,7 @@ TEST_P(SpinEditText, SheetCountGoPrints) {
   const TextCase& c = GetParam();
   TestWindow t;
   t.ShowActive();
-  auto* spin = t.Control<SpinEdit>("SpinEdit1");
+  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
   Type(spin, c.typed);
   t.ClickGo();
   EXPECT_EQ(static_cast<int>(t.Device->Jobs.size()), c.sheets);
@@ -68,13 +68,13 @@ TEST_P(SpinEditText, SheetCountGoPrints) {
 
 TEST_P(SpinEditText, FineTunesGoReads) {
   const TextCase& c = GetParam();
-  for (const char* name : {"SpinEdit2", "SpinEdit3"}) {
+  for (const char* name : {"glyphTuneEdit", "answerTuneEdit"}) {
     SCOPED_TRACE(name);
     TestWindow t;
     t.ShowActive();
     auto* spin = t.Control<SpinEdit>(name);
     Type(spin, c.typed);
-    const bool glyph = std::string(name) == "SpinEdit2";
+    const bool glyph = std::string(name) == "glyphTuneEdit";
     t.ClickGo();
     EXPECT_EQ(spin->text(), c.tune_text);
     EXPECT_EQ(glyph ? t.Window->Settings().GlyphTune : t.Window->Settings().AnswerTune, c.tune);
@@ -82,7 +82,7 @@ TEST_P(SpinEditText, FineTunesGoReads) {
     // number's cell is one problem glyph wide, the strip's answers use the
     // answer cell.
     ASSERT_EQ(t.Device->Jobs.size(), 1u);
-    const TPageMetrics m = ComputePageMetrics(t.Device->Page.width(), t.Device->Page.height(), glyph ? c.tune : 0,
+    const PageMetrics m = ComputePageMetrics(t.Device->Page.width(), t.Device->Page.height(), glyph ? c.tune : 0,
                                               glyph ? 0 : c.tune);
     bool saw_grid_number = false, saw_answer_cell = false;
     for (const CanvasOp& op : t.Device->Jobs[0].Ops()) {
@@ -104,7 +104,7 @@ TEST_P(SpinEditText, LeavingTheFieldRewritesOnlyValuesOutOfRange) {
   const TextCase& c = GetParam();
   TestWindow t;
   t.ShowActive();
-  auto* spin = t.Control<SpinEdit>("SpinEdit1");
+  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
   Type(spin, c.typed);
   QTest::keyClick(spin, Qt::Key_Tab);
   EXPECT_FALSE(spin->hasFocus());
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinEditText, ::testing::ValuesIn(kCases),
 TEST(SpinEdit, ArrowsAndButtonsStepByOneWithinTheRange) {
   TestWindow t;
   t.ShowActive();
-  auto* spin = t.Control<SpinEdit>("SpinEdit2");
+  auto* spin = t.Control<SpinEdit>("glyphTuneEdit");
   spin->setFocus();
   QTest::keyClick(spin, Qt::Key_Up);
   QTest::keyClick(spin, Qt::Key_Up);
@@ -154,4 +154,4 @@ TEST(SpinEdit, WholeNumbers) {
 }
 
 }  // namespace
-}  // namespace numoria::testing
+}  // namespace numoria::test

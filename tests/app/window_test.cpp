@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "app/spin_edit.h"
-#include "app_fakes.h"
+#include "support/app_fakes.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 namespace {
 
 struct Placed {
@@ -29,11 +29,11 @@ TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
   EXPECT_EQ(t.Window->size(), QSize(296, 393));
   EXPECT_EQ(t.Window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << "the frame stays resizable";
   const Placed controls[] = {
-      {"Label14", {91, 20, 40, 23}},    {"SpinEdit1", {137, 15, 50, 31}}, {"BitBtn4", {203, 14, 73, 84}},
-      {"CheckBox1", {93, 59, 15, 17}},  {"Label15", {114, 53, 67, 23}},   {"CheckBox2", {93, 84, 17, 17}},
-      {"Label19", {116, 80, 56, 23}},   {"BitBtn3", {203, 120, 73, 41}},  {"Label16", {19, 126, 104, 12}},
-      {"SpinEdit2", {131, 119, 50, 26}}, {"Label17", {21, 158, 104, 12}}, {"SpinEdit3", {131, 151, 50, 26}},
-      {"Label18", {33, 183, 249, 13}},
+      {"sheetCountLabel", {91, 20, 40, 23}},    {"sheetCountEdit", {137, 15, 50, 31}}, {"goButton", {203, 14, 73, 84}},
+      {"answerStripBox", {93, 59, 15, 17}},  {"answerStripLabel", {114, 53, 67, 23}},   {"answerBoxesBox", {93, 84, 17, 17}},
+      {"answerBoxesLabel", {116, 80, 56, 23}},   {"printerSetupButton", {203, 120, 73, 41}},  {"glyphTuneLabel", {19, 126, 104, 12}},
+      {"glyphTuneEdit", {131, 119, 50, 26}}, {"answerTuneLabel", {21, 158, 104, 12}}, {"answerTuneEdit", {131, 151, 50, 26}},
+      {"infoLabel", {33, 183, 249, 13}},
   };
   for (const Placed& c : controls) {
     SCOPED_TRACE(c.name);
@@ -48,26 +48,26 @@ TEST(Window, CaptionsAndDefaults) {
   TestWindow t;
   const QString info = t.Window->windowTitle();
   EXPECT_TRUE(info.startsWith(QStringLiteral("Numoria1.02"))) << info.toStdString();
-  EXPECT_EQ(t.Control<QLabel>("Label18")->text(), info);
+  EXPECT_EQ(t.Control<QLabel>("infoLabel")->text(), info);
 
   const std::pair<const char*, QString> captions[] = {
-      {"Label14", QStringLiteral("枚数")},
-      {"Label15", QStringLiteral("答えつき")},
-      {"Label19", QStringLiteral("答え枠")},
-      {"Label16", QStringLiteral("文字サイズ微調整")},
-      {"Label17", QStringLiteral("答えサイズ微調整")},
+      {"sheetCountLabel", QStringLiteral("枚数")},
+      {"answerStripLabel", QStringLiteral("答えつき")},
+      {"answerBoxesLabel", QStringLiteral("答え枠")},
+      {"glyphTuneLabel", QStringLiteral("文字サイズ微調整")},
+      {"answerTuneLabel", QStringLiteral("答えサイズ微調整")},
   };
   for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
-  EXPECT_EQ(t.Control<QPushButton>("BitBtn4")->text(), QStringLiteral("GO"));
-  EXPECT_EQ(t.Control<QPushButton>("BitBtn3")->text(), QStringLiteral("printersetup"));
-  EXPECT_EQ(t.Control<QCheckBox>("CheckBox1")->text(), QString());
-  EXPECT_EQ(t.Control<QCheckBox>("CheckBox2")->text(), QStringLiteral("CheckBox2"));
+  EXPECT_EQ(t.Control<QPushButton>("goButton")->text(), QStringLiteral("GO"));
+  EXPECT_EQ(t.Control<QPushButton>("printerSetupButton")->text(), QStringLiteral("printersetup"));
+  EXPECT_EQ(t.Control<QCheckBox>("answerStripBox")->text(), QString());
+  EXPECT_EQ(t.Control<QCheckBox>("answerBoxesBox")->text(), QString());
 
-  EXPECT_EQ(t.Control<SpinEdit>("SpinEdit1")->text(), QStringLiteral("1"));
-  EXPECT_EQ(t.Control<SpinEdit>("SpinEdit2")->text(), QStringLiteral("0"));
-  EXPECT_EQ(t.Control<SpinEdit>("SpinEdit3")->text(), QStringLiteral("0"));
-  EXPECT_TRUE(t.Control<QCheckBox>("CheckBox1")->isChecked());
-  EXPECT_FALSE(t.Control<QCheckBox>("CheckBox2")->isChecked());
+  EXPECT_EQ(t.Control<SpinEdit>("sheetCountEdit")->text(), QStringLiteral("1"));
+  EXPECT_EQ(t.Control<SpinEdit>("glyphTuneEdit")->text(), QStringLiteral("0"));
+  EXPECT_EQ(t.Control<SpinEdit>("answerTuneEdit")->text(), QStringLiteral("0"));
+  EXPECT_TRUE(t.Control<QCheckBox>("answerStripBox")->isChecked());
+  EXPECT_FALSE(t.Control<QCheckBox>("answerBoxesBox")->isChecked());
   EXPECT_EQ(t.Window->Settings(), (PrintSettings{1, 0, 0, true, false}));
 
   // No default button and no keyboard accelerator anywhere.
@@ -94,8 +94,8 @@ TEST(Window, ColoursAndFaces) {
     bool bold;
   };
   const Look looks[] = {
-      {"Label14", Qt::white, 19, true}, {"Label15", Qt::white, 19, true}, {"Label19", Qt::white, 19, true},
-      {"Label16", Qt::white, 12, true}, {"Label17", Qt::white, 12, true}, {"Label18", Qt::yellow, 11, false},
+      {"sheetCountLabel", Qt::white, 19, true}, {"answerStripLabel", Qt::white, 19, true}, {"answerBoxesLabel", Qt::white, 19, true},
+      {"glyphTuneLabel", Qt::white, 12, true}, {"answerTuneLabel", Qt::white, 12, true}, {"infoLabel", Qt::yellow, 11, false},
   };
   for (const Look& l : looks) {
     SCOPED_TRACE(l.name);
@@ -116,11 +116,11 @@ TEST(Window, ColoursAndFaces) {
     }
   }
 
-  auto* go = t.Control<QPushButton>("BitBtn4");
+  auto* go = t.Control<QPushButton>("goButton");
   EXPECT_EQ(go->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
   EXPECT_EQ(go->font().pixelSize(), 21);
-  EXPECT_EQ(t.Control<QPushButton>("BitBtn3")->font().pixelSize(), 11);
-  for (const auto& [name, pixels] : {std::pair{"SpinEdit1", 21}, {"SpinEdit2", 16}, {"SpinEdit3", 16}}) {
+  EXPECT_EQ(t.Control<QPushButton>("printerSetupButton")->font().pixelSize(), 11);
+  for (const auto& [name, pixels] : {std::pair{"sheetCountEdit", 21}, {"glyphTuneEdit", 16}, {"answerTuneEdit", 16}}) {
     SCOPED_TRACE(name);
     auto* spin = t.Control<SpinEdit>(name);
     EXPECT_EQ(spin->palette().color(QPalette::Base), navy);
@@ -133,8 +133,8 @@ TEST(Window, ColoursAndFaces) {
 TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
   TestWindow t;
   t.ShowActive();
-  const char* order[] = {"SpinEdit1", "BitBtn3", "CheckBox1", "BitBtn4", "SpinEdit2", "SpinEdit3", "CheckBox2",
-                         "SpinEdit1"};
+  const char* order[] = {"sheetCountEdit", "printerSetupButton", "answerStripBox", "goButton", "glyphTuneEdit", "answerTuneEdit", "answerBoxesBox",
+                         "sheetCountEdit"};
   t.Control<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(t.Control<QWidget>(order[0])->hasFocus());
   for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -148,9 +148,9 @@ TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
 TEST(Window, HiddenPanelCarriesTheOperationsAndCounters) {
   TestWindow t;
   t.Window->show();
-  const std::pair<const char*, const char*> buttons[] = {{"Button1", "mondai"}, {"BitBtn1", "print"},
-                                                         {"Button2", "e"},      {"Button3", "swap"},
-                                                         {"Button4", "clear"},  {"BitBtn2", "samples"}};
+  const std::pair<const char*, const char*> buttons[] = {{"generateButton", "mondai"}, {"printButton", "print"},
+                                                         {"classifyButton", "e"},      {"shuffleButton", "swap"},
+                                                         {"clearButton", "clear"},  {"sampleFillButton", "samples"}};
   for (const auto& [name, caption] : buttons) {
     auto* b = t.Control<QPushButton>(name);
     ASSERT_NE(b, nullptr) << name;
@@ -158,32 +158,32 @@ TEST(Window, HiddenPanelCarriesTheOperationsAndCounters) {
     EXPECT_FALSE(b->isVisible()) << name;
   }
   for (int k = 1; k <= 13; ++k) {
-    auto* edit = t.Control<QLineEdit>(QStringLiteral("Edit%1").arg(k).toLatin1().constData());
+    auto* edit = t.Control<QLineEdit>(QStringLiteral("typeCounter%1").arg(k).toLatin1().constData());
     ASSERT_NE(edit, nullptr) << k;
     EXPECT_FALSE(edit->isVisible());
-    EXPECT_EQ(edit->text(), QStringLiteral("Edit1"));
-    EXPECT_EQ(t.Control<QLabel>(QStringLiteral("Label%1").arg(k).toLatin1().constData())->text(),
+    EXPECT_EQ(edit->text(), QString()) << "a type's counter is empty until a pass has counted it";
+    EXPECT_EQ(t.Control<QLabel>(QStringLiteral("typeCounterLabel%1").arg(k).toLatin1().constData())->text(),
               QString::number(k));
   }
 
   // The generation button fills the counter boxes; type 14 writes into the
   // thirteenth box over type 13's count.
-  t.Control<QPushButton>("Button1")->click();
+  t.Control<QPushButton>("generateButton")->click();
   const int expected[13] = {396, 324, 254, 7, 4, 152, 2190, 541, 133, 327, 24, 312, 4536};
   for (int k = 1; k <= 13; ++k) {
-    EXPECT_EQ(t.Control<QLineEdit>(QStringLiteral("Edit%1").arg(k).toLatin1().constData())->text(),
+    EXPECT_EQ(t.Control<QLineEdit>(QStringLiteral("typeCounter%1").arg(k).toLatin1().constData())->text(),
               QString::number(expected[k - 1]))
         << "box " << k;
   }
   EXPECT_TRUE(t.Device->Log.empty()) << "generating alone prints nothing";
 
   // The print button prints what was generated, with the window's settings.
-  t.Control<QPushButton>("BitBtn1")->click();
+  t.Control<QPushButton>("printButton")->click();
   EXPECT_EQ(t.Device->Jobs.size(), 1u);
 
   // Sample fill writes 1..8 everywhere, from the window's random source.
-  t.Control<QPushButton>("BitBtn2")->click();
-  for (const TSheet& sheet : t.Window->Store().SheetTable()) {
+  t.Control<QPushButton>("sampleFillButton")->click();
+  for (const Sheet& sheet : t.Window->Store().Sheets()) {
     for (int slot = 0; slot < 14; ++slot) {
       for (int f = 0; f < 12; ++f) {
         const int v = sheet[static_cast<std::size_t>(slot)][static_cast<std::size_t>(f)];
@@ -194,4 +194,4 @@ TEST(Window, HiddenPanelCarriesTheOperationsAndCounters) {
 }
 
 }  // namespace
-}  // namespace numoria::testing
+}  // namespace numoria::test

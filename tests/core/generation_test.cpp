@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "problems/problem_store.h"
-#include "test_random.h"
+#include "support/pools.h"
+#include "support/test_random.h"
+#include "types/generation.h"
 #include "types/problem_types.h"
 
 namespace numoria {
@@ -18,7 +20,8 @@ namespace {
 
 using test::RecordingRandom;
 using test::ScriptedRandom;
-using Pool = std::vector<TProblem>;
+using test::Pool;
+using test::SameProblems;
 
 struct PassFacts {
   void (*rule)(ProblemStore&);
@@ -44,34 +47,20 @@ const std::array<PassFacts, kProblemTypes> kPasses = {{
     {types::QuotientTimesBracketSum, 4536, 0},
 }};
 
-Pool Enumerate(int type) {
-  ScriptedRandom random(test::Lowest());
-  auto store = std::make_unique<ProblemStore>(random);
-  store->SetNextIndex(1);
-  kPasses[static_cast<std::size_t>(type - 1)].rule(*store);
-  Pool out;
-  for (std::int32_t i = 1; i <= store->PoolCount(); ++i) out.push_back(store->Record(i));
-  return out;
-}
+// Every problem of the type, as its rule lists them.
+Pool Enumerate(int type) { return test::Enumerate(kPasses[static_cast<std::size_t>(type - 1)].rule); }
 
 Pool Dealt(const ProblemStore& store, int type) {
   Pool out;
-  for (int s = 0; s < kSheets; ++s) out.push_back(SlotProblem(store.Sheet(s), type - 1));
+  for (int s = 0; s < kSheets; ++s) out.push_back(SlotProblem(store.SheetAt(s), type - 1));
   return out;
-}
-
-bool SameProblems(Pool a, Pool b) {
-  auto less = [](const TProblem& x, const TProblem& y) { return x.Field < y.Field; };
-  std::sort(a.begin(), a.end(), less);
-  std::sort(b.begin(), b.end(), less);
-  return a == b;
 }
 
 TEST(GenerateProblems, DrawsInPassOrder) {
   SeededRandom seeded(2024);
   RecordingRandom random(seeded);
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
+  GenerateProblems(*store);
 
   // Each type's shuffle, once plus once per replicated block, draws PoolCount
   // partners from PoolCount - 1; type 14's rule draws from 10 once per record
@@ -90,7 +79,7 @@ TEST(GenerateProblems, DrawsInPassOrder) {
 TEST(GenerateProblems, CountersAndIndicesAfterThePass) {
   SeededRandom random(1);
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
+  GenerateProblems(*store);
   const std::array<std::int32_t, ProblemStore::kCounterBoxes> expected = {396, 324, 254, 7,   4,   152, 2190,
                                                                            541, 133, 327, 24, 312, 4536};
   EXPECT_EQ(store->Counters(), expected);
@@ -103,52 +92,52 @@ TEST(GenerateProblems, CountersAndIndicesAfterThePass) {
 TEST(GenerateProblems, LeavesOnlyTheLastTypeInThePool) {
   SeededRandom random(9);
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
+  GenerateProblems(*store);
   for (std::int32_t i = 1; i <= 4536; ++i) {
-    const TProblem& p = store->Record(i);
+    const Problem& p = store->Record(i);
     ASSERT_GE(p[2], 2) << i;
     for (int f = 7; f < 12; ++f) ASSERT_EQ(p[f], 0) << i;
   }
-  for (std::int32_t i = 4537; i <= ProblemStore::kClearedRecords; ++i) ASSERT_EQ(store->Record(i), TProblem{}) << i;
+  for (std::int32_t i = 4537; i <= ProblemStore::kClearedRecords; ++i) ASSERT_EQ(store->Record(i), Problem{}) << i;
 }
 
 TEST(GenerateProblems, RerunningARuleLeavesNoStaleFields) {
   SeededRandom random(4);
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
+  GenerateProblems(*store);
   store->ClearPool();
   store->SetNextIndex(1);
   types::DecimalPlusWhole(*store);  // 396 records writing fields 0, 1, 2, 6, 7 only
   ASSERT_EQ(store->PoolCount(), 396);
   EXPECT_EQ(Enumerate(1), Pool(&store->Record(1), &store->Record(1) + 396));
-  for (std::int32_t i = 397; i <= ProblemStore::kClearedRecords; ++i) ASSERT_EQ(store->Record(i), TProblem{}) << i;
+  for (std::int32_t i = 397; i <= ProblemStore::kClearedRecords; ++i) ASSERT_EQ(store->Record(i), Problem{}) << i;
 }
 
 TEST(GenerateProblems, DealsDifferentRecordsOfEveryLargeType) {
   SeededRandom random(77);
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
+  GenerateProblems(*store);
   for (int type = 1; type <= 13; ++type) {
     if (kPasses[static_cast<std::size_t>(type - 1)].replication > 0) continue;
     SCOPED_TRACE(type);
     const Pool all = Enumerate(type);
     const Pool dealt = Dealt(*store, type);
     std::set<std::array<std::int32_t, 12>> distinct;
-    for (const TProblem& p : dealt) {
+    for (const Problem& p : dealt) {
       distinct.insert(p.Field);
       EXPECT_NE(std::find(all.begin(), all.end(), p), all.end());
     }
     EXPECT_EQ(distinct.size(), 36u);
   }
   // Type 14's records depend on the draws; each is still a whole problem.
-  for (const TProblem& p : Dealt(*store, 14)) {
+  for (const Problem& p : Dealt(*store, 14)) {
     EXPECT_GE(p[2], 2);
     EXPECT_EQ((100 * p[5] + 10 * p[0] + p[1]) % p[2], 0);
   }
   // Integers 12..19 of every slot and the whole of slot 14 stay 0.
   for (int s = 0; s < kSheets; ++s)
     for (int k = 0; k < kSlotsPerSheet; ++k)
-      for (int f = (k == 14 ? 0 : 12); f < kIntsPerSlot; ++f) EXPECT_EQ(store->Sheet(s)[k][f], 0);
+      for (int f = (k == 14 ? 0 : 12); f < kIntsPerSlot; ++f) EXPECT_EQ(store->SheetAt(s)[k][f], 0);
 }
 
 // Under real draws the short types come out in whole runs: type 4 in runs of
@@ -157,7 +146,7 @@ TEST(GenerateProblems, DealsDifferentRecordsOfEveryLargeType) {
 TEST(GenerateProblems, ShortTypesAreDealtInWholeRuns) {
   SeededRandom random(31);
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
+  GenerateProblems(*store);
   struct Runs { int type; int length; int full_runs; };
   for (const Runs r : {Runs{4, 7, 5}, Runs{5, 4, 9}, Runs{11, 24, 1}}) {
     SCOPED_TRACE(r.type);
@@ -168,7 +157,7 @@ TEST(GenerateProblems, ShortTypesAreDealtInWholeRuns) {
           << "run " << run;
     const Pool rest(dealt.begin() + r.full_runs * r.length, dealt.end());
     std::set<std::array<std::int32_t, 12>> distinct;
-    for (const TProblem& p : rest) {
+    for (const Problem& p : rest) {
       distinct.insert(p.Field);
       EXPECT_NE(std::find(all.begin(), all.end(), p), all.end());
     }
@@ -182,7 +171,7 @@ TEST(GenerateProblems, ShortTypesAreDealtInWholeRuns) {
 TEST(GenerateProblems, ReplicationBlocksInDealOrder) {
   ScriptedRandom random(test::Lowest());
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
+  GenerateProblems(*store);
   for (int type : {4, 5, 11}) {
     SCOPED_TRACE(type);
     const Pool listed = Enumerate(type);
@@ -197,17 +186,17 @@ TEST(GenerateProblems, ReplicationBlocksInDealOrder) {
   }
   // Sheet 36 of type 4 is the first record of the sixth block.
   const Pool type4 = Enumerate(4);
-  EXPECT_EQ(SlotProblem(store->Sheet(35), 3), type4[2]);
+  EXPECT_EQ(SlotProblem(store->SheetAt(35), 3), type4[2]);
 }
 
 TEST(GenerateProblems, SeedsDecideTheDeal) {
   auto table = [](std::uint32_t seed) {
     SeededRandom random(seed);
     auto store = std::make_unique<ProblemStore>(random);
-    store->GenerateProblems();
-    return store->SheetTable();
+    GenerateProblems(*store);
+    return store->Sheets();
   };
-  const TSheetTable first = table(100);
+  const SheetTable first = table(100);
   EXPECT_EQ(first, table(100));
   EXPECT_NE(first, table(101));
 }
@@ -217,14 +206,14 @@ TEST(GenerateProblems, SeedsDecideTheDeal) {
 TEST(GenerateProblems, SecondPassReplacesTheDeal) {
   SeededRandom random(55);
   auto store = std::make_unique<ProblemStore>(random);
-  store->GenerateProblems();
-  const TSheetTable first = store->SheetTable();
-  store->GenerateProblems();
-  EXPECT_NE(store->SheetTable(), first);
+  GenerateProblems(*store);
+  const SheetTable first = store->Sheets();
+  GenerateProblems(*store);
+  EXPECT_NE(store->Sheets(), first);
   EXPECT_EQ(store->PoolCount(), 4536);
   EXPECT_EQ(store->NextIndex(), 4537);
   EXPECT_EQ(store->Counter(13), 4536);
-  for (std::int32_t i = 4537; i <= 6000; ++i) ASSERT_EQ(store->Record(i), TProblem{}) << i;
+  for (std::int32_t i = 4537; i <= 6000; ++i) ASSERT_EQ(store->Record(i), Problem{}) << i;
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "problems/problem_store.h"
-#include "rational.h"
-#include "test_random.h"
+#include "support/rational.h"
+#include "support/pools.h"
+#include "support/test_random.h"
 #include "types/problem_types.h"
 
 namespace numoria {
@@ -22,34 +23,18 @@ namespace {
 
 using test::Rational;
 using test::ScriptedRandom;
-using Rule = void (*)(ProblemStore&);
-using Pool = std::vector<TProblem>;
+using test::Enumerate;
+using test::Pool;
+using test::Rule;
 
-TProblem P(std::initializer_list<std::int32_t> fields) {
-  TProblem p;
+Problem P(std::initializer_list<std::int32_t> fields) {
+  Problem p;
   int f = 0;
   for (std::int32_t v : fields) p[f++] = v;
   return p;
 }
 
-// Records 1..PoolCount after running one rule on a cleared pool.
-Pool Enumerate(Rule rule, RandomSource& random) {
-  auto store = std::make_unique<ProblemStore>(random);
-  store->ClearPool();
-  store->SetNextIndex(1);
-  rule(*store);
-  EXPECT_EQ(store->NextIndex(), store->PoolCount() + 1);
-  Pool out;
-  for (std::int32_t i = 1; i <= store->PoolCount(); ++i) out.push_back(store->Record(i));
-  return out;
-}
-
-Pool Enumerate(Rule rule) {
-  ScriptedRandom random(test::Lowest());
-  return Enumerate(rule, random);
-}
-
-bool Contains(const Pool& pool, const TProblem& p) { return std::find(pool.begin(), pool.end(), p) != pool.end(); }
+bool Contains(const Pool& pool, const Problem& p) { return std::find(pool.begin(), pool.end(), p) != pool.end(); }
 
 template <typename Pred>
 std::int64_t CountIf(const Pool& pool, Pred pred) {
@@ -71,11 +56,11 @@ struct TypeCase {
   int type;
   Rule rule;
   std::int64_t count;
-  TProblem first;
-  TProblem last;
+  Problem first;
+  Problem last;
   Form form;
-  std::function<Rational(const TProblem&)> value;
-  std::function<std::vector<std::pair<std::int32_t, std::int32_t>>(const TProblem&)> operand_fractions;
+  std::function<Rational(const Problem&)> value;
+  std::function<std::vector<std::pair<std::int32_t, std::int32_t>>(const Problem&)> operand_fractions;
   std::array<Range, 12> ranges;
 };
 
@@ -83,78 +68,78 @@ void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr Range Z{0, 0};
 
-std::vector<std::pair<std::int32_t, std::int32_t>> NoFractions(const TProblem&) { return {}; }
+std::vector<std::pair<std::int32_t, std::int32_t>> NoFractions(const Problem&) { return {}; }
 
 // Type 14 runs here with every draw 0, so every dividend is k * l. Type 11's
 // N is a multiple of 6 or 8 below 50, so its units digit never reaches 9.
 const TypeCase kTypes[] = {
     {"DecimalPlusWhole", 1, types::DecimalPlusWhole, 396,
      P({1, 1, 9, 0, 0, 0, 10, 1}), P({9, 9, 9, 0, 0, 0, 18, 9}), Form::Decimal,
-     [](const TProblem& p) { return Rational(p[0]) + Rational(p[1], 10) + Rational(p[2]); }, NoFractions,
+     [](const Problem& p) { return Rational(p[0]) + Rational(p[1], 10) + Rational(p[2]); }, NoFractions,
      {{{1, 9}, {1, 9}, {2, 9}, Z, Z, Z, {10, 18}, {1, 9}, Z, Z, Z, Z}}},
     {"DecimalMinusWhole", 2, types::DecimalMinusWhole, 324,
      P({2, 1, 2, 0, 0, 0, 0, 1}), P({9, 9, 9, 0, 0, 0, 0, 9}), Form::Decimal,
-     [](const TProblem& p) { return Rational(p[0]) + Rational(p[1], 10) - Rational(p[2]); }, NoFractions,
+     [](const Problem& p) { return Rational(p[0]) + Rational(p[1], 10) - Rational(p[2]); }, NoFractions,
      {{{2, 9}, {1, 9}, {2, 9}, Z, Z, Z, {0, 7}, {1, 9}, Z, Z, Z, Z}}},
     {"CoprimeFractionSum", 3, types::CoprimeFractionSum, 254,
      P({2, 3, 2, 5, 0, 0, 1, 1, 15}), P({8, 9, 7, 8, 0, 0, 1, 55, 72}), Form::Mixed,
-     [](const TProblem& p) { return Rational(p[0], p[1]) + Rational(p[2], p[3]); },
-     [](const TProblem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}, {p[2], p[3]}}; },
+     [](const Problem& p) { return Rational(p[0], p[1]) + Rational(p[2], p[3]); },
+     [](const Problem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}, {p[2], p[3]}}; },
      {{{2, 8}, {3, 9}, {2, 8}, {3, 9}, Z, Z, {0, 1}, {1, 67}, {12, 72}, Z, Z, Z}}},
     {"LikeFractionDifference", 4, types::LikeFractionDifference, 7,
      P({5, 8, 3, 8, 0, 0, 0, 1, 4}), P({8, 9, 5, 9, 0, 0, 0, 1, 3}), Form::Mixed,
-     [](const TProblem& p) { return Rational(p[0], p[1]) - Rational(p[2], p[3]); },
-     [](const TProblem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}, {p[2], p[3]}}; },
+     [](const Problem& p) { return Rational(p[0], p[1]) - Rational(p[2], p[3]); },
+     [](const Problem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}, {p[2], p[3]}}; },
      {{{5, 8}, {8, 9}, {2, 5}, {8, 9}, Z, Z, Z, {1, 2}, {2, 4}, Z, Z, Z}}},
     {"MultipleDenominatorDifference", 5, types::MultipleDenominatorDifference, 4,
      P({2, 3, 2, 9, 0, 0, 0, 4, 9}), P({8, 9, 2, 3, 0, 0, 0, 2, 9}), Form::Mixed,
-     [](const TProblem& p) { return Rational(p[0], p[1]) - Rational(p[2], p[3]); },
-     [](const TProblem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}, {p[2], p[3]}}; },
+     [](const Problem& p) { return Rational(p[0], p[1]) - Rational(p[2], p[3]); },
+     [](const Problem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}, {p[2], p[3]}}; },
      {{{2, 8}, {3, 9}, {2, 4}, {3, 9}, Z, Z, Z, {2, 4}, {8, 9}, Z, Z, Z}}},
     {"WholeMinusFraction", 6, types::WholeMinusFraction, 152,
      P({2, 2, 3, 0, 0, 0, 1, 1, 3}), P({9, 8, 9, 0, 0, 0, 8, 1, 9}), Form::Mixed,
-     [](const TProblem& p) { return Rational(p[0]) - Rational(p[1], p[2]); },
-     [](const TProblem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[1], p[2]}}; },
+     [](const Problem& p) { return Rational(p[0]) - Rational(p[1], p[2]); },
+     [](const Problem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[1], p[2]}}; },
      {{{2, 9}, {2, 8}, {3, 9}, Z, Z, Z, {1, 8}, {1, 7}, {3, 9}, Z, Z, Z}}},
     {"FractionTimesTwoDigit", 7, types::FractionTimesTwoDigit, 2190,
      P({2, 1, 5, 1, 0, 0, 1, 1, 3}), P({9, 4, 9, 5, 6, 0, 10, 2, 7}), Form::Mixed,
-     [](const TProblem& p) { return Rational(p[0], Two(p[1], p[2])) * Rational(Two(p[3], p[4])); },
-     [](const TProblem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], Two(p[1], p[2])}}; },
+     [](const Problem& p) { return Rational(p[0], Two(p[1], p[2])) * Rational(Two(p[3], p[4])); },
+     [](const Problem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], Two(p[1], p[2])}}; },
      {{{2, 9}, {1, 4}, {0, 9}, {1, 5}, {0, 9}, Z, {0, 52}, {1, 23}, {2, 24}, Z, Z, Z}}},
     {"MixedTimesFraction", 8, types::MixedTimesFraction, 541,
      P({1, 2, 3, 2, 7, 0, 0, 10, 21}), P({4, 8, 9, 5, 7, 0, 3, 31, 63}), Form::Mixed,
-     [](const TProblem& p) { return (Rational(p[0]) + Rational(p[1], p[2])) * Rational(p[3], p[4]); },
-     [](const TProblem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[1], p[2]}, {p[3], p[4]}}; },
+     [](const Problem& p) { return (Rational(p[0]) + Rational(p[1], p[2])) * Rational(p[3], p[4]); },
+     [](const Problem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[1], p[2]}, {p[3], p[4]}}; },
      {{{1, 4}, {2, 8}, {3, 9}, {2, 8}, {3, 9}, Z, {0, 4}, {1, 71}, {15, 72}, Z, Z, Z}}},
     {"FractionDividedByDigit", 9, types::FractionDividedByDigit, 133,
      P({2, 3, 3, 0, 0, 0, 0, 2, 9}), P({8, 9, 9, 0, 0, 0, 0, 8, 81}), Form::Mixed,
-     [](const TProblem& p) { return Rational(p[0], p[1]) / Rational(p[2]); },
-     [](const TProblem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}}; },
+     [](const Problem& p) { return Rational(p[0], p[1]) / Rational(p[2]); },
+     [](const Problem& p) { return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], p[1]}}; },
      {{{2, 8}, {3, 9}, {2, 9}, Z, Z, Z, Z, {1, 8}, {5, 81}, Z, Z, Z}}},
     {"FractionDividedByFraction", 10, types::FractionDividedByFraction, 327,
      P({2, 1, 5, 4, 5, 0, 0, 1, 6}), P({9, 9, 8, 6, 7, 0, 0, 3, 28}), Form::Mixed,
-     [](const TProblem& p) { return Rational(p[0], Two(p[1], p[2])) / Rational(p[3], p[4]); },
-     [](const TProblem& p) {
+     [](const Problem& p) { return Rational(p[0], Two(p[1], p[2])) / Rational(p[3], p[4]); },
+     [](const Problem& p) {
        return std::vector<std::pair<std::int32_t, std::int32_t>>{{p[0], Two(p[1], p[2])}, {p[3], p[4]}};
      },
      {{{2, 9}, {1, 9}, {0, 9}, {2, 8}, {3, 9}, Z, {0, 2}, {1, 12}, {2, 124}, Z, Z, Z}}},
     {"QuotientTimesDigit", 11, types::QuotientTimesDigit, 24,
      P({1, 2, 2, 3, 0, 0, 18}), P({4, 8, 4, 2, 0, 0, 24}), Form::Integer,
-     [](const TProblem& p) { return Rational(Two(p[0], p[1])) / Rational(p[2]) * Rational(p[3]); }, NoFractions,
+     [](const Problem& p) { return Rational(Two(p[0], p[1])) / Rational(p[2]) * Rational(p[3]); }, NoFractions,
      {{{1, 4}, {0, 8}, {2, 4}, {2, 4}, Z, Z, {8, 96}, Z, Z, Z, Z, Z}}},
     {"NumberMinusQuotient", 12, types::NumberMinusQuotient, 312,
      P({2, 1, 2, 1, 3, 0, 14}), P({9, 9, 8, 1, 9, 0, 90}), Form::Integer,
-     [](const TProblem& p) { return Rational(Two(p[0], p[1])) - Rational(Two(p[2], p[3])) / Rational(p[4]); },
+     [](const Problem& p) { return Rational(Two(p[0], p[1])) - Rational(Two(p[2], p[3])) / Rational(p[4]); },
      NoFractions, {{{2, 9}, {1, 9}, {2, 8}, {1, 9}, {3, 9}, Z, {14, 96}, Z, Z, Z, Z, Z}}},
     {"BracketQuotientMinusDigit", 13, types::BracketQuotientMinusDigit, 5139,
      P({1, 0, 1, 1, 6, 2, 0}), P({9, 9, 1, 9, 8, 9, 0}), Form::Integer,
-     [](const TProblem& p) {
+     [](const Problem& p) {
        return Rational(Two(p[0], p[1])) / (Rational(Two(p[2], p[3])) - Rational(p[4])) - Rational(p[5]);
      },
      NoFractions, {{{1, 9}, {0, 9}, {1, 2}, {1, 9}, {2, 9}, {2, 9}, {0, 47}, Z, Z, Z, Z, Z}}},
     {"QuotientTimesBracketSum", 14, types::QuotientTimesBracketSum, 4536,
      P({0, 4, 2, 1, 1, 0, 4}), P({7, 2, 9, 9, 9, 0, 144}), Form::Integer,
-     [](const TProblem& p) {
+     [](const Problem& p) {
        return Rational(100 * p[5] + Two(p[0], p[1])) / Rational(p[2]) * (Rational(p[3]) + Rational(p[4]));
      },
      NoFractions, {{{0, 7}, {0, 9}, {2, 9}, {1, 9}, {1, 9}, {0, 0}, {4, 144}, Z, Z, Z, Z, Z}}},
@@ -179,7 +164,7 @@ TEST_P(RuleTest, CountFirstAndLastInLoopOrder) {
 TEST_P(RuleTest, AnswerFieldsHoldTheTrueValueOfThePrintedProblem) {
   const TypeCase& c = GetParam();
   for (std::size_t i = 0; i < pool().size(); ++i) {
-    const TProblem& p = pool()[i];
+    const Problem& p = pool()[i];
     SCOPED_TRACE("record " + std::to_string(i + 1));
     const Rational truth = c.value(p);
     switch (c.form) {
@@ -211,7 +196,7 @@ TEST_P(RuleTest, FieldRangesAndUnwrittenFieldsZero) {
   const TypeCase& c = GetParam();
   for (int f = 0; f < 12; ++f) {
     std::int32_t lo = pool().front()[f], hi = lo;
-    for (const TProblem& p : pool()) {
+    for (const Problem& p : pool()) {
       lo = std::min(lo, p[f]);
       hi = std::max(hi, p[f]);
     }
@@ -222,7 +207,7 @@ TEST_P(RuleTest, FieldRangesAndUnwrittenFieldsZero) {
 
 TEST_P(RuleTest, RecordsAreDistinct) {
   std::set<std::array<std::int32_t, 12>> seen;
-  for (const TProblem& p : pool()) seen.insert(p.Field);
+  for (const Problem& p : pool()) seen.insert(p.Field);
   EXPECT_EQ(seen.size(), pool().size());
 }
 
@@ -243,12 +228,12 @@ INSTANTIATE_TEST_SUITE_P(Types, RuleTest, ::testing::ValuesIn(kTypes),
 
 TEST(CoprimeFractionSum, WholePartsDenominatorsAndLoopOrder) {
   const Pool pool = Enumerate(types::CoprimeFractionSum);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] == 0; }), 56);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] == 1; }), 198);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] == 0; }), 56);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] == 1; }), 198);
   EXPECT_EQ(pool[1], P({2, 3, 2, 7, 0, 0, 0, 20, 21}));
   EXPECT_EQ(pool[2], P({2, 3, 3, 4, 0, 0, 1, 5, 12}));
   std::set<std::int32_t> denominators;
-  for (const TProblem& p : pool) {
+  for (const Problem& p : pool) {
     denominators.insert(p[8]);
     EXPECT_EQ(p[8], p[1] * p[3]);
     EXPECT_EQ(std::gcd(p[1], p[3]), 1);
@@ -278,18 +263,18 @@ TEST(MultipleDenominatorDifference, TheFourRecordsInOrder) {
 
 TEST(FractionTimesTwoDigit, CancellationRuleAndAnswerShapes) {
   const Pool pool = Enumerate(types::FractionTimesTwoDigit);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] == 0; }), 31);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] >= 10; }), 593);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] == 0; }), 31);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] >= 10; }), 593);
   EXPECT_TRUE(Contains(pool, P({2, 2, 5, 1, 0, 0, 0, 4, 5})));    // 2/25 x 10 = 4/5
   EXPECT_TRUE(Contains(pool, P({3, 1, 0, 1, 5, 0, 4, 1, 2})));    // 3/10 x 15 = 4 1/2
   EXPECT_TRUE(Contains(pool, P({9, 1, 0, 5, 8, 0, 52, 1, 5})));   // 9/10 x 58 = 52 1/5
   auto has_operands = [&](std::int32_t n, std::int32_t d, std::int32_t w) {
-    return CountIf(pool, [&](const TProblem& p) { return p[0] == n && Two(p[1], p[2]) == d && Two(p[3], p[4]) == w; }) > 0;
+    return CountIf(pool, [&](const Problem& p) { return p[0] == n && Two(p[1], p[2]) == d && Two(p[3], p[4]) == w; }) > 0;
   };
   EXPECT_FALSE(has_operands(3, 10, 20));  // 10 divides 20
   EXPECT_FALSE(has_operands(3, 20, 10));
   EXPECT_FALSE(has_operands(1, 10, 15));  // numerator 1
-  for (const TProblem& p : pool) {
+  for (const Problem& p : pool) {
     const std::int32_t d = Two(p[1], p[2]), w = Two(p[3], p[4]);
     const std::int32_t g = std::gcd(w, d);
     EXPECT_TRUE(g > 1 && g != w && g != d) << w << " and " << d;
@@ -298,8 +283,8 @@ TEST(FractionTimesTwoDigit, CancellationRuleAndAnswerShapes) {
 
 TEST(MixedTimesFraction, NothingCancels) {
   const Pool pool = Enumerate(types::MixedTimesFraction);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] == 0; }), 96);
-  for (const TProblem& p : pool) {
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] == 0; }), 96);
+  for (const Problem& p : pool) {
     EXPECT_NE(p[2], p[4]);
     EXPECT_EQ(p[8], p[2] * p[4]);
   }
@@ -308,13 +293,13 @@ TEST(MixedTimesFraction, NothingCancels) {
 TEST(FractionDividedByDigit, NeverDividesByItsNumerator) {
   const Pool pool = Enumerate(types::FractionDividedByDigit);
   EXPECT_EQ(pool[1], P({2, 3, 4, 0, 0, 0, 0, 1, 6}));
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[2] == p[0]; }), 0);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[2] == p[0]; }), 0);
 }
 
 TEST(FractionDividedByFraction, LargeDenominatorsWholePartsAndNumerators) {
   const Pool pool = Enumerate(types::FractionDividedByFraction);
   Pool three_digit;
-  std::copy_if(pool.begin(), pool.end(), std::back_inserter(three_digit), [](const TProblem& p) { return p[8] >= 100; });
+  std::copy_if(pool.begin(), pool.end(), std::back_inserter(three_digit), [](const Problem& p) { return p[8] >= 100; });
   const Pool expected_three_digit = {
       P({2, 7, 5, 8, 9, 0, 0, 3, 100}),  // 2/75 / 8/9
       P({2, 8, 7, 8, 9, 0, 0, 3, 116}),  // 2/87 / 8/9
@@ -322,9 +307,9 @@ TEST(FractionDividedByFraction, LargeDenominatorsWholePartsAndNumerators) {
   };
   EXPECT_EQ(three_digit, expected_three_digit);
 
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] == 1; }), 14);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] == 1; }), 14);
   Pool whole_two;
-  std::copy_if(pool.begin(), pool.end(), std::back_inserter(whole_two), [](const TProblem& p) { return p[6] == 2; });
+  std::copy_if(pool.begin(), pool.end(), std::back_inserter(whole_two), [](const Problem& p) { return p[6] == 2; });
   const Pool expected_whole_two = {
       P({8, 1, 5, 2, 9, 0, 2, 2, 5}),  // 8/15 / 2/9
       P({9, 1, 0, 3, 8, 0, 2, 2, 5}),  // 9/10 / 3/8
@@ -332,7 +317,7 @@ TEST(FractionDividedByFraction, LargeDenominatorsWholePartsAndNumerators) {
   EXPECT_EQ(whole_two, expected_whole_two);
 
   std::set<std::int32_t> numerators;
-  for (const TProblem& p : pool) {
+  for (const Problem& p : pool) {
     numerators.insert(p[0]);
     EXPECT_NE(p[3], p[0]);
     EXPECT_GT(std::gcd(p[0], p[3]), 1);
@@ -356,9 +341,9 @@ TEST(QuotientTimesDigit, TheTwentyFourRecordsInOrder) {
 
 TEST(NumberMinusQuotient, EqualOperandsAndDivisors) {
   const Pool pool = Enumerate(types::NumberMinusQuotient);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return Two(p[0], p[1]) == Two(p[2], p[3]); }), 35);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return Two(p[0], p[1]) == Two(p[2], p[3]); }), 35);
   EXPECT_TRUE(Contains(pool, P({2, 4, 2, 4, 3, 0, 16})));  // 24 - 24 / 3
-  for (const TProblem& p : pool) {
+  for (const Problem& p : pool) {
     EXPECT_GE(Two(p[0], p[1]), Two(p[2], p[3]));
     EXPECT_LT(Two(p[2], p[3]) / p[4], 10);
   }
@@ -366,8 +351,8 @@ TEST(NumberMinusQuotient, EqualOperandsAndDivisors) {
 
 TEST(BracketQuotientMinusDigit, ZeroAndTwoDigitAnswers) {
   const Pool pool = Enumerate(types::BracketQuotientMinusDigit);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] == 0; }), 791);
-  EXPECT_EQ(CountIf(pool, [](const TProblem& p) { return p[6] >= 10; }), 1062);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] == 0; }), 791);
+  EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] >= 10; }), 1062);
 }
 
 // ---- Type 14: the one rule that draws ----
@@ -387,7 +372,7 @@ TEST(QuotientTimesBracketSum, LowDrawsKeepTheSmallDividend) {
   ScriptedRandom random(test::Fixed(6));
   const Pool pool = Enumerate(types::QuotientTimesBracketSum, random);
   EXPECT_EQ(pool, Enumerate(types::QuotientTimesBracketSum));  // the same as all zeros
-  for (const TProblem& p : pool) {
+  for (const Problem& p : pool) {
     const std::int32_t dividend = 100 * p[5] + Two(p[0], p[1]);
     EXPECT_LE(dividend, 72);
     EXPECT_EQ(dividend % p[2], 0);
@@ -407,7 +392,7 @@ TEST(QuotientTimesBracketSum, HighDrawsGiveSquares) {
     EXPECT_EQ(pool.back(), P({6, 2, 9, 9, 9, 1, 324}));  // 162 / 9 x (9 + 9)
     EXPECT_TRUE(Contains(pool, P({0, 5, 7, 7, 8, 1, 225})));  // 105 / 7 x (7 + 8)
     std::int32_t largest = 0;
-    for (const TProblem& p : pool) {
+    for (const Problem& p : pool) {
       const std::int32_t sum = p[3] + p[4];
       EXPECT_EQ(p[6], sum * sum);
       EXPECT_EQ(100 * p[5] + Two(p[0], p[1]), sum * p[2]);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "problems/problem_store.h"
-#include "test_random.h"
+#include "support/pools.h"
+#include "support/test_random.h"
 
 namespace numoria {
 namespace {
@@ -14,32 +15,21 @@ using test::Fixed;
 using test::Highest;
 using test::Lowest;
 using test::RecordingRandom;
+using test::Records;
+using test::SameProblems;
 using test::ScriptedRandom;
 
 // A record that carries its tag in every field, so moves and copies show.
-TProblem Tagged(std::int32_t tag) {
-  TProblem p;
+Problem Tagged(std::int32_t tag) {
+  Problem p;
   for (int f = 0; f < 12; ++f) p[f] = tag * 100 + f;
   return p;
 }
 
-std::vector<TProblem> Tags(std::int32_t count) {
-  std::vector<TProblem> out;
+std::vector<Problem> Tags(std::int32_t count) {
+  std::vector<Problem> out;
   for (std::int32_t t = 1; t <= count; ++t) out.push_back(Tagged(t));
   return out;
-}
-
-std::vector<TProblem> Records(const ProblemStore& store, std::int32_t first, std::int32_t last) {
-  std::vector<TProblem> out;
-  for (std::int32_t i = first; i <= last; ++i) out.push_back(store.Record(i));
-  return out;
-}
-
-bool SameProblems(std::vector<TProblem> a, std::vector<TProblem> b) {
-  auto less = [](const TProblem& x, const TProblem& y) { return x.Field < y.Field; };
-  std::sort(a.begin(), a.end(), less);
-  std::sort(b.begin(), b.end(), less);
-  return a == b;
 }
 
 // A store with records tagged 1..count appended as type 1.
@@ -98,7 +88,7 @@ TEST_F(ShufflePool, PoolOfOneDrawsOnceFromNothingAndStays) {
   store->ShufflePool();
   EXPECT_EQ(random.Requests(), std::vector<std::int32_t>{0});
   EXPECT_EQ(store->Record(1), Tagged(1));
-  EXPECT_EQ(store->Record(2), TProblem{});
+  EXPECT_EQ(store->Record(2), Problem{});
 }
 
 TEST_F(ShufflePool, DrawsPoolCountPartnersOneShortOfThePool) {
@@ -111,7 +101,7 @@ TEST_F(ShufflePool, DrawsPoolCountPartnersOneShortOfThePool) {
   EXPECT_EQ(store->PoolCount(), 10);
   EXPECT_EQ(store->NextIndex(), 11);
   EXPECT_TRUE(SameProblems(Records(*store, 1, 10), Tags(10)));
-  EXPECT_EQ(store->Record(11), TProblem{});
+  EXPECT_EQ(store->Record(11), Problem{});
 }
 
 // With every draw at its highest the partner is always record P - 1: the
@@ -122,7 +112,7 @@ TEST_F(ShufflePool, LastRecordMovesOnlyAtTheFinalStep) {
   Fill(*store, 6);
   store->ShufflePool();
   // Swaps (1,5) (2,5) (3,5) (4,5) (5,5) (6,5) applied to tags 1..6.
-  const std::vector<TProblem> expected = {Tagged(5), Tagged(1), Tagged(2), Tagged(3), Tagged(6), Tagged(4)};
+  const std::vector<Problem> expected = {Tagged(5), Tagged(1), Tagged(2), Tagged(3), Tagged(6), Tagged(4)};
   EXPECT_EQ(Records(*store, 1, 6), expected);
 }
 
@@ -139,14 +129,14 @@ TEST_F(FilledStore, ReplicatePoolCopiesTheOrderBeforeEachReshuffle) {
   EXPECT_EQ(store->PoolCount(), kP);
   EXPECT_EQ(store->NextIndex(), kP + 1);
   auto rotated = [&](int turns) {
-    std::vector<TProblem> v;
+    std::vector<Problem> v;
     for (int t = 0; t < kP; ++t) v.push_back(Tagged(((t - turns) % kP + kP) % kP + 1));
     return v;
   };
   EXPECT_EQ(Records(*store, 1, kP), rotated(kR));
   for (int block = 1; block <= kR; ++block)
     EXPECT_EQ(Records(*store, block * kP + 1, block * kP + kP), rotated(block - 1)) << "block " << block;
-  EXPECT_EQ(store->Record((kR + 1) * kP + 1), TProblem{});
+  EXPECT_EQ(store->Record((kR + 1) * kP + 1), Problem{});
 }
 
 TEST_F(FilledStore, ReplicatedBlocksArePermutationsUnderRealDraws) {
@@ -166,7 +156,7 @@ TEST_F(FilledStore, DealCopiesRecordsOneTo36IntoOneSlot) {
   store->DealToSheets(4);
   store->DealToSheets(13);
   for (int s = 0; s < kSheets; ++s) {
-    const TSheet& sheet = store->Sheet(s);
+    const Sheet& sheet = store->SheetAt(s);
     EXPECT_EQ(SlotProblem(sheet, 4), Tagged(s + 1)) << "sheet " << s;
     EXPECT_EQ(SlotProblem(sheet, 13), Tagged(s + 1)) << "sheet " << s;
     for (int k = 0; k < kSlotsPerSheet; ++k)
@@ -188,7 +178,7 @@ TEST_F(FilledStore, DealCopies36RecordsWhateverPoolCountIs) {
   Fill(*store, 3);  // clears, then three records
   store->DealToSheets(0);
   for (int s = 0; s < kSheets; ++s)
-    EXPECT_EQ(SlotProblem(store->Sheet(s), 0), s < 3 ? Tagged(s + 1) : TProblem{}) << "sheet " << s;
+    EXPECT_EQ(SlotProblem(store->SheetAt(s), 0), s < 3 ? Tagged(s + 1) : Problem{}) << "sheet " << s;
 }
 
 // ClearPool must look as if records 1..100,000 were emptied: whatever a pass
@@ -201,7 +191,7 @@ TEST_F(FilledStore, ClearEmptiesEverythingBelowTheLimit) {
   store->Record(ProblemStore::kClearedRecords) = Tagged(7);
   store->ClearPool();
   for (std::int32_t i = 1; i <= ProblemStore::kClearedRecords; ++i)
-    ASSERT_EQ(store->Record(i), TProblem{}) << "record " << i;
+    ASSERT_EQ(store->Record(i), Problem{}) << "record " << i;
 }
 
 TEST_F(FilledStore, ClearLeavesRecordsAboveTheLimit) {
@@ -211,7 +201,7 @@ TEST_F(FilledStore, ClearLeavesRecordsAboveTheLimit) {
   store->Record(ProblemStore::kClearedRecords + 1) = Tagged(8);
   store->Record(ProblemStore::kPoolCapacity) = Tagged(9);
   store->ClearPool();
-  EXPECT_EQ(store->Record(1), TProblem{});
+  EXPECT_EQ(store->Record(1), Problem{});
   EXPECT_EQ(store->Record(ProblemStore::kClearedRecords + 1), Tagged(8));
   EXPECT_EQ(store->Record(ProblemStore::kPoolCapacity), Tagged(9));
   // Clearing does not touch the indices; only appends move them.
@@ -242,7 +232,7 @@ TEST(SampleFill, WritesDigitsOneToEightIntoTheFourteenSlots) {
   for (int s = 0; s < kSheets; ++s)
     for (int k = 0; k < kSlotsPerSheet; ++k)
       for (int f = 0; f < kIntsPerSlot; ++f) {
-        const std::int32_t v = store->Sheet(s)[k][f];
+        const std::int32_t v = store->SheetAt(s)[k][f];
         if (k < kProblemTypes && f < 12) {
           ASSERT_GE(v, 1);
           ASSERT_LE(v, 8);
@@ -259,8 +249,8 @@ TEST(SampleFill, HighestDrawGivesEight) {
   ScriptedRandom random(Fixed(7));
   auto store = std::make_unique<ProblemStore>(random);
   store->SampleFill();
-  EXPECT_EQ(store->Sheet(35)[13][11], 8);
-  EXPECT_EQ(store->Sheet(0)[0][0], 8);
+  EXPECT_EQ(store->SheetAt(35)[13][11], 8);
+  EXPECT_EQ(store->SheetAt(0)[0][0], 8);
 }
 
 }  // namespace

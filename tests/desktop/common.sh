@@ -28,10 +28,10 @@ png_size() {
   echo "$(( (b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3] ))x$(( (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7] ))"
 }
 
-# check_tree PREFIX APP_ID VERSION "ICON SIZES" WITH_PROGRAM
+# check_tree PREFIX APP_ID VERSION "ICON SIZES"
 # PREFIX is the installed /usr (or its stand-in).
 check_tree() {
-  local prefix=$1 id=$2 version=$3 sizes=$4 with_program=$5
+  local prefix=$1 id=$2 version=$3 sizes=$4
   local desktop=$prefix/share/applications/$id.desktop
   local metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
@@ -58,9 +58,7 @@ check_tree() {
     case $cats in *";Math;"*) ;; *) fail "launcher: Categories lack Math ($cats)";; esac
     exec_cmd=$(desktop_key "$desktop" Exec)
     exec_cmd=${exec_cmd%% *}
-    if [ "$with_program" = 1 ]; then
-      [ -x "$prefix/bin/$exec_cmd" ] || fail "launcher: Exec=$exec_cmd, but there is no program bin/$exec_cmd"
-    fi
+    [ -x "$prefix/bin/$exec_cmd" ] || fail "launcher: Exec=$exec_cmd, but there is no program bin/$exec_cmd"
   fi
 
   # The metainfo.

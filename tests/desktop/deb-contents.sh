@@ -27,7 +27,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 others=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 [ -z "$others" ] || fail "files not owned by root: $others"
 
-check_tree "$root/usr" "$id" "$version" "$sizes" 1
+check_tree "$root/usr" "$id" "$version" "$sizes"
 [ -x "$root/usr/bin/numoria" ] || fail "no program at usr/bin/numoria"
 [ -s "$root/usr/share/doc/numoria/copyright" ] || fail "no usr/share/doc/numoria/copyright"
 grep -q '^License: OFL-1.1' "$root/usr/share/doc/numoria/copyright" || fail "copyright: no licence stanza for the glyph font"

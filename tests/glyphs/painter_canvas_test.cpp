@@ -17,9 +17,9 @@
 namespace numoria {
 namespace {
 
-TPageMetrics SheetMetrics() {
+PageMetrics SheetMetrics() {
   // An A4 page at 600 dpi, fine-tunes 0.
-  TPageMetrics m;
+  PageMetrics m;
   m.GlyphWidth = 76;
   m.GlyphHeight = 106;
   m.Pitch = 76;
@@ -65,7 +65,7 @@ TEST_F(PainterCanvasTest, PdfEmbedsEachPictureOnceLosslessly) {
       {"grey-scale job", QPrinter::GrayScale, {QStringLiteral("/DeviceGray")}},
   };
   const GlyphTables tables = LoadGlyphTables(*store_);
-  const GlyphPicture& seven = *tables.GlyphTable[7];
+  const GlyphPicture& seven = tables.Digit(7);
   const qint64 sevenKey = seven.Image.cacheKey();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +88,7 @@ TEST_F(PainterCanvasTest, PdfEmbedsEachPictureOnceLosslessly) {
         r.StampGlyph(seven, CellKind::Full, StampCount::Problem);
         r.CursorY = 600;
         r.StampGlyph(seven, CellKind::Answer, StampCount::Answer);
-        r.StampGlyph(*tables.GlyphTable[11], CellKind::Narrow, StampCount::Problem);
+        r.StampGlyph(tables.Picture(GlyphId::Plus), CellKind::Narrow, StampCount::Problem);
       }
       r.SetPenWidth(6);
       r.MoveTo(100, 800);
@@ -127,7 +127,7 @@ TEST_F(PainterCanvasTest, StampsAreOpaqueAndFillExactlyTheirRectangle) {
   {
     QPainter painter(&page);
     PainterCanvas canvas(painter);
-    canvas.StretchDraw(rect, *tables.GlyphTable[1]);
+    canvas.StretchDraw(rect, tables.Digit(1));
   }
   auto grey = [&](int x, int y) { return qGray(page.pixel(x, y)); };
   // The picture's white corners land on the rectangle's corners.
@@ -152,14 +152,14 @@ TEST_F(PainterCanvasTest, StampsAreOpaqueAndFillExactlyTheirRectangle) {
   {
     QPainter painter(&twice);
     PainterCanvas canvas(painter);
-    canvas.StretchDraw(rect, *tables.GlyphTable[8]);
+    canvas.StretchDraw(rect, tables.Digit(8));
   }
   QImage eightAlone(300, 200, QImage::Format_RGB32);
   eightAlone.fill(Qt::black);
   {
     QPainter painter(&eightAlone);
     PainterCanvas canvas(painter);
-    canvas.StretchDraw(rect, *tables.GlyphTable[8]);
+    canvas.StretchDraw(rect, tables.Digit(8));
   }
   EXPECT_EQ(twice, eightAlone);
 }

@@ -12,8 +12,8 @@ namespace {
 // Sizes chosen so that every truncating division shows: 77 / 3 = 25,
 // 47 / 3 = 15, 115 / 3 = 38, 161 / 4 = 40, and (4 * 161) / 3 = 214 where
 // 4 * (161 / 3) would be 212 and rounding would be 215.
-TPageMetrics OddMetrics() {
-  TPageMetrics m;
+PageMetrics OddMetrics() {
+  PageMetrics m;
   m.GlyphWidth = 77;
   m.GlyphHeight = 108;
   m.Pitch = 77;

@@ -1,9 +1,11 @@
-// The tables through which layouts pick pictures by index.
+// The tables through which layouts pick pictures by id.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
+#include <stdexcept>
+#include <utility>
 
 #include "render/glyphs.h"
 
@@ -20,48 +22,61 @@ class TablesTest : public ::testing::Test {
   GlyphTables tables_ = LoadGlyphTables(store_);
 };
 
-TEST_F(TablesTest, EachIndexGivesItsPicture) {
-  struct Case {
-    int index;
-    const char* file;
-  };
-  const Case glyphCases[] = {
-      {0, "digit-0"},  {1, "digit-1"},        {2, "digit-2"}, {3, "digit-3"},  {4, "digit-4"},
-      {5, "digit-5"},  {6, "digit-6"},        {7, "digit-7"}, {8, "digit-8"},  {9, "digit-9"},
-      {10, "decimal-mark"}, {11, "plus"},     {12, "minus"},  {13, "times"},   {14, "divide"},
-      {15, "equals"},  {16, "paren-open"},
-  };
-  for (const Case& c : glyphCases) {
-    SCOPED_TRACE(c.file);
-    const GlyphPicture* picture = tables_.GlyphTable[static_cast<std::size_t>(c.index)];
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Image, FileImage(QString::fromLatin1(c.file)));
+TEST_F(TablesTest, EachIdGivesItsPicture) {
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const auto id = static_cast<GlyphId>(i);
+    SCOPED_TRACE(GlyphStore::ResourceName(id));
+    EXPECT_EQ(tables_.Picture(id).Id, id);
+    EXPECT_EQ(tables_.Picture(id).Image, FileImage(QString::fromLatin1(GlyphStore::ResourceName(id))));
   }
-  ASSERT_NE(tables_.CloseParenGlyph, nullptr);
-  EXPECT_EQ(tables_.CloseParenGlyph->Image, FileImage(QStringLiteral("paren-close")));
-  ASSERT_NE(tables_.NameGlyph, nullptr);
-  EXPECT_EQ(tables_.NameGlyph->Image, FileImage(QStringLiteral("name")));
-  for (int i = 0; i < 15; ++i) {
-    SCOPED_TRACE(i);
-    const GlyphPicture* picture = tables_.CircledTable[static_cast<std::size_t>(i)];
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Image, FileImage(QStringLiteral("circled-%1").arg(i + 1)));
+  const std::pair<GlyphId, const char*> named[] = {
+      {GlyphId::DecimalMark, "decimal-mark"}, {GlyphId::Plus, "plus"},     {GlyphId::Minus, "minus"},
+      {GlyphId::Times, "times"},              {GlyphId::Divide, "divide"}, {GlyphId::Equals, "equals"},
+      {GlyphId::OpenParen, "paren-open"},     {GlyphId::CloseParen, "paren-close"}, {GlyphId::Name, "name"},
+  };
+  for (const auto& [id, file] : named) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(tables_.Picture(id).Image, FileImage(QString::fromLatin1(file)));
+  }
+  for (int d = 0; d <= 9; ++d) {
+    SCOPED_TRACE(d);
+    EXPECT_EQ(tables_.Digit(d).Image, FileImage(QStringLiteral("digit-%1").arg(d)));
+  }
+  for (int n = 1; n <= 15; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(tables_.Circled(n).Image, FileImage(QStringLiteral("circled-%1").arg(n)));
+  }
+}
+
+// A value outside 0..9 never reads past the digits (where the operators
+// follow): it is a programming error, stopped where it happens.
+TEST_F(TablesTest, OnlyDigitsHaveDigitPictures) {
+  for (const std::int32_t bad : {-1, 10, 11, 99}) {
+    SCOPED_TRACE(bad);
+#ifdef NDEBUG
+    EXPECT_THROW(tables_.Digit(bad), std::out_of_range);
+#else
+    EXPECT_DEATH(tables_.Digit(bad), "outside 0..9");
+#endif
+  }
+  for (const int bad : {0, 16}) {
+    SCOPED_TRACE(bad);
+#ifdef NDEBUG
+    EXPECT_THROW(tables_.Circled(bad), std::out_of_range);
+#else
+    EXPECT_DEATH(tables_.Circled(bad), "outside 1..15");
+#endif
   }
 }
 
 TEST_F(TablesTest, LoadingAgainGivesTheSamePictures) {
   const GlyphTables again = LoadGlyphTables(store_);
-  for (std::size_t i = 0; i < tables_.GlyphTable.size(); ++i) {
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const auto id = static_cast<GlyphId>(i);
     SCOPED_TRACE(i);
-    EXPECT_EQ(again.GlyphTable[i], tables_.GlyphTable[i]);
-    EXPECT_EQ(again.GlyphTable[i]->Image.cacheKey(), tables_.GlyphTable[i]->Image.cacheKey());
+    EXPECT_EQ(&again.Picture(id), &tables_.Picture(id));
+    EXPECT_EQ(again.Picture(id).Image.cacheKey(), tables_.Picture(id).Image.cacheKey());
   }
-  for (std::size_t i = 0; i < tables_.CircledTable.size(); ++i) {
-    EXPECT_EQ(again.CircledTable[i], tables_.CircledTable[i]);
-    EXPECT_EQ(again.CircledTable[i]->Image.cacheKey(), tables_.CircledTable[i]->Image.cacheKey());
-  }
-  EXPECT_EQ(again.CloseParenGlyph, tables_.CloseParenGlyph);
-  EXPECT_EQ(again.NameGlyph, tables_.NameGlyph);
 
   // The pictures are converted once: reading them through the store keeps
   // the one image (no detach, no new cache key).
@@ -73,8 +88,10 @@ TEST_F(TablesTest, LoadingAgainGivesTheSamePictures) {
   // A second store (a second run) holds the same pictures.
   const GlyphStore other;
   const GlyphTables otherTables = LoadGlyphTables(other);
-  for (std::size_t i = 0; i < tables_.GlyphTable.size(); ++i)
-    EXPECT_EQ(otherTables.GlyphTable[i]->Image, tables_.GlyphTable[i]->Image) << i;
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const auto id = static_cast<GlyphId>(i);
+    EXPECT_EQ(otherTables.Picture(id).Image, tables_.Picture(id).Image) << i;
+  }
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "spooler.h"
+#include "support/spooler.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 PrivateSpooler* g_spooler = nullptr;
 }
 
@@ -22,7 +22,7 @@ extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  std::optional<numoria::testing::PrivateSpooler> spooler;
+  std::optional<numoria::test::PrivateSpooler> spooler;
   if (!::testing::GTEST_FLAG(list_tests)) {
     try {
       spooler.emplace();
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     // Printers announced over DNS-SD stay out of sight: only the scheduler's
     // own queues count.
     setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
-    numoria::testing::g_spooler = &*spooler;
+    numoria::test::g_spooler = &*spooler;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

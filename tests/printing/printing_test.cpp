@@ -12,13 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../app/app_fakes.h"
+#include "support/app_fakes.h"
 #include "app/spin_edit.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
-#include "spooler.h"
+#include "support/spooler.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 extern PrivateSpooler* g_spooler;
 namespace {
 
@@ -42,7 +42,7 @@ QImage Rendered(const std::string& pdf, const QString& scratch) {
 
 // Sheet `sheet` as the printer would put it on a page of `size` pixels: the
 // whole page, with the sheet drawn in the printable area.
-QImage Expected(QPrinter& printer, const TSheet& sheet, const PrintSettings& s, QSize size) {
+QImage Expected(QPrinter& printer, const Sheet& sheet, const PrintSettings& s, QSize size) {
   // Drawn four times larger, then averaged down, as a PDF viewer does.
   QImage image(size * 4, QImage::Format_Grayscale8);
   image.fill(Qt::white);
@@ -99,7 +99,7 @@ double Mismatch(const QImage& a, const QImage& b) {
 }
 
 void SetSheets(TestWindow& t, const QString& text) {
-  auto* spin = t.Control<SpinEdit>("SpinEdit1");
+  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
   spin->setFocus();
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, text);
@@ -153,12 +153,12 @@ TEST_F(ThroughSpooler, ThreeSheetsAreThreeJobsOfOnePageEachAndEachIsItsSheet) {
   for (int job = 0; job < 3; ++job) {
     for (int sheet = 0; sheet < 3; ++sheet) {
       const double d = Mismatch(pages[static_cast<std::size_t>(job)],
-                                  Expected(printer, t.Window->Store().Sheet(sheet), PrintSettings{},
+                                  Expected(printer, t.Window->Store().SheetAt(sheet), PrintSettings{},
                                            pages[static_cast<std::size_t>(job)].size()));
       if (qEnvironmentVariableIsSet("NUMORIA_SAVE_PAGES")) {
         const QDir out(qEnvironmentVariable("NUMORIA_SAVE_PAGES"));
         pages[static_cast<std::size_t>(job)].save(out.filePath(QStringLiteral("job%1.png").arg(job + 1)));
-        Expected(printer, t.Window->Store().Sheet(sheet), PrintSettings{}, pages[static_cast<std::size_t>(job)].size())
+        Expected(printer, t.Window->Store().SheetAt(sheet), PrintSettings{}, pages[static_cast<std::size_t>(job)].size())
             .save(out.filePath(QStringLiteral("sheet%1.png").arg(sheet + 1)));
       }
       if (sheet == job) {
@@ -185,7 +185,7 @@ TEST_F(ThroughSpooler, WithoutPrintersGoTellsWhatToDoAndWorksOnceOneIsChosen) {
     p.setPrinterName(QString::fromLatin1(PrivateSpooler::kQueue));
     return true;
   };
-  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
   t.ClickGo();
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u) << t.Dialogs->Errors.back().toStdString();
   EXPECT_EQ(NewCompletedJobs(1), 1);
@@ -240,7 +240,7 @@ TEST_F(ThroughSpooler, AQueueThatStopsTakingJobsStopsTheRunAndKeepsTheFirstJob) 
 TEST_F(ThroughSpooler, AJobInterruptedWhileDrawingNeverReachesThePrinter) {
   g_spooler->AddQueue();
   int drawn = 0;
-  SheetDrawer draw = [&](Canvas& c, const GlyphTables& g, const TPageMetrics& m, const TSheet& s,
+  SheetDrawer draw = [&](Canvas& c, const GlyphTables& g, const PageMetrics& m, const Sheet& s,
                          const SheetOptions& o) {
     DrawSheet(c, g, m, s, o);
     if (++drawn == 2) throw std::runtime_error("interrupted");
@@ -270,7 +270,7 @@ TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {
     p.setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("regular-file/worksheet.pdf")));
     return true;
   };
-  QTest::mouseClick(t.Control<QPushButton>("BitBtn3"), Qt::LeftButton);
+  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be written"))) << t.Dialogs->Errors[0].toStdString();
@@ -279,4 +279,4 @@ TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {
 }
 
 }  // namespace
-}  // namespace numoria::testing
+}  // namespace numoria::test

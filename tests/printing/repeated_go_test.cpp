@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "../app/app_fakes.h"
+#include "support/app_fakes.h"
 #include "app/spin_edit.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 namespace {
 
 // The sanitizer build runs several times slower; it still goes round often
@@ -42,7 +42,7 @@ TEST(RepeatedGo, MemoryStaysFlat) {
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
   t.Window->Printer().Get().setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf")));
-  auto* spin = t.Control<SpinEdit>("SpinEdit1");
+  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
   spin->setFocus();
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, QStringLiteral("36"));
@@ -65,4 +65,4 @@ TEST(RepeatedGo, MemoryStaysFlat) {
 }
 
 }  // namespace
-}  // namespace numoria::testing
+}  // namespace numoria::test

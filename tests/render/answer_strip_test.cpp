@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "render/answer_strip.h"
-#include "render_test_support.h"
+#include "support/render_support.h"
 
 namespace numoria {
 namespace {
 
-using namespace numoria::testing;
+using namespace numoria::test;
 
 // A4 at 600 dpi, both fine-tunes 0: aw 47, ah 66, h 23, g 10, bar pen 6,
 // top line y0 = 6686; the decimal mark's narrow cell is 15 wide.
@@ -28,7 +28,7 @@ class AnswerStrip : public ::testing::Test {
 };
 
 TEST_F(AnswerStrip, ColumnsOnA4) {
-  const TPageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
+  const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
   const std::int32_t expected[14] = {330, 686, 990, 1320, 1650, 1980, 2310,
                                      2640, 2970, 3300, 3630, 3960, 4290, 4620};
   for (int k = 1; k <= 14; ++k) EXPECT_EQ(AnswerColumn(m, k), expected[k - 1]) << "answer " << k;
@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DecimalAnswer,
                          [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
 // A sheet whose answers are 1.2, 3.4, then fractions and integers.
-TSheet SampleSheet() {
-  TSheet s{};
+Sheet SampleSheet() {
+  Sheet s{};
   auto set = [&](int slot, std::int32_t f6, std::int32_t f7, std::int32_t f8) {
     s[static_cast<std::size_t>(slot)][6] = f6;
     s[static_cast<std::size_t>(slot)][7] = f7;
@@ -214,7 +214,7 @@ TEST_F(AnswerStrip, FourteenCircledNumbersInOrderOnTheTopLine) {
   r.CursorX = -999;  // every answer places the cursor itself
   r.CursorY = -999;
   DrawAnswerStrip(r, SampleSheet());
-  const TPageMetrics& m = r.Metrics();
+  const PageMetrics& m = r.Metrics();
   std::vector<std::string> circled;
   for (const std::string& s : Only(Recorded(), "stamp circled")) circled.push_back(s);
   ASSERT_EQ(circled.size(), 14u);

@@ -1,27 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "render/bodies.h"
-#include "render_test_support.h"
+#include "support/render_support.h"
 
 namespace numoria {
 namespace {
 
-using namespace numoria::testing;
+using namespace numoria::test;
 
 class Bodies : public ::testing::Test {
  protected:
   // Draws the body of `type` with a renderer whose cursor starts far away,
-  // since every body but type 8 places the cursor itself.
-  std::vector<std::string> Draw(const TPageMetrics& m, int type, const TProblem& p) {
+  // and far away as the end of the body before, since every body but type 8
+  // places the cursor itself.
+  std::vector<std::string> Draw(const PageMetrics& m, int type, const Problem& p) {
     canvas_.Clear();
     Renderer r(canvas_, glyphs_.Tables(), m);
     r.CursorX = -999;
     r.CursorY = -999;
-    DrawProblemBody(r, type, p);
+    DrawProblemBody(r, type, p, -999);
     return Trace(canvas_.Ops());
   }
 
-  static TPageMetrics A4(std::int32_t glyphTune = 0) { return ComputePageMetrics(kA4Width, kA4Height, glyphTune, 0); }
+  static PageMetrics A4(std::int32_t glyphTune = 0) { return ComputePageMetrics(kA4Width, kA4Height, glyphTune, 0); }
 
   FakeGlyphs glyphs_;
   RecordingCanvas canvas_;
@@ -81,7 +82,7 @@ TEST_F(Bodies, FractionPairBodyLeavesTheCursorAtTheSecondBar) {
   Renderer r(canvas_, glyphs_.Tables(), A4());
   r.CursorX = 482;
   r.CursorY = 1638;
-  FractionPairBody(r, 2, 3, 2, 5, *glyphs_.Tables().GlyphTable[11]);
+  FractionPairBody(r, 2, 3, 2, 5, GlyphId::Plus);
   EXPECT_EQ(r.CursorX, 786);
   EXPECT_EQ(r.CursorY, 1701);
 }
@@ -98,7 +99,7 @@ TEST_F(Bodies, WholeMinusFractionOnA4) {
 TEST_F(Bodies, WholeMinusFractionWithOddGlyphHeight) {
   // GlyphHeight 109, gap 10: numerator top 64 above the row, bar 55 below,
   // denominator top 65 below.
-  const TPageMetrics m = A4(1);
+  const PageMetrics m = A4(1);
   ASSERT_EQ(m.GlyphHeight, 109);
   const std::int32_t y0 = 825 + 2 * 813;
   const std::vector<std::string> trace = Draw(m, 6, Record({3, 2, 5}));
@@ -112,9 +113,9 @@ TEST_F(Bodies, FractionMultiplicationOnA4) {
   canvas_.Clear();
   Renderer r(canvas_, glyphs_.Tables(), A4());
   // 3/10 x 15, then 1 2/3 x 2/7 continuing from type 7's last y.
-  DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5, 0, 4, 1, 2}));
-  EXPECT_EQ(r.CursorY, 3274);
-  DrawMixedTimesFraction(r, Record({1, 2, 3, 2, 7, 0, 0, 10, 21}));
+  const std::int32_t type7End = DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5, 0, 4, 1, 2}));
+  EXPECT_EQ(type7End, 3274);
+  DrawMixedTimesFraction(r, Record({1, 2, 3, 2, 7, 0, 0, 10, 21}), type7End);
   EXPECT_EQ(Trace(canvas_.Ops()),
             Join({{S(3, 558, 3211), S(1, 520, 3337), S(0, 596, 3337)},
                   BarTrace(6, 482, 710, 3327),
@@ -128,14 +129,14 @@ TEST_F(Bodies, FractionMultiplicationOnA4) {
 TEST_F(Bodies, MixedTimesFractionContinuesFromTheFractionTimesTwoDigitEnd) {
   // GlyphHeight 109 (Pitch 78): the whole part's top lies 11 below row 3's
   // top, the sign 12 below, and the second bar one unit below the first.
-  const TPageMetrics m = A4(1);
+  const PageMetrics m = A4(1);
   ASSERT_EQ(m.GlyphHeight, 109);
   const std::int32_t row3 = 825 + 3 * 813;
   canvas_.Clear();
   Renderer r(canvas_, glyphs_.Tables(), m);
-  DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5}));
+  const std::int32_t type7End = DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5}));
   canvas_.Clear();
-  DrawMixedTimesFraction(r, Record({1, 2, 3, 2, 7}));
+  DrawMixedTimesFraction(r, Record({1, 2, 3, 2, 7}), type7End);
   const std::vector<std::string> t = Trace(canvas_.Ops());
   ASSERT_EQ(t.size(), 12u);
   const std::int32_t x0 = 330 + 2150 + 2 * 78;
@@ -146,12 +147,12 @@ TEST_F(Bodies, MixedTimesFractionContinuesFromTheFractionTimesTwoDigitEnd) {
   EXPECT_EQ(t[10], Move(x0 + 5 * 78, firstBar + 1));
 }
 
-TEST_F(Bodies, MixedTimesFractionKeepsWhateverCursorYItFinds) {
+TEST_F(Bodies, MixedTimesFractionStartsOnWhateverHeightItReceives) {
   canvas_.Clear();
   Renderer r(canvas_, glyphs_.Tables(), A4());
   r.CursorX = -999;
-  r.CursorY = 1000;
-  DrawMixedTimesFraction(r, Record({4, 8, 9, 5, 7}));
+  r.CursorY = -999;
+  DrawMixedTimesFraction(r, Record({4, 8, 9, 5, 7}), 1000);
   EXPECT_EQ(Trace(canvas_.Ops()).front(), S(4, 2632, 1000));
 }
 
@@ -169,14 +170,14 @@ TEST_F(Bodies, FractionDivisionOnA4) {
 
 // Bodies on one row line: the glyph sequence and the left edges relative to
 // the slot origin.
-TPageMetrics A4Untuned() { return ComputePageMetrics(kA4Width, kA4Height, 0, 0); }     // Pitch 76
-TPageMetrics A4Plus16() { return ComputePageMetrics(kA4Width, kA4Height, 16, 0); }     // Pitch 116
+PageMetrics A4Untuned() { return ComputePageMetrics(kA4Width, kA4Height, 0, 0); }     // Pitch 76
+PageMetrics A4Plus16() { return ComputePageMetrics(kA4Width, kA4Height, 16, 0); }     // Pitch 116
 
 struct RowCase {
   const char* name;
-  TPageMetrics (*metrics)();  // OddPitchMetrics (Pitch 7) or an A4 page
+  PageMetrics (*metrics)();  // OddPitchMetrics (Pitch 7) or an A4 page
   int type;
-  TProblem record;
+  Problem record;
   std::vector<GlyphId> glyphs;
   std::vector<std::int32_t> edges;
   friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
@@ -186,7 +187,7 @@ class RowBodies : public Bodies, public ::testing::WithParamInterface<RowCase> {
 
 TEST_P(RowBodies, LeftEdgesFromTheOrigin) {
   const RowCase& c = GetParam();
-  const TPageMetrics m = c.metrics();
+  const PageMetrics m = c.metrics();
   const int row = (c.type - 1) / 2, column = (c.type - 1) % 2;
   const std::int32_t x0 = m.Margin + m.ColumnWidth * column + 2 * m.Pitch;
   const std::int32_t y0 = m.GridTop + m.RowHeight * row;
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CountCase {
   const char* name;
   int type;
-  TProblem record;
+  Problem record;
   std::size_t images, lines;
   friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -273,10 +274,10 @@ class BodyCounts : public Bodies, public ::testing::WithParamInterface<CountCase
 TEST_P(BodyCounts, StampsRepeatsAndBars) {
   const CountCase& c = GetParam();
   for (const bool odd : {false, true}) {
-    const TPageMetrics m = odd ? OddPitchMetrics() : A4();
+    const PageMetrics m = odd ? OddPitchMetrics() : A4();
     canvas_.Clear();
     Renderer r(canvas_, glyphs_.Tables(), m);
-    DrawProblemBody(r, c.type, c.record);
+    DrawProblemBody(r, c.type, c.record, 0);
     const std::vector<CanvasOp>& ops = canvas_.Ops();
     std::size_t images = 0, lines = 0;
     for (std::size_t i = 0; i < ops.size(); ++i) {

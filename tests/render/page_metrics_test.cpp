@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "render/page_metrics.h"
-#include "render_test_support.h"
+#include "support/render_support.h"
 
 namespace numoria {
 namespace {
 
-using testing::kA4Height;
-using testing::kA4Width;
+using test::kA4Height;
+using test::kA4Width;
 
 struct MetricsCase {
   const char* name;
@@ -22,7 +22,7 @@ class A4Metrics : public ::testing::TestWithParam<MetricsCase> {};
 // ones follow their fine-tune.
 TEST_P(A4Metrics, MatchTheA4Table) {
   const MetricsCase& c = GetParam();
-  const TPageMetrics m = ComputePageMetrics(kA4Width, kA4Height, c.glyphTune, c.answerTune);
+  const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, c.glyphTune, c.answerTune);
   EXPECT_EQ(m.PageWidth, 4960);
   EXPECT_EQ(m.PageHeight, 7016);
   EXPECT_EQ(m.Margin, 330);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PageMetrics, MarginAndGridTopTruncateSeparately) {
   // 4677 / 15 = 311; the grid top is 2 * 311 + 311 / 2, not 2.5 * 311 rounded.
-  const TPageMetrics m = ComputePageMetrics(4677, 6600, 0, 0);
+  const PageMetrics m = ComputePageMetrics(4677, 6600, 0, 0);
   EXPECT_EQ(m.Margin, 311);
   EXPECT_EQ(m.GridTop, 777);
 }
@@ -71,7 +71,7 @@ TEST(PageMetrics, AnswerPlus16OnAnUntunedWidthOf47Gives73) {
 TEST(PageMetrics, NegativeTuneTruncatesTowardZeroOnAnyBase) {
   // Letter at 300 dpi reported as 2550 x 3300: base width (2550 - 2 * 170) / 2 / 28 = 39.
   // -7 * 39 = -273, / 30 = -9 (floor would give -10).
-  const TPageMetrics m = ComputePageMetrics(2550, 3300, -7, -5);
+  const PageMetrics m = ComputePageMetrics(2550, 3300, -7, -5);
   EXPECT_EQ(m.BaseGlyphWidth, 39);
   EXPECT_EQ(m.GlyphWidth, 30);
   EXPECT_EQ(m.GlyphHeight, 42);  // 4260 / 101

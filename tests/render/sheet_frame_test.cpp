@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "render/sheet_frame.h"
-#include "render_test_support.h"
+#include "support/render_support.h"
 
 namespace numoria {
 namespace {
 
-using namespace numoria::testing;
+using namespace numoria::test;
 
 class SheetFrame : public ::testing::Test {
  protected:

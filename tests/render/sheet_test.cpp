@@ -7,12 +7,12 @@
 #include "render/answer_strip.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
-#include "render_test_support.h"
+#include "support/render_support.h"
 
 namespace numoria {
 namespace {
 
-using namespace numoria::testing;
+using namespace numoria::test;
 
 class WholeSheet : public ::testing::Test {
  protected:
@@ -29,7 +29,7 @@ class WholeSheet : public ::testing::Test {
 
   FakeGlyphs glyphs_;
   RecordingCanvas canvas_;
-  TPageMetrics metrics_;
+  PageMetrics metrics_;
 };
 
 TEST_F(WholeSheet, WithoutAnswersOrBoxesOnlyFractionBarsAreLines) {
@@ -100,7 +100,7 @@ TEST(SheetOnImage, InkWhereTheLayoutPutsIt) {
   const GlyphStore store;
   const GlyphTables tables = LoadGlyphTables(store);
   const std::int32_t w = 1240, h = 1754;
-  const TPageMetrics m = ComputePageMetrics(w, h, 0, 0);
+  const PageMetrics m = ComputePageMetrics(w, h, 0, 0);
   QImage image(w, h, QImage::Format_Grayscale8);
   image.fill(Qt::white);
   {

@@ -1,8 +1,7 @@
 #pragma once
-// Shared test support: stand-in glyph pictures (tiny images with the right
-// ids, no store needed) and a readable trace of what a canvas recorded.
+// Shared test support for drawing: stand-in glyph pictures (tiny images, one
+// per id) and a readable trace of what a canvas recorded.
 
-#include <QImage>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,40 +13,22 @@
 #include "render/recording_canvas.h"
 #include "render/renderer.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 
-// One small picture per id, and the tables a sheet draws through, filled the
-// way the program's tables are: index 10 the decimal mark, 11..14 the
-// operators, 16 the opening parenthesis.
+// A glyph store of one tiny picture per id, each of its own grey, and the
+// tables a sheet is drawn through, loaded from it as the program loads its
+// own: no picture files needed, and every stamp still names its glyph.
 class FakeGlyphs {
  public:
-  FakeGlyphs() {
-    for (int i = 0; i < kGlyphCount; ++i) {
-      QImage image(2, 2, QImage::Format_Grayscale8);
-      image.fill(static_cast<uint>(i));
-      pictures_[static_cast<std::size_t>(i)] = GlyphPicture{static_cast<GlyphId>(i), image};
-    }
-    for (int d = 0; d <= 9; ++d) tables_.GlyphTable[static_cast<std::size_t>(d)] = &Pic(static_cast<GlyphId>(d));
-    tables_.GlyphTable[10] = &Pic(GlyphId::DecimalMark);
-    tables_.GlyphTable[11] = &Pic(GlyphId::Plus);
-    tables_.GlyphTable[12] = &Pic(GlyphId::Minus);
-    tables_.GlyphTable[13] = &Pic(GlyphId::Times);
-    tables_.GlyphTable[14] = &Pic(GlyphId::Divide);
-    tables_.GlyphTable[15] = &Pic(GlyphId::Equals);
-    tables_.GlyphTable[16] = &Pic(GlyphId::OpenParen);
-    tables_.CloseParenGlyph = &Pic(GlyphId::CloseParen);
-    tables_.NameGlyph = &Pic(GlyphId::Name);
-    for (int i = 0; i < 15; ++i)
-      tables_.CircledTable[static_cast<std::size_t>(i)] = &Pic(static_cast<GlyphId>(static_cast<int>(GlyphId::Circled1) + i));
-  }
+  FakeGlyphs();
   FakeGlyphs(const FakeGlyphs&) = delete;
   FakeGlyphs& operator=(const FakeGlyphs&) = delete;
 
+  const GlyphStore& Store() const { return store_; }
   const GlyphTables& Tables() const { return tables_; }
 
  private:
-  const GlyphPicture& Pic(GlyphId id) const { return pictures_[static_cast<std::size_t>(id)]; }
-  std::array<GlyphPicture, kGlyphCount> pictures_;
+  GlyphStore store_;
   GlyphTables tables_;
 };
 
@@ -77,14 +58,14 @@ inline constexpr std::int32_t kA4Height = 7016;
 
 // Metrics with an odd Pitch, made by hand: Pitch = GlyphWidth = 7, a grid
 // with its cells at multiples of 100 across and 50 down.
-TPageMetrics OddPitchMetrics();
+PageMetrics OddPitchMetrics();
 
-// A TProblem from its first fields.
-TProblem Record(std::initializer_list<std::int32_t> fields);
+// A Problem from its first fields.
+Problem Record(std::initializer_list<std::int32_t> fields);
 
 // A sheet of real problems with the widest answers: 1.1 + 9, 9.9 - 9,
 // 2/3 + 3/4, 5/8 - 3/8, 2/3 - 2/9, 3 - 2/5, 9/10 x 58, 4 8/9 x 5/7, 8/9 ÷ 9,
 // 2/93 ÷ 8/9, 48 ÷ 2 x 4, 99 - 81 ÷ 9, 10 ÷ (11 - 6) - 2, 105 ÷ 7 x (7 + 8).
-TSheet BusySheet();
+Sheet BusySheet();
 
-}  // namespace numoria::testing
+}  // namespace numoria::test

@@ -12,7 +12,7 @@
 #include "app/print_device.h"
 #include "render/recording_canvas.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 
 // The glyph pictures, loaded once per test program.
 const GlyphStore& Glyphs();
@@ -67,7 +67,7 @@ class FakeDialogs final : public Dialogs {
 struct TestWindow {
   FakeDialogs* Dialogs = nullptr;
   FakeDevice* Device = nullptr;  // null with the real printer
-  std::unique_ptr<TForm1> Window;
+  std::unique_ptr<MainWindow> Window;
 
   explicit TestWindow(bool real_printer = false, SheetDrawer draw = {}, std::uint32_t seed = 1234);
   // With a print device of the test's making (over the application's printer).
@@ -83,4 +83,4 @@ struct TestWindow {
   void ClickGo();
 };
 
-}  // namespace numoria::testing
+}  // namespace numoria::test

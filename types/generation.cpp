@@ -1,8 +1,9 @@
+#include "types/generation.h"
+
 #include "problems/problem_store.h"
 #include "types/problem_types.h"
 
 namespace numoria {
-
 namespace {
 
 struct PassEntry {
@@ -32,15 +33,15 @@ constexpr PassEntry kPasses[kProblemTypes] = {
 
 // PoolCount is not reset here: every rule appends at least one record, so the
 // first append of each type rewrites it.
-void ProblemStore::GenerateProblems() {
+void GenerateProblems(ProblemStore& store) {
   for (int k = 1; k <= kProblemTypes; ++k) {
     const PassEntry& pass = kPasses[k - 1];
-    ClearPool();
-    next_index_ = 1;
-    pass.rule(*this);
-    ShufflePool();
-    if (pass.replication > 0) ReplicatePool(pass.replication);
-    DealToSheets(k - 1);
+    store.ClearPool();
+    store.SetNextIndex(1);
+    pass.rule(store);
+    store.ShufflePool();
+    if (pass.replication > 0) store.ReplicatePool(pass.replication);
+    store.DealToSheets(k - 1);
   }
 }
 

@@ -1,11 +1,11 @@
-#include "app_fakes.h"
+#include "support/app_fakes.h"
 
 #include <QPushButton>
 #include <QTest>
 
 #include "problems/random_source.h"
 
-namespace numoria::testing {
+namespace numoria::test {
 
 const GlyphStore& Glyphs() {
   static const GlyphStore store;
@@ -13,7 +13,7 @@ const GlyphStore& Glyphs() {
 }
 
 TestWindow::TestWindow(bool real_printer, SheetDrawer draw, std::uint32_t seed) {
-  TForm1::Services services;
+  MainWindow::Services services;
   services.Random = std::make_unique<SeededRandom>(seed);
   auto dialogs = std::make_unique<FakeDialogs>();
   Dialogs = dialogs.get();
@@ -25,18 +25,18 @@ TestWindow::TestWindow(bool real_printer, SheetDrawer draw, std::uint32_t seed) 
     services.MakeDevice = [holder](AppPrinter&) -> std::unique_ptr<PrintDevice> { return std::move(*holder); };
   }
   services.Draw = std::move(draw);
-  Window = std::make_unique<TForm1>(Glyphs(), std::move(services));
+  Window = std::make_unique<MainWindow>(Glyphs(), std::move(services));
 }
 
 TestWindow::TestWindow(std::function<std::unique_ptr<PrintDevice>(AppPrinter&)> make_device, SheetDrawer draw) {
-  TForm1::Services services;
+  MainWindow::Services services;
   services.Random = std::make_unique<SeededRandom>(1234);
   auto dialogs = std::make_unique<FakeDialogs>();
   Dialogs = dialogs.get();
   services.DialogBox = std::move(dialogs);
   services.MakeDevice = std::move(make_device);
   services.Draw = std::move(draw);
-  Window = std::make_unique<TForm1>(Glyphs(), std::move(services));
+  Window = std::make_unique<MainWindow>(Glyphs(), std::move(services));
 }
 
 void TestWindow::ShowActive() {
@@ -45,6 +45,6 @@ void TestWindow::ShowActive() {
   (void)QTest::qWaitForWindowActive(Window.get());
 }
 
-void TestWindow::ClickGo() { QTest::mouseClick(Control<QPushButton>("BitBtn4"), Qt::LeftButton); }
+void TestWindow::ClickGo() { QTest::mouseClick(Control<QPushButton>("goButton"), Qt::LeftButton); }
 
-}  // namespace numoria::testing
+}  // namespace numoria::test

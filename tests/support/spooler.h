@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace numoria::testing {
+namespace numoria::test {
 
 // A process this test started; stopped (TERM, then KILL) when it goes.
 class Child {
@@ -68,4 +68,4 @@ class PrivateSpooler {
   Child* printer_ = nullptr;      // one of children_
 };
 
-}  // namespace numoria::testing
+}  // namespace numoria::test

@@ -1,8 +1,17 @@
-#include "render_test_support.h"
+#include "support/render_support.h"
 
+#include <QImage>
 #include <sstream>
 
-namespace numoria::testing {
+namespace numoria::test {
+
+FakeGlyphs::FakeGlyphs()
+    : store_([](GlyphId id) {
+        QImage image(2, 2, QImage::Format_Grayscale8);
+        image.fill(static_cast<uint>(id));
+        return image;
+      }),
+      tables_(LoadGlyphTables(store_)) {}
 
 std::string Stamp(GlyphId glyph, int repeats, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
@@ -54,8 +63,8 @@ std::vector<std::string> Only(const std::vector<std::string>& trace, const std::
 GlyphId Digit(int d) { return static_cast<GlyphId>(static_cast<int>(GlyphId::Digit0) + d); }
 GlyphId Circled(int k) { return static_cast<GlyphId>(static_cast<int>(GlyphId::Circled1) + k - 1); }
 
-TPageMetrics OddPitchMetrics() {
-  TPageMetrics m;
+PageMetrics OddPitchMetrics() {
+  PageMetrics m;
   m.PageWidth = 300;
   m.PageHeight = 500;
   m.Margin = 0;
@@ -71,15 +80,15 @@ TPageMetrics OddPitchMetrics() {
   return m;
 }
 
-TProblem Record(std::initializer_list<std::int32_t> fields) {
-  TProblem p;
+Problem Record(std::initializer_list<std::int32_t> fields) {
+  Problem p;
   int i = 0;
   for (std::int32_t f : fields) p[i++] = f;
   return p;
 }
 
-TSheet BusySheet() {
-  const TProblem records[14] = {
+Sheet BusySheet() {
+  const Problem records[14] = {
       Record({1, 1, 9, 0, 0, 0, 10, 1}),     Record({9, 9, 9, 0, 0, 0, 0, 9}),
       Record({2, 3, 3, 4, 0, 0, 1, 5, 12}),  Record({5, 8, 3, 8, 0, 0, 0, 1, 4}),
       Record({2, 3, 2, 9, 0, 0, 0, 4, 9}),   Record({3, 2, 5, 0, 0, 0, 2, 3, 5}),
@@ -88,10 +97,10 @@ TSheet BusySheet() {
       Record({4, 8, 2, 4, 0, 0, 96}),        Record({9, 9, 8, 1, 9, 0, 90}),
       Record({1, 0, 1, 1, 6, 2, 0}),         Record({0, 5, 7, 7, 8, 1, 225}),
   };
-  TSheet sheet{};
+  Sheet sheet{};
   for (std::size_t k = 0; k < 14; ++k)
     for (std::size_t i = 0; i < 12; ++i) sheet[k][i] = records[k].Field[i];
   return sheet;
 }
 
-}  // namespace numoria::testing
+}  // namespace numoria::test

@@ -1,4 +1,4 @@
-#include "spooler.h"
+#include "support/spooler.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace numoria::testing {
+namespace numoria::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -314,4 +314,4 @@ std::vector<std::string> PrivateSpooler::KeptJobFiles() const {
   return out;
 }
 
-}  // namespace numoria::testing
+}  // namespace numoria::test

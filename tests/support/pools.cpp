@@ -1,0 +1,39 @@
+#include "support/pools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "support/test_random.h"
+
+namespace numoria::test {
+
+Pool Enumerate(Rule rule, RandomSource& random) {
+  auto store = std::make_unique<ProblemStore>(random);
+  store->ClearPool();
+  store->SetNextIndex(1);
+  rule(*store);
+  EXPECT_EQ(store->NextIndex(), store->PoolCount() + 1);
+  return Records(*store, 1, store->PoolCount());
+}
+
+Pool Enumerate(Rule rule) {
+  ScriptedRandom random(Lowest());
+  return Enumerate(rule, random);
+}
+
+Pool Records(const ProblemStore& store, std::int32_t first, std::int32_t last) {
+  Pool out;
+  for (std::int32_t i = first; i <= last; ++i) out.push_back(store.Record(i));
+  return out;
+}
+
+bool SameProblems(Pool a, Pool b) {
+  auto less = [](const Problem& x, const Problem& y) { return x.Field < y.Field; };
+  std::sort(a.begin(), a.end(), less);
+  std::sort(b.begin(), b.end(), less);
+  return a == b;
+}
+
+}  // namespace numoria::test

@@ -1,0 +1,27 @@
+#pragma once
+// Lists of problem records, for tests of the store and the rules.
+
+#include <cstdint>
+#include <vector>
+
+#include "problems/problem.h"
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+
+namespace numoria::test {
+
+using Pool = std::vector<Problem>;
+using Rule = void (*)(ProblemStore&);
+
+// Records 1..PoolCount after running one rule alone on an empty pool; the
+// rule's draws (type 14's) come from `random`, or are all 0.
+Pool Enumerate(Rule rule, RandomSource& random);
+Pool Enumerate(Rule rule);
+
+// Records first..last of the store's pool.
+Pool Records(const ProblemStore& store, std::int32_t first, std::int32_t last);
+
+// Whether two lists hold the same records, in any order.
+bool SameProblems(Pool a, Pool b);
+
+}  // namespace numoria::test
