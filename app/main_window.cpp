@@ -54,8 +54,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   // Where the fallback face runs a pixel or two wider than the box (the
   // emboldened kana of a caption), the letters move a little closer.
   QFont fitted = font;
-  for (qreal spacing = -0.25; spacing >= -1.0 && QFontMetrics(fitted).tightBoundingRect(text).right() > geometry.width();
-       spacing -= 0.25) {
+  for (qreal spacing = -0.25;
+       spacing >= -1.0 && QFontMetrics(fitted).tightBoundingRect(text).right() > geometry.width(); spacing -= 0.25) {
     fitted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
   }
   label->setFont(fitted);
@@ -131,8 +131,7 @@ void MainWindow::Build() {
   answerBoxesBox_->setObjectName(QStringLiteral("answerBoxesBox"));
   answerBoxesBox_->setGeometry(93, 84, 17, 17);
   answerBoxesBox_->setChecked(false);
-  answerBoxesLabel_ =
-      MakeLabel(this, "answerBoxesLabel", QStringLiteral("答え枠"), {116, 80, 56, 23}, caption, kWhite);
+  answerBoxesLabel_ = MakeLabel(this, "answerBoxesLabel", QStringLiteral("答え枠"), {116, 80, 56, 23}, caption, kWhite);
 
   printerSetupButton_ = new QPushButton(QStringLiteral("printersetup"), this);
   printerSetupButton_->setObjectName(QStringLiteral("printerSetupButton"));
@@ -145,16 +144,16 @@ void MainWindow::Build() {
   answerTuneLabel_ =
       MakeLabel(this, "answerTuneLabel", QStringLiteral("答えサイズ微調整"), {21, 158, 104, 12}, gothic, kWhite);
   answerTuneEdit_ = MakeSpinEdit(this, "answerTuneEdit", -16, 16, {131, 151, 50, 26}, 16);
-  infoLabel_ = MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13},
-                         Face(kTahoma, 11, false), kYellow);
+  infoLabel_ =
+      MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13}, Face(kTahoma, 11, false), kYellow);
 
   // No default button and no accelerators.
   for (QPushButton* b : {static_cast<QPushButton*>(goButton_), printerSetupButton_}) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  for (QLabel* l : {sheetCountLabel_, answerStripLabel_, answerBoxesLabel_, glyphTuneLabel_, answerTuneLabel_,
-                    infoLabel_}) {
+  for (QLabel* l :
+       {sheetCountLabel_, answerStripLabel_, answerBoxesLabel_, glyphTuneLabel_, answerTuneLabel_, infoLabel_}) {
     l->setFocusPolicy(Qt::NoFocus);
   }
 
@@ -215,9 +214,13 @@ void MainWindow::onGo() {
 
 void MainWindow::onPrinterSetup() { dialogs_->SetupPrinter(this, printer_.Get()); }
 
-void MainWindow::onGenerate() { RunCommand([this] { Generate(); }); }
+void MainWindow::onGenerate() {
+  RunCommand([this] { Generate(); });
+}
 
-void MainWindow::onPrint() { RunCommand([this] { Print(); }); }
+void MainWindow::onPrint() {
+  RunCommand([this] { Print(); });
+}
 
 void MainWindow::onClassify() {
   const auto a = SpinEdit::ParseWholeNumber(typeCounterFields_[0]->text());
@@ -259,8 +262,8 @@ void MainWindow::RunCommand(const std::function<void()>& command) {
     dialogs_->ShowError(this, QStringLiteral("Printing stopped: the computer ran out of memory.\n\n"
                                              "Close other programs, then press GO again."));
   } catch (const std::exception& e) {
-    dialogs_->ShowError(this, QStringLiteral("Printing stopped: %1\n\nPress GO again to retry.")
-                                  .arg(QString::fromLocal8Bit(e.what())));
+    dialogs_->ShowError(
+        this, QStringLiteral("Printing stopped: %1\n\nPress GO again to retry.").arg(QString::fromLocal8Bit(e.what())));
   }
 }
 

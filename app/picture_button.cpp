@@ -26,8 +26,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
   if (!picture_.isNull()) {
     const QRect room(inner.left(), inner.top(), inner.width(), text_rect.top() - inner.top());
     const int side = std::min({room.width(), room.height(), 40});
-    const QPixmap scaled = picture_.scaled(side * devicePixelRatio(), side * devicePixelRatio(),
-                                           Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaled = picture_.scaled(side * devicePixelRatio(), side * devicePixelRatio(), Qt::KeepAspectRatio,
+                                           Qt::SmoothTransformation);
     const QRect target(room.center().x() - side / 2 + 1, room.center().y() - side / 2 + 1, side, side);
     p.drawPixmap(target, scaled);
   } else {

@@ -31,8 +31,7 @@ class PrintDevice {
 // A failed print command, with the message for the user.
 class PrintFailure : public std::runtime_error {
  public:
-  explicit PrintFailure(const QString& message)
-      : std::runtime_error(message.toStdString()), message_(message) {}
+  explicit PrintFailure(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
   const QString& Message() const { return message_; }
 
  private:

@@ -18,11 +18,10 @@ QString FailureMessage(const PrintDevice& device, int sheet, int count) {
 
 }  // namespace
 
-void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
-              const PrintSettings& settings, const SheetDrawer& draw) {
+void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets, const PrintSettings& settings,
+              const SheetDrawer& draw) {
   const QSize page = device.PageSize();
-  const PageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune,
-                                                  settings.AnswerTune);
+  const PageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune);
   const GlyphTables tables = LoadGlyphTables(glyphs);
   if (settings.Sheets < 1) return;
   const int count = std::min(settings.Sheets, kSheets);

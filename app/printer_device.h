@@ -58,7 +58,7 @@ class PrinterDevice final : public PrintDevice {
   AppPrinter& app_;
   std::optional<QPainter> painter_;
   std::optional<PainterCanvas> canvas_;
-  QString chosen_file_;  // the PDF name from printer setup, while a job is open
+  QString chosen_file_;                             // the PDF name from printer setup, while a job is open
   std::optional<QPrinter::ColorMode> user_colour_;  // the colour mode from printer setup, while a job is open
   QString job_file_;
   QString error_;

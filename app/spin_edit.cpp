@@ -32,8 +32,8 @@ std::optional<std::int32_t> SpinEdit::ParseWholeNumber(const QString& text) {
     magnitude = std::min(kCap, magnitude * 10 + (c.unicode() - u'0'));
   }
   const std::int64_t v = negative ? -magnitude : magnitude;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 int SpinEdit::value() const { return ParseWholeNumber(text()).value_or(minimum_); }

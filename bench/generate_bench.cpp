@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "problems/problem_store.h"
-#include "types/generation.h"
 #include "problems/random_source.h"
+#include "types/generation.h"
 
 namespace {
 

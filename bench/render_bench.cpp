@@ -16,12 +16,12 @@
 #include <set>
 
 #include "problems/problem_store.h"
-#include "types/generation.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/sheet.h"
+#include "types/generation.h"
 
 namespace {
 
@@ -148,7 +148,11 @@ void BM_SheetToRecording(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SheetToPdfJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly();
-BENCHMARK(BM_SheetToPdfJobGrayScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_SheetToPdfJobGrayScale)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly();
 BENCHMARK(BM_SheetToRecording)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 }  // namespace

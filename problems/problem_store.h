@@ -79,10 +79,14 @@ class ProblemStore {
     return pool_.get()[i];
   }
   // Raises the high-water mark that ClearPool empties up to.
-  void Touch(std::int32_t last) { if (last > dirty_) dirty_ = last; }
+  void Touch(std::int32_t last) {
+    if (last > dirty_) dirty_ = last;
+  }
 
   RandomSource& random_;
-  struct PoolDeleter { void operator()(Problem* p) const; };
+  struct PoolDeleter {
+    void operator()(Problem* p) const;
+  };
   std::unique_ptr<Problem, PoolDeleter> pool_;  // kPoolCapacity + 1 records
   std::int32_t next_index_ = 0;
   std::int32_t pool_count_ = 0;

@@ -5,9 +5,7 @@
 
 namespace numoria {
 
-std::int32_t SlotOriginX(const PageMetrics& m, int column) {
-  return m.Margin + m.ColumnWidth * column + 2 * m.Pitch;
-}
+std::int32_t SlotOriginX(const PageMetrics& m, int column) { return m.Margin + m.ColumnWidth * column + 2 * m.Pitch; }
 
 std::int32_t SlotOriginY(const PageMetrics& m, int row) { return m.GridTop + m.RowHeight * row; }
 

@@ -1,5 +1,5 @@
-#include <QString>
 #include <QtCore/qglobal.h>
+#include <QString>
 #include <cassert>
 #include <stdexcept>
 #include <string>
@@ -23,6 +23,7 @@ struct GlyphEntry {
 };
 
 // In GlyphId order.
+// clang-format off
 constexpr GlyphEntry kEntries[kGlyphCount] = {
     {"digit-0", 101, 142}, {"digit-1", 101, 142}, {"digit-2", 101, 142}, {"digit-3", 101, 142},
     {"digit-4", 101, 142}, {"digit-5", 101, 142}, {"digit-6", 101, 142}, {"digit-7", 101, 142},
@@ -38,6 +39,7 @@ constexpr GlyphEntry kEntries[kGlyphCount] = {
     {"circled-10", 101, 142}, {"circled-11", 101, 142}, {"circled-12", 101, 142},
     {"circled-13", 101, 142}, {"circled-14", 101, 142}, {"circled-15", 101, 142},
 };
+// clang-format on
 
 }  // namespace
 
@@ -87,7 +89,8 @@ const GlyphPicture& GlyphTables::Circled(int n) const {
 
 GlyphTables LoadGlyphTables(const GlyphStore& store) {
   GlyphTables t;
-  for (int i = 0; i < kGlyphCount; ++i) t.pictures_[static_cast<std::size_t>(i)] = &store.Picture(static_cast<GlyphId>(i));
+  for (int i = 0; i < kGlyphCount; ++i)
+    t.pictures_[static_cast<std::size_t>(i)] = &store.Picture(static_cast<GlyphId>(i));
   return t;
 }
 

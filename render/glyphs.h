@@ -9,6 +9,7 @@
 namespace numoria {
 
 // Every picture of the set, by what it shows.
+// clang-format off
 enum class GlyphId : std::uint8_t {
   Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
   Plus, Minus, Times, Divide, Equals,
@@ -18,6 +19,7 @@ enum class GlyphId : std::uint8_t {
   Circled1, Circled2, Circled3, Circled4, Circled5, Circled6, Circled7, Circled8,
   Circled9, Circled10, Circled11, Circled12, Circled13, Circled14, Circled15,
 };
+// clang-format on
 inline constexpr int kGlyphCount = static_cast<int>(GlyphId::Circled15) + 1;
 
 // One picture: 8-bit grey, black strokes on white. The image is converted

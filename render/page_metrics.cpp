@@ -2,8 +2,8 @@
 
 namespace numoria {
 
-PageMetrics ComputePageMetrics(std::int32_t pageWidth, std::int32_t pageHeight,
-                                std::int32_t glyphTune, std::int32_t answerTune) {
+PageMetrics ComputePageMetrics(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t glyphTune,
+                               std::int32_t answerTune) {
   PageMetrics m;
   // Everything up to the untuned answer width is taken before the fine-tunes.
   m.PageWidth = pageWidth;

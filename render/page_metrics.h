@@ -20,7 +20,7 @@ struct PageMetrics {
 
 // glyphTune and answerTune are -16..16. Integer arithmetic truncating toward
 // zero, products before divisions, in the fixed order of the steps.
-PageMetrics ComputePageMetrics(std::int32_t pageWidth, std::int32_t pageHeight,
-                                std::int32_t glyphTune, std::int32_t answerTune);
+PageMetrics ComputePageMetrics(std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t glyphTune,
+                               std::int32_t answerTune);
 
 }  // namespace numoria

@@ -12,8 +12,8 @@ namespace numoria {
 struct CanvasOp {
   enum class Kind { Stretch, PenWidth, MoveTo, LineTo };
   Kind Op{};
-  DeviceRect Rect{};       // Stretch
-  GlyphId Glyph{};         // Stretch
+  DeviceRect Rect{};          // Stretch
+  GlyphId Glyph{};            // Stretch
   std::int32_t X = 0, Y = 0;  // MoveTo, LineTo; X is the width for PenWidth
   friend bool operator==(const CanvasOp&, const CanvasOp&) = default;
 };

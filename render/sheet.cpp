@@ -7,8 +7,8 @@
 
 namespace numoria {
 
-void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics,
-               const Sheet& sheet, const SheetOptions& options) {
+void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics, const Sheet& sheet,
+               const SheetOptions& options) {
   Renderer r(canvas, tables, metrics);
   DrawSheetFrame(r, options.AnswerBoxes);
   // Slot order matters: type 8 continues on the height where type 7 ends.

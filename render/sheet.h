@@ -15,7 +15,7 @@ struct SheetOptions {
 
 // Draws sheet `sheet` onto `canvas`, whose coordinates are the printable
 // area's device units that `metrics` were computed for.
-void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics,
-               const Sheet& sheet, const SheetOptions& options);
+void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics, const Sheet& sheet,
+               const SheetOptions& options);
 
 }  // namespace numoria

@@ -101,10 +101,10 @@ QImage Paint(QSize size, const QPainterPath& outline, const QTransform& toPictur
 
 // Where a glyph goes in its picture.
 struct Placement {
-  QSize size;            // picture size
-  QPointF centre;        // where the centre of the ink lands
-  double scale = 1.0;    // picture pixels per outline unit
-  double embolden = 0;   // extra stroke width, picture pixels
+  QSize size;           // picture size
+  QPointF centre;       // where the centre of the ink lands
+  double scale = 1.0;   // picture pixels per outline unit
+  double embolden = 0;  // extra stroke width, picture pixels
 };
 
 QTransform TransformFor(const QPointF& inkCentreInOutline, const Placement& pl, QPointF shift = {}) {
@@ -149,18 +149,17 @@ double ScaleForInk(const QPainterPath& outline, double extent, double embolden, 
 bool Save(const QImage& image, const QString& dir, const char* name) {
   const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
   const Ink ink = MeasureInk(image);
-  if (ink.Empty() || ink.left < 2 || ink.top < 2 || ink.right > image.width() - 3 ||
-      ink.bottom > image.height() - 3) {
-    std::fprintf(stderr, "%s: ink %d,%d..%d,%d leaves no white border\n", name, ink.left, ink.top,
-                 ink.right, ink.bottom);
+  if (ink.Empty() || ink.left < 2 || ink.top < 2 || ink.right > image.width() - 3 || ink.bottom > image.height() - 3) {
+    std::fprintf(stderr, "%s: ink %d,%d..%d,%d leaves no white border\n", name, ink.left, ink.top, ink.right,
+                 ink.bottom);
     return false;
   }
   if (!image.save(path, "PNG", 100)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
   }
-  std::printf("%-14s %3dx%-3d ink x %3d..%-3d y %3d..%-3d\n", name, image.width(), image.height(),
-              ink.left, ink.right, ink.top, ink.bottom);
+  std::printf("%-14s %3dx%-3d ink x %3d..%-3d y %3d..%-3d\n", name, image.width(), image.height(), ink.left, ink.right,
+              ink.top, ink.bottom);
   return true;
 }
 
@@ -174,8 +173,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
-  const QString fontDir =
-      argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/usr/share/fonts/truetype/klee");
+  const QString fontDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/usr/share/fonts/truetype/klee");
   Faces faces{QRawFont(fontDir + QStringLiteral("/KleeOne-Regular.ttf"), kEm),
               QRawFont(fontDir + QStringLiteral("/KleeOne-SemiBold.ttf"), kEm)};
   if (!faces.regular.isValid() || !faces.semibold.isValid()) {
@@ -197,7 +195,8 @@ int main(int argc, char** argv) {
   const QPointF cellCentre(cell.width() / 2.0, cell.height() / 2.0);
   double digitScale = 1e9;
   for (char d = '0'; d <= '9'; ++d)
-    digitScale = std::min(digitScale, ScaleForInk(Outline(digitFace, QString(QChar(d))), 0.75 * 142 - 2, digitEmbolden));
+    digitScale =
+        std::min(digitScale, ScaleForInk(Outline(digitFace, QString(QChar(d))), 0.75 * 142 - 2, digitEmbolden));
   for (char d = '0'; d <= '9'; ++d) {
     const QByteArray name = "digit-" + QByteArray(1, d);
     ok &= Save(Place(Outline(digitFace, QString(QChar(d))), {cell, cellCentre, digitScale, digitEmbolden}), out,
@@ -228,8 +227,7 @@ int main(int argc, char** argv) {
   const double equalsScale = ScaleForInk(equals, 66, operatorEmbolden, /*byWidth=*/true);
   for (const Op& op : {Op{"plus", Outline(digitFace, QStringLiteral("+")), 66},
                        Op{"times", Outline(digitFace, QString(QChar(u'\u00D7'))), 58},
-                       Op{"divide", Outline(digitFace, QString(QChar(u'\u00F7'))), 66},
-                       Op{"equals", equals, 66}}) {
+                       Op{"divide", Outline(digitFace, QString(QChar(u'\u00F7'))), 66}, Op{"equals", equals, 66}}) {
     const double scale = ScaleForInk(op.outline, op.inkWidth, operatorEmbolden, /*byWidth=*/true);
     ok &= Save(Place(op.outline, {cell, cellCentre, scale, operatorEmbolden}), out, op.name);
   }

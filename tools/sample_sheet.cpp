@@ -16,11 +16,11 @@
 #include <cstdlib>
 
 #include "problems/problem_store.h"
-#include "types/generation.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
+#include "types/generation.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ using namespace numoria;
 int IntOption(const QCommandLineParser& parser, const QString& name, int lo, int hi) {
   bool ok = false;
   const int v = parser.value(name).toInt(&ok);
-  if (!ok || v < lo || v > hi) Fail(QStringLiteral("--%1 wants a whole number from %2 to %3").arg(name).arg(lo).arg(hi));
+  if (!ok || v < lo || v > hi)
+    Fail(QStringLiteral("--%1 wants a whole number from %2 to %3").arg(name).arg(lo).arg(hi));
   return v;
 }
 
@@ -115,11 +116,15 @@ int main(int argc, char** argv) {
   Job job;
   const QString page = parser.value("page").toLower();
   QPageSize size;
-  if (page == "a4") size = QPageSize(QPageSize::A4);
-  else if (page == "letter") size = QPageSize(QPageSize::Letter);
-  else Fail(QStringLiteral("--page is A4 or Letter"));
+  if (page == "a4")
+    size = QPageSize(QPageSize::A4);
+  else if (page == "letter")
+    size = QPageSize(QPageSize::Letter);
+  else
+    Fail(QStringLiteral("--page is A4 or Letter"));
   const QString orientation = parser.value("orientation").toLower();
-  if (orientation != "portrait" && orientation != "landscape") Fail(QStringLiteral("--orientation is portrait or landscape"));
+  if (orientation != "portrait" && orientation != "landscape")
+    Fail(QStringLiteral("--orientation is portrait or landscape"));
   const double border = parser.value("border-mm").toDouble();
   job.layout = QPageLayout(size, orientation == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(border, border, border, border), QPageLayout::Millimeter);

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "app/spin_edit.h"
 #include "support/app_fakes.h"
 #include "support/spooler.h"
-#include "app/spin_edit.h"
 
 namespace numoria::test {
 PrivateSpooler* g_spooler = nullptr;

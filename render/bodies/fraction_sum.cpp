@@ -6,8 +6,7 @@
 namespace numoria {
 
 void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t firstDenominator,
-                      std::int32_t secondNumerator, std::int32_t secondDenominator,
-                      GlyphId op) {
+                      std::int32_t secondNumerator, std::int32_t secondDenominator, GlyphId op) {
   using namespace body;
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;

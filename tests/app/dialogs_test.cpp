@@ -47,8 +47,7 @@ struct PrinterState {
   int copies;
   bool operator==(const PrinterState& o) const {
     return format == o.format && printer_name == o.printer_name && file_name == o.file_name &&
-           layout.isEquivalentTo(o.layout) && layout.orientation() == o.layout.orientation() &&
-           copies == o.copies;
+           layout.isEquivalentTo(o.layout) && layout.orientation() == o.layout.orientation() && copies == o.copies;
   }
 };
 
@@ -84,8 +83,8 @@ TEST_F(PrintDialog, CancelLeavesThePrinterAsItWas) {
     d->reject();
   });
   EXPECT_FALSE(QtDialogs().SetupPrinter(nullptr, printer_));
-  EXPECT_TRUE(StateOf(printer_) == before) << printer_.outputFileName().toStdString() << " copies "
-                                           << printer_.copyCount();
+  EXPECT_TRUE(StateOf(printer_) == before)
+      << printer_.outputFileName().toStdString() << " copies " << printer_.copyCount();
 }
 
 TEST_F(PrintDialog, ConfirmedChoicesStayWithThePrinter) {

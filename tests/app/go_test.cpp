@@ -13,16 +13,17 @@
 #include <QTest>
 
 #include "app/spin_edit.h"
-#include "support/app_fakes.h"
 #include "render/sheet.h"
+#include "support/app_fakes.h"
 
 namespace numoria::test {
 namespace {
 
 std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const PrintSettings& s) {
   RecordingCanvas canvas;
-  DrawSheet(canvas, LoadGlyphTables(Glyphs()), ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune),
-            sheet, SheetOptions{s.AnswerStrip, s.AnswerBoxes});
+  DrawSheet(canvas, LoadGlyphTables(Glyphs()),
+            ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune), sheet,
+            SheetOptions{s.AnswerStrip, s.AnswerBoxes});
   return canvas.Ops();
 }
 
@@ -48,8 +49,8 @@ TEST(Go, GeneratesThenPrintsEachSheetWithTheWindowsSettings) {
   t.ClickGo();
 
   EXPECT_EQ(counters_at_print[12], 4536);
-  EXPECT_EQ(t.Device->Log, (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3",
-                                                      "end"}));
+  EXPECT_EQ(t.Device->Log,
+            (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3", "end"}));
   const PrintSettings settings{3, 5, -4, false, true};
   ASSERT_EQ(t.Device->Jobs.size(), 3u);
   for (int s = 0; s < 3; ++s) {
@@ -126,17 +127,19 @@ TEST_P(GoFailure, StopsThereShowsTheErrorAndGoWorksAgain) {
   t.Device->FailBeginAt = t.Device->FailEndAt = -1;
   t.Device->Log.clear();
   t.ClickGo();
-  EXPECT_EQ(t.Device->Log, (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3",
-                                                      "end"}));
+  EXPECT_EQ(t.Device->Log,
+            (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3", "end"}));
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Failures, GoFailure,
     ::testing::Values(FailureCase{"JobDoesNotOpen", 1, -1, false, {"page", "begin 1/3", "end", "begin 2/3"}},
                       FailureCase{"JobIsRefused", -1, 1, false, {"page", "begin 1/3", "end", "begin 2/3", "end"}},
                       FailureCase{"DrawingFails", -1, -1, true, {"page", "begin 1/3", "end", "begin 2/3", "abort"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Go, WithoutAnyPrinterTellsWhatToDoThenPrintsOnceOneIsChosen) {
   TestWindow t(/*real_printer=*/true);

@@ -12,8 +12,8 @@
 
 #include "app/print_run.h"
 #include "app/printer_device.h"
-#include "support/app_fakes.h"
 #include "problems/problem_store.h"
+#include "support/app_fakes.h"
 #include "types/generation.h"
 
 namespace numoria::test {
@@ -52,6 +52,7 @@ TEST(JobFileName, NumbersEachSheetBesideTheChosenFile) {
     int sheet, count;
     QString expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"/home/t/worksheet.pdf", 0, 3, "/home/t/worksheet-01.pdf"},
       {"/home/t/worksheet.pdf", 11, 12, "/home/t/worksheet-12.pdf"},
@@ -60,6 +61,7 @@ TEST(JobFileName, NumbersEachSheetBesideTheChosenFile) {
       {"/home/t/class 5b.v2.PDF", 1, 2, "/home/t/class 5b.v2-02.PDF"},
       {"/home/t/worksheet", 1, 2, "/home/t/worksheet-02"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(PrinterDevice::JobFileName(c.chosen, c.sheet, c.count), c.expected) << c.chosen.toStdString();
   }

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "app/spin_edit.h"
-#include "support/app_fakes.h"
 #include "render/page_metrics.h"
+#include "support/app_fakes.h"
 
 namespace numoria::test {
 namespace {
@@ -39,6 +39,7 @@ inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 // whole number. A number too long for 32 bits is a whole number far out of
 // range: it becomes the maximum, as a teacher asking for "as many as
 // possible" would mean.
+// clang-format off
 const TextCase kCases[] = {
     {"Zero", "0", 1, "1", 0, "0"},
     {"Fifty", "50", 36, "36", 16, "16"},
@@ -51,6 +52,7 @@ const TextCase kCases[] = {
     {"BelowBoth", "-17", 1, "1", -16, "-16"},
     {"Huge", "99999999999", 36, "36", 16, "16"},
 };
+// clang-format on
 
 class SpinEditText : public ::testing::TestWithParam<TextCase> {};
 
@@ -82,8 +84,8 @@ TEST_P(SpinEditText, FineTunesGoReads) {
     // number's cell is one problem glyph wide, the strip's answers use the
     // answer cell.
     ASSERT_EQ(t.Device->Jobs.size(), 1u);
-    const PageMetrics m = ComputePageMetrics(t.Device->Page.width(), t.Device->Page.height(), glyph ? c.tune : 0,
-                                              glyph ? 0 : c.tune);
+    const PageMetrics m =
+        ComputePageMetrics(t.Device->Page.width(), t.Device->Page.height(), glyph ? c.tune : 0, glyph ? 0 : c.tune);
     bool saw_grid_number = false, saw_answer_cell = false;
     for (const CanvasOp& op : t.Device->Jobs[0].Ops()) {
       if (op.Op != CanvasOp::Kind::Stretch) continue;
@@ -113,8 +115,10 @@ TEST_P(SpinEditText, LeavingTheFieldRewritesOnlyValuesOutOfRange) {
   EXPECT_TRUE(t.Device->Log.empty()) << "leaving a field prints nothing";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, SpinEditText, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SpinEdit, ArrowsAndButtonsStepByOneWithinTheRange) {
   TestWindow t;
@@ -142,12 +146,14 @@ TEST(SpinEdit, ArrowsAndButtonsStepByOneWithinTheRange) {
 }
 
 TEST(SpinEdit, WholeNumbers) {
+  // clang-format off
   const std::pair<QString, std::optional<std::int32_t>> cases[] = {
       {"12", 12},        {"-12", -12},       {" 7 ", 7},          {"+0", 0},
       {"-", {}},         {"+", {}},          {"", {}},            {"1.5", {}},
       {"1e3", {}},       {"- 3", {}},        {"3-", {}},          {"２", {}},
       {"2147483647", 2147483647}, {"2147483648", 2147483647}, {"-99999999999", -2147483647 - 1},
   };
+  // clang-format on
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(SpinEdit::ParseWholeNumber(text), expected) << '"' << text.toStdString() << '"';
   }

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "app/spin_edit.h"
+#include "app/version.h"
 #include "support/app_fakes.h"
 
 namespace numoria::test {
@@ -28,6 +29,7 @@ TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
   t.Window->show();
   EXPECT_EQ(t.Window->size(), QSize(296, 393));
   EXPECT_EQ(t.Window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << "the frame stays resizable";
+  // clang-format off
   const Placed controls[] = {
       {"sheetCountLabel", {91, 20, 40, 23}},    {"sheetCountEdit", {137, 15, 50, 31}}, {"goButton", {203, 14, 73, 84}},
       {"answerStripBox", {93, 59, 15, 17}},  {"answerStripLabel", {114, 53, 67, 23}},   {"answerBoxesBox", {93, 84, 17, 17}},
@@ -35,6 +37,7 @@ TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
       {"glyphTuneEdit", {131, 119, 50, 26}}, {"answerTuneLabel", {21, 158, 104, 12}}, {"answerTuneEdit", {131, 151, 50, 26}},
       {"infoLabel", {33, 183, 249, 13}},
   };
+  // clang-format on
   for (const Placed& c : controls) {
     SCOPED_TRACE(c.name);
     auto* w = t.Control<QWidget>(c.name);
@@ -47,9 +50,10 @@ TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
 TEST(Window, CaptionsAndDefaults) {
   TestWindow t;
   const QString info = t.Window->windowTitle();
-  EXPECT_TRUE(info.startsWith(QStringLiteral("Numoria1.02"))) << info.toStdString();
+  EXPECT_TRUE(info.startsWith(QStringLiteral("Numoria") + QString::fromLatin1(kAppVersion))) << info.toStdString();
   EXPECT_EQ(t.Control<QLabel>("infoLabel")->text(), info);
 
+  // clang-format off
   const std::pair<const char*, QString> captions[] = {
       {"sheetCountLabel", QStringLiteral("枚数")},
       {"answerStripLabel", QStringLiteral("答えつき")},
@@ -57,6 +61,7 @@ TEST(Window, CaptionsAndDefaults) {
       {"glyphTuneLabel", QStringLiteral("文字サイズ微調整")},
       {"answerTuneLabel", QStringLiteral("答えサイズ微調整")},
   };
+  // clang-format on
   for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
   EXPECT_EQ(t.Control<QPushButton>("goButton")->text(), QStringLiteral("GO"));
   EXPECT_EQ(t.Control<QPushButton>("printerSetupButton")->text(), QStringLiteral("printersetup"));
@@ -93,10 +98,12 @@ TEST(Window, ColoursAndFaces) {
     int pixels;
     bool bold;
   };
+  // clang-format off
   const Look looks[] = {
       {"sheetCountLabel", Qt::white, 19, true}, {"answerStripLabel", Qt::white, 19, true}, {"answerBoxesLabel", Qt::white, 19, true},
       {"glyphTuneLabel", Qt::white, 12, true}, {"answerTuneLabel", Qt::white, 12, true}, {"infoLabel", Qt::yellow, 11, false},
   };
+  // clang-format on
   for (const Look& l : looks) {
     SCOPED_TRACE(l.name);
     auto* label = t.Control<QLabel>(l.name);
@@ -111,8 +118,8 @@ TEST(Window, ColoursAndFaces) {
     const QRawFont latin = QRawFont::fromFont(label->font(), QFontDatabase::Latin);
     for (const QChar c : label->text()) {
       if (c.isSpace()) continue;
-      EXPECT_TRUE(japanese.supportsCharacter(c) || latin.supportsCharacter(c)) << "no face for U+" << std::hex
-                                                                                << int{c.unicode()};
+      EXPECT_TRUE(japanese.supportsCharacter(c) || latin.supportsCharacter(c))
+          << "no face for U+" << std::hex << int{c.unicode()};
     }
   }
 
@@ -133,8 +140,8 @@ TEST(Window, ColoursAndFaces) {
 TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
   TestWindow t;
   t.ShowActive();
-  const char* order[] = {"sheetCountEdit", "printerSetupButton", "answerStripBox", "goButton", "glyphTuneEdit", "answerTuneEdit", "answerBoxesBox",
-                         "sheetCountEdit"};
+  const char* order[] = {"sheetCountEdit", "printerSetupButton", "answerStripBox", "goButton",
+                         "glyphTuneEdit",  "answerTuneEdit",     "answerBoxesBox", "sheetCountEdit"};
   t.Control<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(t.Control<QWidget>(order[0])->hasFocus());
   for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -150,7 +157,7 @@ TEST(Window, HiddenPanelCarriesTheOperationsAndCounters) {
   t.Window->show();
   const std::pair<const char*, const char*> buttons[] = {{"generateButton", "mondai"}, {"printButton", "print"},
                                                          {"classifyButton", "e"},      {"shuffleButton", "swap"},
-                                                         {"clearButton", "clear"},  {"sampleFillButton", "samples"}};
+                                                         {"clearButton", "clear"},     {"sampleFillButton", "samples"}};
   for (const auto& [name, caption] : buttons) {
     auto* b = t.Control<QPushButton>(name);
     ASSERT_NE(b, nullptr) << name;

@@ -26,6 +26,7 @@ TEST_P(ClassifyPairTest, GivesGcdLcmAndClass) {
   EXPECT_EQ(r.ReductionClass, c.reduction_class);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ClassifyPairTest,
     ::testing::Values(
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         // -2,4 -> 4,-2 -> -2,0: the Gcd is the first value itself.
         ClassifyCase{"NegativeFirstDivides", -2, 4, -2, 4, 1}),
     [](const ::testing::TestParamInfo<ClassifyCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace numoria

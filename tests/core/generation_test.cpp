@@ -18,10 +18,10 @@
 namespace numoria {
 namespace {
 
-using test::RecordingRandom;
-using test::ScriptedRandom;
 using test::Pool;
+using test::RecordingRandom;
 using test::SameProblems;
+using test::ScriptedRandom;
 
 struct PassFacts {
   void (*rule)(ProblemStore&);
@@ -30,6 +30,7 @@ struct PassFacts {
 };
 
 // Types 1..14: records appended and further blocks replicated.
+// clang-format off
 const std::array<PassFacts, kProblemTypes> kPasses = {{
     {types::DecimalPlusWhole, 396, 0},
     {types::DecimalMinusWhole, 324, 0},
@@ -46,6 +47,7 @@ const std::array<PassFacts, kProblemTypes> kPasses = {{
     {types::BracketQuotientMinusDigit, 5139, 0},
     {types::QuotientTimesBracketSum, 4536, 0},
 }};
+// clang-format on
 
 // Every problem of the type, as its rule lists them.
 Pool Enumerate(int type) { return test::Enumerate(kPasses[static_cast<std::size_t>(type - 1)].rule); }
@@ -80,8 +82,8 @@ TEST(GenerateProblems, CountersAndIndicesAfterThePass) {
   SeededRandom random(1);
   auto store = std::make_unique<ProblemStore>(random);
   GenerateProblems(*store);
-  const std::array<std::int32_t, ProblemStore::kCounterBoxes> expected = {396, 324, 254, 7,   4,   152, 2190,
-                                                                           541, 133, 327, 24, 312, 4536};
+  const std::array<std::int32_t, ProblemStore::kCounterBoxes> expected = {396, 324, 254, 7,  4,   152, 2190,
+                                                                          541, 133, 327, 24, 312, 4536};
   EXPECT_EQ(store->Counters(), expected);
   EXPECT_EQ(store->PoolCount(), 4536);
   EXPECT_EQ(store->NextIndex(), 4537);
@@ -147,7 +149,11 @@ TEST(GenerateProblems, ShortTypesAreDealtInWholeRuns) {
   SeededRandom random(31);
   auto store = std::make_unique<ProblemStore>(random);
   GenerateProblems(*store);
-  struct Runs { int type; int length; int full_runs; };
+  struct Runs {
+    int type;
+    int length;
+    int full_runs;
+  };
   for (const Runs r : {Runs{4, 7, 5}, Runs{5, 4, 9}, Runs{11, 24, 1}}) {
     SCOPED_TRACE(r.type);
     const Pool all = Enumerate(r.type);
@@ -177,7 +183,9 @@ TEST(GenerateProblems, ReplicationBlocksInDealOrder) {
     const Pool listed = Enumerate(type);
     const int p = static_cast<int>(listed.size());
     const int r = kPasses[static_cast<std::size_t>(type - 1)].replication;
-    auto turned = [&](int turns, int position) { return listed[static_cast<std::size_t>(((position - turns) % p + p) % p)]; };
+    auto turned = [&](int turns, int position) {
+      return listed[static_cast<std::size_t>(((position - turns) % p + p) % p)];
+    };
     const Pool dealt = Dealt(*store, type);
     for (int s = 0; s < kSheets; ++s) {
       const int block = s / p, position = s % p;

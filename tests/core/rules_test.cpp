@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "problems/problem_store.h"
-#include "support/rational.h"
 #include "support/pools.h"
+#include "support/rational.h"
 #include "support/test_random.h"
 #include "types/problem_types.h"
 
 namespace numoria {
 namespace {
 
-using test::Rational;
-using test::ScriptedRandom;
 using test::Enumerate;
 using test::Pool;
+using test::Rational;
 using test::Rule;
+using test::ScriptedRandom;
 
 Problem P(std::initializer_list<std::int32_t> fields) {
   Problem p;
@@ -45,7 +45,9 @@ std::int32_t Two(std::int32_t tens, std::int32_t units) { return 10 * tens + uni
 
 enum class Form { Decimal, Mixed, Integer };
 
-struct Range { std::int32_t lo, hi; };
+struct Range {
+  std::int32_t lo, hi;
+};
 
 // Everything the record of one type promises: its value as printed, computed
 // here with exact fractions from the operand fields alone; the fractions among
@@ -72,6 +74,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> NoFractions(const Problem&) {
 
 // Type 14 runs here with every draw 0, so every dividend is k * l. Type 11's
 // N is a multiple of 6 or 8 below 50, so its units digit never reaches 9.
+// clang-format off
 const TypeCase kTypes[] = {
     {"DecimalPlusWhole", 1, types::DecimalPlusWhole, 396,
      P({1, 1, 9, 0, 0, 0, 10, 1}), P({9, 9, 9, 0, 0, 0, 18, 9}), Form::Decimal,
@@ -144,6 +147,7 @@ const TypeCase kTypes[] = {
      },
      NoFractions, {{{0, 7}, {0, 9}, {2, 9}, {1, 9}, {1, 9}, {0, 0}, {4, 144}, Z, Z, Z, Z, Z}}},
 };
+// clang-format on
 
 class RuleTest : public ::testing::TestWithParam<TypeCase> {
  protected:
@@ -168,9 +172,7 @@ TEST_P(RuleTest, AnswerFieldsHoldTheTrueValueOfThePrintedProblem) {
     SCOPED_TRACE("record " + std::to_string(i + 1));
     const Rational truth = c.value(p);
     switch (c.form) {
-      case Form::Decimal:
-        EXPECT_EQ(truth, Rational(p[6]) + Rational(p[7], 10));
-        break;
+      case Form::Decimal: EXPECT_EQ(truth, Rational(p[6]) + Rational(p[7], 10)); break;
       case Form::Mixed:
         // A proper fraction part in lowest terms, never 0, behind a whole part.
         ASSERT_GT(p[8], 0);
@@ -179,9 +181,7 @@ TEST_P(RuleTest, AnswerFieldsHoldTheTrueValueOfThePrintedProblem) {
         EXPECT_LT(p[7], p[8]);
         EXPECT_EQ(std::gcd(p[7], p[8]), 1);
         break;
-      case Form::Integer:
-        EXPECT_EQ(truth, Rational(p[6]));
-        break;
+      case Form::Integer: EXPECT_EQ(truth, Rational(p[6])); break;
     }
     for (const auto& [num, den] : c.operand_fractions(p)) {
       EXPECT_GE(num, 2) << num << "/" << den;
@@ -221,8 +221,10 @@ TEST_P(RuleTest, CounterOfTheTypeEndsAtTheCount) {
   for (int b = 1; b <= ProblemStore::kCounterBoxes; ++b) EXPECT_EQ(store->Counter(b), b == box ? c.count : 0) << b;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Types, RuleTest, ::testing::ValuesIn(kTypes),
                          [](const ::testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Facts of single types that the table does not reach ----
 
@@ -265,11 +267,12 @@ TEST(FractionTimesTwoDigit, CancellationRuleAndAnswerShapes) {
   const Pool pool = Enumerate(types::FractionTimesTwoDigit);
   EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] == 0; }), 31);
   EXPECT_EQ(CountIf(pool, [](const Problem& p) { return p[6] >= 10; }), 593);
-  EXPECT_TRUE(Contains(pool, P({2, 2, 5, 1, 0, 0, 0, 4, 5})));    // 2/25 x 10 = 4/5
-  EXPECT_TRUE(Contains(pool, P({3, 1, 0, 1, 5, 0, 4, 1, 2})));    // 3/10 x 15 = 4 1/2
-  EXPECT_TRUE(Contains(pool, P({9, 1, 0, 5, 8, 0, 52, 1, 5})));   // 9/10 x 58 = 52 1/5
+  EXPECT_TRUE(Contains(pool, P({2, 2, 5, 1, 0, 0, 0, 4, 5})));   // 2/25 x 10 = 4/5
+  EXPECT_TRUE(Contains(pool, P({3, 1, 0, 1, 5, 0, 4, 1, 2})));   // 3/10 x 15 = 4 1/2
+  EXPECT_TRUE(Contains(pool, P({9, 1, 0, 5, 8, 0, 52, 1, 5})));  // 9/10 x 58 = 52 1/5
   auto has_operands = [&](std::int32_t n, std::int32_t d, std::int32_t w) {
-    return CountIf(pool, [&](const Problem& p) { return p[0] == n && Two(p[1], p[2]) == d && Two(p[3], p[4]) == w; }) > 0;
+    return CountIf(pool, [&](const Problem& p) { return p[0] == n && Two(p[1], p[2]) == d && Two(p[3], p[4]) == w; }) >
+           0;
   };
   EXPECT_FALSE(has_operands(3, 10, 20));  // 10 divides 20
   EXPECT_FALSE(has_operands(3, 20, 10));
@@ -328,12 +331,14 @@ TEST(FractionDividedByFraction, LargeDenominatorsWholePartsAndNumerators) {
 
 TEST(QuotientTimesDigit, TheTwentyFourRecordsInOrder) {
   // N, k, l, answer
+  // clang-format off
   const std::array<std::array<std::int32_t, 4>, 24> listed = {{
       {12, 2, 3, 18}, {12, 3, 2, 8},  {16, 2, 4, 32}, {16, 4, 2, 8},  {18, 2, 3, 27}, {18, 3, 2, 12},
       {24, 2, 3, 36}, {24, 2, 4, 48}, {24, 3, 2, 16}, {24, 4, 2, 12}, {30, 2, 3, 45}, {30, 3, 2, 20},
       {32, 2, 4, 64}, {32, 4, 2, 16}, {36, 2, 3, 54}, {36, 3, 2, 24}, {40, 2, 4, 80}, {40, 4, 2, 20},
       {42, 2, 3, 63}, {42, 3, 2, 28}, {48, 2, 3, 72}, {48, 2, 4, 96}, {48, 3, 2, 32}, {48, 4, 2, 24},
   }};
+  // clang-format on
   Pool expected;
   for (const auto& [n, k, l, answer] : listed) expected.push_back(P({n / 10, n % 10, k, l, 0, 0, answer}));
   EXPECT_EQ(Enumerate(types::QuotientTimesDigit), expected);
@@ -389,7 +394,7 @@ TEST(QuotientTimesBracketSum, HighDrawsGiveSquares) {
     ScriptedRandom random(test::Fixed(draw));
     const Pool pool = Enumerate(types::QuotientTimesBracketSum, random);
     EXPECT_EQ(pool.front(), P({0, 4, 2, 1, 1, 0, 4}));
-    EXPECT_EQ(pool.back(), P({6, 2, 9, 9, 9, 1, 324}));  // 162 / 9 x (9 + 9)
+    EXPECT_EQ(pool.back(), P({6, 2, 9, 9, 9, 1, 324}));       // 162 / 9 x (9 + 9)
     EXPECT_TRUE(Contains(pool, P({0, 5, 7, 7, 8, 1, 225})));  // 105 / 7 x (7 + 8)
     std::int32_t largest = 0;
     for (const Problem& p : pool) {

@@ -43,7 +43,10 @@ class FilledStore : public ::testing::Test {
 };
 
 TEST(AppendProblem, WritesAtNextIndexAndSetsTheTypesCounter) {
-  struct Case { int type; int box; };
+  struct Case {
+    int type;
+    int box;
+  };
   for (const Case c : {Case{1, 1}, Case{7, 7}, Case{13, 13}, Case{14, 13}}) {
     SCOPED_TRACE(c.type);
     ScriptedRandom random(Lowest());

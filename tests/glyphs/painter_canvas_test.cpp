@@ -60,10 +60,12 @@ TEST_F(PainterCanvasTest, PdfEmbedsEachPictureOnceLosslessly) {
     QPrinter::ColorMode mode;
     QStringList colourSpaces;  // accepted
   };
+  // clang-format off
   const Case cases[] = {
       {"colour job", QPrinter::Color, {QStringLiteral("/DeviceGray"), QStringLiteral("/DeviceRGB")}},
       {"grey-scale job", QPrinter::GrayScale, {QStringLiteral("/DeviceGray")}},
   };
+  // clang-format on
   const GlyphTables tables = LoadGlyphTables(*store_);
   const GlyphPicture& seven = tables.Digit(7);
   const qint64 sevenKey = seven.Image.cacheKey();

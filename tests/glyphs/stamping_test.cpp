@@ -40,6 +40,7 @@ struct CellCase {
   DeviceRect rect;  // with the cursor at (1000, 2000)
 };
 
+// clang-format off
 const CellCase kCellCases[] = {
     {"full cell", CellKind::Full, {1000, 2000, 1000 + 77, 2000 + 108}},
     {"narrow cell", CellKind::Narrow, {1000, 2000, 1000 + 25, 2000 + 108}},
@@ -50,6 +51,7 @@ const CellCase kCellCases[] = {
     {"name cell", CellKind::Name, {1000, 2000 + 40, 1000 + 345, 2000 + 161}},
     {"header parenthesis cell", CellKind::HeaderParen, {1000, 2000, 1000 + 38, 2000 + 214}},
 };
+// clang-format on
 
 TEST_F(StampingTest, EachCellKindFillsItsRectangleAtTheCursor) {
   for (const CellCase& c : kCellCases) {

@@ -29,11 +29,13 @@ TEST_F(TablesTest, EachIdGivesItsPicture) {
     EXPECT_EQ(tables_.Picture(id).Id, id);
     EXPECT_EQ(tables_.Picture(id).Image, FileImage(QString::fromLatin1(GlyphStore::ResourceName(id))));
   }
+  // clang-format off
   const std::pair<GlyphId, const char*> named[] = {
       {GlyphId::DecimalMark, "decimal-mark"}, {GlyphId::Plus, "plus"},     {GlyphId::Minus, "minus"},
       {GlyphId::Times, "times"},              {GlyphId::Divide, "divide"}, {GlyphId::Equals, "equals"},
       {GlyphId::OpenParen, "paren-open"},     {GlyphId::CloseParen, "paren-close"}, {GlyphId::Name, "name"},
   };
+  // clang-format on
   for (const auto& [id, file] : named) {
     SCOPED_TRACE(file);
     EXPECT_EQ(tables_.Picture(id).Image, FileImage(QString::fromLatin1(file)));

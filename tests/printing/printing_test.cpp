@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/app_fakes.h"
 #include "app/spin_edit.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
+#include "support/app_fakes.h"
 #include "support/spooler.h"
 
 namespace numoria::test {
@@ -118,7 +118,9 @@ class ThroughSpooler : public ::testing::Test {
     auto files = g_spooler->KeptJobFiles();
     return {files.begin() + static_cast<std::ptrdiff_t>(std::min(kept_before_, files.size())), files.end()};
   }
-  int NewCompletedJobs(int expected) { return g_spooler->WaitForCompletedJobs(completed_before_ + expected) - completed_before_; }
+  int NewCompletedJobs(int expected) {
+    return g_spooler->WaitForCompletedJobs(completed_before_ + expected) - completed_before_;
+  }
 
   int completed_before_ = 0;
   std::size_t kept_before_ = 0;
@@ -153,12 +155,13 @@ TEST_F(ThroughSpooler, ThreeSheetsAreThreeJobsOfOnePageEachAndEachIsItsSheet) {
   for (int job = 0; job < 3; ++job) {
     for (int sheet = 0; sheet < 3; ++sheet) {
       const double d = Mismatch(pages[static_cast<std::size_t>(job)],
-                                  Expected(printer, t.Window->Store().SheetAt(sheet), PrintSettings{},
-                                           pages[static_cast<std::size_t>(job)].size()));
+                                Expected(printer, t.Window->Store().SheetAt(sheet), PrintSettings{},
+                                         pages[static_cast<std::size_t>(job)].size()));
       if (qEnvironmentVariableIsSet("NUMORIA_SAVE_PAGES")) {
         const QDir out(qEnvironmentVariable("NUMORIA_SAVE_PAGES"));
         pages[static_cast<std::size_t>(job)].save(out.filePath(QStringLiteral("job%1.png").arg(job + 1)));
-        Expected(printer, t.Window->Store().SheetAt(sheet), PrintSettings{}, pages[static_cast<std::size_t>(job)].size())
+        Expected(printer, t.Window->Store().SheetAt(sheet), PrintSettings{},
+                 pages[static_cast<std::size_t>(job)].size())
             .save(out.filePath(QStringLiteral("sheet%1.png").arg(sheet + 1)));
       }
       if (sheet == job) {
@@ -175,7 +178,8 @@ TEST_F(ThroughSpooler, WithoutPrintersGoTellsWhatToDoAndWorksOnceOneIsChosen) {
   t.ShowActive();
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
-  EXPECT_TRUE(t.Dialogs->Errors[0].startsWith(QStringLiteral("There is no printer"))) << t.Dialogs->Errors[0].toStdString();
+  EXPECT_TRUE(t.Dialogs->Errors[0].startsWith(QStringLiteral("There is no printer")))
+      << t.Dialogs->Errors[0].toStdString();
   EXPECT_TRUE(t.Window->isVisible());
 
   // A printer is installed, and the user picks it in printer setup.
@@ -240,8 +244,7 @@ TEST_F(ThroughSpooler, AQueueThatStopsTakingJobsStopsTheRunAndKeepsTheFirstJob) 
 TEST_F(ThroughSpooler, AJobInterruptedWhileDrawingNeverReachesThePrinter) {
   g_spooler->AddQueue();
   int drawn = 0;
-  SheetDrawer draw = [&](Canvas& c, const GlyphTables& g, const PageMetrics& m, const Sheet& s,
-                         const SheetOptions& o) {
+  SheetDrawer draw = [&](Canvas& c, const GlyphTables& g, const PageMetrics& m, const Sheet& s, const SheetOptions& o) {
     DrawSheet(c, g, m, s, o);
     if (++drawn == 2) throw std::runtime_error("interrupted");
   };

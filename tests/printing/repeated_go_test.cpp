@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/app_fakes.h"
 #include "app/spin_edit.h"
+#include "support/app_fakes.h"
 
 namespace numoria::test {
 namespace {

@@ -29,8 +29,7 @@ class AnswerStrip : public ::testing::Test {
 
 TEST_F(AnswerStrip, ColumnsOnA4) {
   const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
-  const std::int32_t expected[14] = {330, 686, 990, 1320, 1650, 1980, 2310,
-                                     2640, 2970, 3300, 3630, 3960, 4290, 4620};
+  const std::int32_t expected[14] = {330, 686, 990, 1320, 1650, 1980, 2310, 2640, 2970, 3300, 3630, 3960, 4290, 4620};
   for (int k = 1; k <= 14; ++k) EXPECT_EQ(AnswerColumn(m, k), expected[k - 1]) << "answer " << k;
 }
 
@@ -38,8 +37,7 @@ TEST_F(AnswerStrip, DecimalAnswerTwelvePointThree) {
   Renderer r = MakeRenderer();
   DrawAnswer(r, 1, Record({3, 3, 9, 0, 0, 0, 12, 3}));
   EXPECT_EQ(Recorded(), (std::vector<std::string>{A(Circled(1), 330, kY0), D(1, 400, kY0), D(2, 447, kY0),
-                                                  Stamp(GlyphId::DecimalMark, 3, 494, kY0, 15, kAh),
-                                                  D(3, 509, kY0)}));
+                                                  Stamp(GlyphId::DecimalMark, 3, 494, kY0, 15, kAh), D(3, 509, kY0)}));
 }
 
 TEST_F(AnswerStrip, DecimalAnswerWithWholePartZeroPrintsTheZero) {
@@ -47,16 +45,15 @@ TEST_F(AnswerStrip, DecimalAnswerWithWholePartZeroPrintsTheZero) {
   r.CursorX = 1000;
   r.CursorY = kY0;
   DrawDecimalAnswer(r, 0, 4);
-  EXPECT_EQ(Recorded(), (std::vector<std::string>{D(0, 1000, kY0),
-                                                  Stamp(GlyphId::DecimalMark, 3, 1047, kY0, 15, kAh),
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{D(0, 1000, kY0), Stamp(GlyphId::DecimalMark, 3, 1047, kY0, 15, kAh),
                                                   D(4, 1062, kY0)}));
 }
 
 TEST_F(AnswerStrip, MixedAnswerOneAndFiveTwelfths) {
   Renderer r = MakeRenderer();
   DrawAnswer(r, 3, Record({2, 3, 3, 4, 0, 0, 1, 5, 12}));
-  std::vector<std::string> expected = {A(Circled(3), 990, kY0), D(1, 1060, kY0), D(5, 1164, 6643),
-                                       D(1, 1141, 6729), D(2, 1188, 6729)};
+  std::vector<std::string> expected = {A(Circled(3), 990, kY0), D(1, 1060, kY0), D(5, 1164, 6643), D(1, 1141, 6729),
+                                       D(2, 1188, 6729)};
   for (const std::string& s : BarTrace(6, 1118, 1259, 6719)) expected.push_back(s);
   EXPECT_EQ(Recorded(), expected);
 }
@@ -94,6 +91,7 @@ TEST_P(MixedAnswerFraction, DigitsAndBarWhereTheCaseTablePutsThem) {
   EXPECT_EQ(r.CursorY, 6719);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     DigitCases, MixedAnswerFraction,
     ::testing::Values(
@@ -110,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         // d of 1, n of 1: both at x0 + h, bar 2 aw.
         FractionCase{"SevenNinths", 7, 9, {23}, {23}, 0, 94}),
     [](const ::testing::TestParamInfo<FractionCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(AnswerStrip, MixedAnswerWholePartWidths) {
   // Whole part 0: the fraction follows the circled number at aw + h.
@@ -153,12 +152,14 @@ TEST_P(IntegerAnswer, DigitsWithoutLeadingZeros) {
   EXPECT_EQ(Recorded(), expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, IntegerAnswer,
                          ::testing::Values(IntegerCase{"Zero", 0, {0}}, IntegerCase{"Seven", 7, {7}},
                                            IntegerCase{"Forty", 40, {4, 0}},
                                            IntegerCase{"Hundred", 100, {1, 0, 0}},
                                            IntegerCase{"HundredFive", 105, {1, 0, 5}}),
                          [](const ::testing::TestParamInfo<IntegerCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct DecimalCase {
   const char* name;
@@ -185,11 +186,13 @@ TEST_P(DecimalAnswer, WholePartMarkAndTenths) {
   EXPECT_EQ(Recorded(), expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, DecimalAnswer,
                          ::testing::Values(DecimalCase{"Zero", 0, 7, {0}}, DecimalCase{"Seven", 7, 1, {7}},
                                            DecimalCase{"Forty", 40, 5, {4, 0}},
                                            DecimalCase{"Eighteen", 18, 9, {1, 8}}),
                          [](const ::testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A sheet whose answers are 1.2, 3.4, then fractions and integers.
 Sheet SampleSheet() {
@@ -230,10 +233,10 @@ TEST_F(AnswerStrip, FourteenCircledNumbersInOrderOnTheTopLine) {
 TEST_F(AnswerStrip, AnswerTuneScalesGlyphsButKeepsColumnsAndTopLine) {
   Renderer r = MakeRenderer(0, 16);  // aw 73, ah 102
   DrawAnswer(r, 11, Record({0, 0, 0, 0, 0, 0, 105}));
-  EXPECT_EQ(Recorded(), (std::vector<std::string>{
-                            Stamp(Circled(11), 3, 3630, kY0, 73, 102), Stamp(Digit(1), 3, 3630 + 109, kY0, 73, 102),
-                            Stamp(Digit(0), 3, 3630 + 109 + 73, kY0, 73, 102),
-                            Stamp(Digit(5), 3, 3630 + 109 + 146, kY0, 73, 102)}));
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{Stamp(Circled(11), 3, 3630, kY0, 73, 102),
+                                                  Stamp(Digit(1), 3, 3630 + 109, kY0, 73, 102),
+                                                  Stamp(Digit(0), 3, 3630 + 109 + 73, kY0, 73, 102),
+                                                  Stamp(Digit(5), 3, 3630 + 109 + 146, kY0, 73, 102)}));
 }
 
 TEST_F(AnswerStrip, GlyphTuneChangesOnlyGapAndBarPen) {

@@ -41,8 +41,8 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 TEST_F(Bodies, DecimalTypesOnA4) {
   // 1.1 + 9: cells at 482, 558 (narrow, 25 wide), 583, 697, 811, all from y 825 to 931.
   EXPECT_EQ(Draw(A4(), 1, Record({1, 1, 9, 0, 0, 0, 10, 1})),
-            (std::vector<std::string>{S(1, 482, 825), Stamp(GlyphId::DecimalMark, 4, 558, 825, 25, 106),
-                                      S(1, 583, 825), S(GlyphId::Plus, 697, 825), S(9, 811, 825)}));
+            (std::vector<std::string>{S(1, 482, 825), Stamp(GlyphId::DecimalMark, 4, 558, 825, 25, 106), S(1, 583, 825),
+                                      S(GlyphId::Plus, 697, 825), S(9, 811, 825)}));
   // 9.9 - 9 in the right column.
   EXPECT_EQ(Draw(A4(), 2, Record({9, 9, 9, 0, 0, 0, 0, 9})),
             (std::vector<std::string>{S(9, 2632, 825), Stamp(GlyphId::DecimalMark, 4, 2708, 825, 25, 106),
@@ -52,8 +52,10 @@ TEST_F(Bodies, DecimalTypesOnA4) {
 TEST_F(Bodies, CoprimeFractionSumOnA4) {
   // 2/3 + 2/5 from the origin (482, 1638).
   EXPECT_EQ(Draw(A4(), 3, Record({2, 3, 2, 5, 0, 0, 1, 1, 15})),
-            Join({{S(2, 520, 1585), S(3, 520, 1711)}, BarTrace(6, 482, 634, 1701),
-                  {S(GlyphId::Plus, 672, 1648), S(2, 824, 1585), S(5, 824, 1711)}, BarTrace(6, 786, 938, 1701)}));
+            Join({{S(2, 520, 1585), S(3, 520, 1711)},
+                  BarTrace(6, 482, 634, 1701),
+                  {S(GlyphId::Plus, 672, 1648), S(2, 824, 1585), S(5, 824, 1711)},
+                  BarTrace(6, 786, 938, 1701)}));
 }
 
 TEST_F(Bodies, CoprimeFractionSumWithOddGlyphHeight) {
@@ -61,7 +63,8 @@ TEST_F(Bodies, CoprimeFractionSumWithOddGlyphHeight) {
   // (562, 1638). The second fraction sits one unit lower than the first.
   auto L = [](int d, std::int32_t x, std::int32_t y) { return Stamp(Digit(d), 4, x, y, 116, 163); };
   EXPECT_EQ(Draw(A4(16), 3, Record({2, 3, 2, 5, 0, 0, 1, 1, 15})),
-            Join({{L(2, 620, 1557), L(3, 620, 1752)}, BarTrace(10, 562, 794, 1736),
+            Join({{L(2, 620, 1557), L(3, 620, 1752)},
+                  BarTrace(10, 562, 794, 1736),
                   {Stamp(GlyphId::Plus, 4, 852, 1655, 116, 163), L(2, 1084, 1558), L(5, 1084, 1753)},
                   BarTrace(10, 1026, 1258, 1737)}));
 }
@@ -69,13 +72,16 @@ TEST_F(Bodies, CoprimeFractionSumWithOddGlyphHeight) {
 TEST_F(Bodies, FractionDifferencesUseThePairBodyAtTheirOrigins) {
   // Type 4 from (2632, 1638): 5/8 - 3/8.
   EXPECT_EQ(Draw(A4(), 4, Record({5, 8, 3, 8, 0, 0, 0, 1, 4})),
-            Join({{S(5, 2670, 1585), S(8, 2670, 1711)}, BarTrace(6, 2632, 2784, 1701),
+            Join({{S(5, 2670, 1585), S(8, 2670, 1711)},
+                  BarTrace(6, 2632, 2784, 1701),
                   {S(GlyphId::Minus, 2822, 1648), S(3, 2974, 1585), S(8, 2974, 1711)},
                   BarTrace(6, 2936, 3088, 1701)}));
   // Type 5 from (482, 2451): 2/3 - 2/9.
   EXPECT_EQ(Draw(A4(), 5, Record({2, 3, 2, 9, 0, 0, 0, 4, 9})),
-            Join({{S(2, 520, 2398), S(3, 520, 2524)}, BarTrace(6, 482, 634, 2514),
-                  {S(GlyphId::Minus, 672, 2461), S(2, 824, 2398), S(9, 824, 2524)}, BarTrace(6, 786, 938, 2514)}));
+            Join({{S(2, 520, 2398), S(3, 520, 2524)},
+                  BarTrace(6, 482, 634, 2514),
+                  {S(GlyphId::Minus, 672, 2461), S(2, 824, 2398), S(9, 824, 2524)},
+                  BarTrace(6, 786, 938, 2514)}));
 }
 
 TEST_F(Bodies, FractionPairBodyLeavesTheCursorAtTheSecondBar) {
@@ -116,14 +122,13 @@ TEST_F(Bodies, FractionMultiplicationOnA4) {
   const std::int32_t type7End = DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5, 0, 4, 1, 2}));
   EXPECT_EQ(type7End, 3274);
   DrawMixedTimesFraction(r, Record({1, 2, 3, 2, 7, 0, 0, 10, 21}), type7End);
-  EXPECT_EQ(Trace(canvas_.Ops()),
-            Join({{S(3, 558, 3211), S(1, 520, 3337), S(0, 596, 3337)},
-                  BarTrace(6, 482, 710, 3327),
-                  {S(GlyphId::Times, 748, 3274), S(1, 862, 3274), S(5, 938, 3274)},
-                  {S(1, 2632, 3274), S(2, 2746, 3211), S(3, 2746, 3337)},
-                  BarTrace(6, 2708, 2860, 3327),
-                  {S(GlyphId::Times, 2898, 3274), S(2, 3050, 3211), S(7, 3050, 3337)},
-                  BarTrace(6, 3012, 3164, 3327)}));
+  EXPECT_EQ(Trace(canvas_.Ops()), Join({{S(3, 558, 3211), S(1, 520, 3337), S(0, 596, 3337)},
+                                        BarTrace(6, 482, 710, 3327),
+                                        {S(GlyphId::Times, 748, 3274), S(1, 862, 3274), S(5, 938, 3274)},
+                                        {S(1, 2632, 3274), S(2, 2746, 3211), S(3, 2746, 3337)},
+                                        BarTrace(6, 2708, 2860, 3327),
+                                        {S(GlyphId::Times, 2898, 3274), S(2, 3050, 3211), S(7, 3050, 3337)},
+                                        BarTrace(6, 3012, 3164, 3327)}));
 }
 
 TEST_F(Bodies, MixedTimesFractionContinuesFromTheFractionTimesTwoDigitEnd) {
@@ -159,19 +164,21 @@ TEST_F(Bodies, MixedTimesFractionStartsOnWhateverHeightItReceives) {
 TEST_F(Bodies, FractionDivisionOnA4) {
   // 2/3 ÷ 4.
   EXPECT_EQ(Draw(A4(), 9, Record({2, 3, 4, 0, 0, 0, 0, 1, 6})),
-            Join({{S(2, 520, 4024), S(3, 520, 4150)}, BarTrace(6, 482, 634, 4140),
+            Join({{S(2, 520, 4024), S(3, 520, 4150)},
+                  BarTrace(6, 482, 634, 4140),
                   {S(GlyphId::Divide, 672, 4087), S(4, 786, 4087)}}));
   // 2/15 ÷ 4/5.
   EXPECT_EQ(Draw(A4(), 10, Record({2, 1, 5, 4, 5, 0, 0, 1, 6})),
-            Join({{S(2, 2708, 4024), S(1, 2670, 4150), S(5, 2746, 4150)}, BarTrace(6, 2632, 2860, 4140),
+            Join({{S(2, 2708, 4024), S(1, 2670, 4150), S(5, 2746, 4150)},
+                  BarTrace(6, 2632, 2860, 4140),
                   {S(GlyphId::Divide, 2898, 4087), S(4, 3050, 4024), S(5, 3050, 4150)},
                   BarTrace(6, 3012, 3164, 4140)}));
 }
 
 // Bodies on one row line: the glyph sequence and the left edges relative to
 // the slot origin.
-PageMetrics A4Untuned() { return ComputePageMetrics(kA4Width, kA4Height, 0, 0); }     // Pitch 76
-PageMetrics A4Plus16() { return ComputePageMetrics(kA4Width, kA4Height, 16, 0); }     // Pitch 116
+PageMetrics A4Untuned() { return ComputePageMetrics(kA4Width, kA4Height, 0, 0); }  // Pitch 76
+PageMetrics A4Plus16() { return ComputePageMetrics(kA4Width, kA4Height, 16, 0); }  // Pitch 116
 
 struct RowCase {
   const char* name;
@@ -202,6 +209,7 @@ TEST_P(RowBodies, LeftEdgesFromTheOrigin) {
 }
 
 using G = GlyphId;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Layouts, RowBodies,
     ::testing::Values(
@@ -259,6 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                  G::CloseParen},
                 {0, 11, 22, 32, 41, 45, 55, 65, 74}}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // How much each body draws: stamp images (every glyph 4 times) and bars.
 struct CountCase {
@@ -298,6 +307,7 @@ TEST_P(BodyCounts, StampsRepeatsAndBars) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Types, BodyCounts,
     ::testing::Values(CountCase{"Type1", 1, Record({1, 1, 9}), 20, 0},
@@ -317,6 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"Type14TwoDigits", 14, Record({7, 2, 9, 3, 4, 0}), 40, 0},
                       CountCase{"Type14ThreeDigits", 14, Record({0, 5, 7, 7, 8, 1}), 44, 0}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace numoria

@@ -42,6 +42,7 @@ TEST_P(A4Metrics, MatchTheA4Table) {
   EXPECT_EQ(m.BarWidth, c.barWidth);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Tunes, A4Metrics,
     ::testing::Values(MetricsCase{"BothZero", 0, 0, 76, 106, 47, 66, 10, 6},
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MetricsCase{"GlyphMinus1", -1, 0, 74, 104, 47, 66, 10, 6},
                       MetricsCase{"GlyphPlus1", 1, 0, 78, 109, 47, 66, 10, 6}),
     [](const ::testing::TestParamInfo<MetricsCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(PageMetrics, MarginAndGridTopTruncateSeparately) {
   // 4677 / 15 = 311; the grid top is 2 * 311 + 311 / 2, not 2.5 * 311 rounded.

@@ -52,9 +52,9 @@ TEST_F(SheetFrame, EachBoxFollowsItsCircledNumber) {
   ASSERT_EQ(trace.size(), 3u + 14u * (1u + 6u));
   // Cell (0, 0): box x 1720..2252, y 1267..1532, pen 4; one move, four lines.
   const std::vector<std::string> firstCell(trace.begin() + 3, trace.begin() + 10);
-  EXPECT_EQ(firstCell, (std::vector<std::string>{Stamp(Circled(1), 5, 330, 825, 76, 106), Pen(4),
-                                                 Move(2252, 1532), Line(2252, 1267), Line(1720, 1267),
-                                                 Line(1720, 1532), Line(2252, 1532)}));
+  EXPECT_EQ(firstCell,
+            (std::vector<std::string>{Stamp(Circled(1), 5, 330, 825, 76, 106), Pen(4), Move(2252, 1532),
+                                      Line(2252, 1267), Line(1720, 1267), Line(1720, 1532), Line(2252, 1532)}));
   // Every cell: circled number, then its own box, before the next cell.
   for (int k = 1; k <= 14; ++k) {
     const std::size_t at = 3 + static_cast<std::size_t>(k - 1) * 7;

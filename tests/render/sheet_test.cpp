@@ -24,7 +24,8 @@ class WholeSheet : public ::testing::Test {
   }
 
   static std::size_t Count(const std::vector<CanvasOp>& ops, CanvasOp::Kind kind) {
-    return static_cast<std::size_t>(std::count_if(ops.begin(), ops.end(), [&](const CanvasOp& o) { return o.Op == kind; }));
+    return static_cast<std::size_t>(
+        std::count_if(ops.begin(), ops.end(), [&](const CanvasOp& o) { return o.Op == kind; }));
   }
 
   FakeGlyphs glyphs_;
@@ -66,8 +67,7 @@ TEST_F(WholeSheet, FrameFirstThenBodiesThenTheStrip) {
   EXPECT_EQ(trace[3 + 14 * 7], Stamp(Digit(1), 4, 482, 825, 76, 106));
   // The strip last: from circled 1 on the answer line to the end, nothing but
   // answer-cell stamps and the mixed answers' bars.
-  const auto stripStart =
-      std::find(trace.begin(), trace.end(), Stamp(Circled(1), 3, 330, 6686, 47, 66));
+  const auto stripStart = std::find(trace.begin(), trace.end(), Stamp(Circled(1), 3, 330, 6686, 47, 66));
   ASSERT_NE(stripStart, trace.end());
   // The last body stamp (type 14's closing parenthesis) comes just before it.
   EXPECT_NE((stripStart - 1)->find("stamp paren-close x4"), std::string::npos) << *(stripStart - 1);

@@ -13,9 +13,15 @@ struct Rational {
   std::int64_t den = 1;
 
   Rational(std::int64_t n = 0, std::int64_t d = 1) : num(n), den(d) {
-    if (den < 0) { num = -num; den = -den; }
+    if (den < 0) {
+      num = -num;
+      den = -den;
+    }
     const std::int64_t g = std::gcd(num, den);
-    if (g > 1) { num /= g; den /= g; }
+    if (g > 1) {
+      num /= g;
+      den /= g;
+    }
   }
   friend Rational operator+(Rational a, Rational b) { return {a.num * b.den + b.num * a.den, a.den * b.den}; }
   friend Rational operator-(Rational a, Rational b) { return {a.num * b.den - b.num * a.den, a.den * b.den}; }

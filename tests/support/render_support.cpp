@@ -16,8 +16,8 @@ FakeGlyphs::FakeGlyphs()
 std::string Stamp(GlyphId glyph, int repeats, std::int32_t left, std::int32_t top, std::int32_t width,
                   std::int32_t height) {
   std::ostringstream s;
-  s << "stamp " << GlyphStore::ResourceName(glyph) << " x" << repeats << " @" << left << "," << top << " "
-    << width << "x" << height;
+  s << "stamp " << GlyphStore::ResourceName(glyph) << " x" << repeats << " @" << left << "," << top << " " << width
+    << "x" << height;
   return s.str();
 }
 
@@ -39,8 +39,8 @@ std::vector<std::string> Trace(const std::vector<CanvasOp>& ops) {
         while (j < ops.size() && ops[j].Op == CanvasOp::Kind::Stretch && ops[j].Glyph == op.Glyph &&
                ops[j].Rect == op.Rect)
           ++j;
-        out.push_back(Stamp(op.Glyph, static_cast<int>(j - i), op.Rect.Left, op.Rect.Top,
-                            op.Rect.Right - op.Rect.Left, op.Rect.Bottom - op.Rect.Top));
+        out.push_back(Stamp(op.Glyph, static_cast<int>(j - i), op.Rect.Left, op.Rect.Top, op.Rect.Right - op.Rect.Left,
+                            op.Rect.Bottom - op.Rect.Top));
         i = j;
         continue;
       }
@@ -88,6 +88,7 @@ Problem Record(std::initializer_list<std::int32_t> fields) {
 }
 
 Sheet BusySheet() {
+  // clang-format off
   const Problem records[14] = {
       Record({1, 1, 9, 0, 0, 0, 10, 1}),     Record({9, 9, 9, 0, 0, 0, 0, 9}),
       Record({2, 3, 3, 4, 0, 0, 1, 5, 12}),  Record({5, 8, 3, 8, 0, 0, 0, 1, 4}),
@@ -97,6 +98,7 @@ Sheet BusySheet() {
       Record({4, 8, 2, 4, 0, 0, 96}),        Record({9, 9, 8, 1, 9, 0, 90}),
       Record({1, 0, 1, 1, 6, 2, 0}),         Record({0, 5, 7, 7, 8, 1, 225}),
   };
+  // clang-format on
   Sheet sheet{};
   for (std::size_t k = 0; k < 14; ++k)
     for (std::size_t i = 0; i < 12; ++i) sheet[k][i] = records[k].Field[i];

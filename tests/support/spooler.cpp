@@ -178,26 +178,27 @@ PrivateSpooler::PrivateSpooler() {
       Write(d / "etc/dbus.conf",
             "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
             " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig><type>system</type><listen>unix:path=" + std::string(kSystemBus) + "</listen>"
-            "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
-            "<allow send_type=\"method_call\"/><allow send_type=\"signal\"/>"
-            "<allow send_requested_reply=\"true\" send_type=\"method_return\"/>"
-            "<allow send_requested_reply=\"true\" send_type=\"error\"/>"
-            "<allow receive_type=\"method_call\"/><allow receive_type=\"method_return\"/>"
-            "<allow receive_type=\"error\"/><allow receive_type=\"signal\"/>"
-            "<allow send_destination=\"*\"/></policy></busconfig>\n");
-      children_.push_back(new Child({"dbus-daemon", "--config-file=" + (d / "etc/dbus.conf").string(), "--nofork",
-                                     "--nopidfile"},
-                                    {}, (d / "log/dbus.log").string()));
+            "<busconfig><type>system</type><listen>unix:path=" +
+                std::string(kSystemBus) +
+                "</listen>"
+                "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/>"
+                "<allow send_type=\"method_call\"/><allow send_type=\"signal\"/>"
+                "<allow send_requested_reply=\"true\" send_type=\"method_return\"/>"
+                "<allow send_requested_reply=\"true\" send_type=\"error\"/>"
+                "<allow receive_type=\"method_call\"/><allow receive_type=\"method_return\"/>"
+                "<allow receive_type=\"error\"/><allow receive_type=\"signal\"/>"
+                "<allow send_destination=\"*\"/></policy></busconfig>\n");
+      children_.push_back(
+          new Child({"dbus-daemon", "--config-file=" + (d / "etc/dbus.conf").string(), "--nofork", "--nopidfile"}, {},
+                    (d / "log/dbus.log").string()));
       if (!WaitFor(SystemBusAnswers, 10000ms)) throw std::runtime_error("the D-Bus system bus did not start");
     }
     if (RunTool({"avahi-daemon", "--check"}) != 0) {
-      Write(d / "etc/avahi.conf",
-            "[server]\nallow-interfaces=lo\nuse-ipv6=no\n[publish]\npublish-workstation=no\n");
+      Write(d / "etc/avahi.conf", "[server]\nallow-interfaces=lo\nuse-ipv6=no\n[publish]\npublish-workstation=no\n");
       fs::create_directories("/run/avahi-daemon");
-      children_.push_back(new Child({"avahi-daemon", "--no-drop-root", "--no-rlimits", "-f",
-                                     (d / "etc/avahi.conf").string()},
-                                    {bus_env}, (d / "log/avahi.log").string()));
+      children_.push_back(
+          new Child({"avahi-daemon", "--no-drop-root", "--no-rlimits", "-f", (d / "etc/avahi.conf").string()},
+                    {bus_env}, (d / "log/avahi.log").string()));
       if (!WaitFor([] { return RunTool({"avahi-daemon", "--check"}) == 0; }, 10000ms)) {
         throw std::runtime_error("avahi-daemon did not start");
       }
@@ -205,20 +206,19 @@ PrivateSpooler::PrivateSpooler() {
 
     StartPrinter();
 
-    Write(d / "etc/cupsd.conf",
-          "Listen 127.0.0.1:" + std::to_string(cups_port) +
-              "\nWebInterface No\nBrowsing No\nLogLevel warn\n"
-              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-              "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
-    Write(d / "etc/cups-files.conf",
-          "ServerRoot " + dir_ + "/etc\nRequestRoot " + dir_ + "/spool\nCacheDir " + dir_ + "/cache\nStateDir " +
-              dir_ + "/state\nTempDir " + dir_ + "/tmp\nErrorLog " + dir_ + "/log/error_log\nAccessLog " + dir_ +
-              "/log/access_log\nPageLog " + dir_ + "/log/page_log\nPrintcap " + dir_ +
-              "/etc/printcap\nUser lp\nGroup lp\n");
-    children_.push_back(new Child({"cupsd", "-f", "-c", (d / "etc/cupsd.conf").string(), "-s",
-                                   (d / "etc/cups-files.conf").string()},
-                                  {bus_env}, (d / "log/cupsd.log").string()));
+    Write(d / "etc/cupsd.conf", "Listen 127.0.0.1:" + std::to_string(cups_port) +
+                                    "\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+                                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                    "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+    Write(d / "etc/cups-files.conf", "ServerRoot " + dir_ + "/etc\nRequestRoot " + dir_ + "/spool\nCacheDir " + dir_ +
+                                         "/cache\nStateDir " + dir_ + "/state\nTempDir " + dir_ + "/tmp\nErrorLog " +
+                                         dir_ + "/log/error_log\nAccessLog " + dir_ + "/log/access_log\nPageLog " +
+                                         dir_ + "/log/page_log\nPrintcap " + dir_ +
+                                         "/etc/printcap\nUser lp\nGroup lp\n");
+    children_.push_back(
+        new Child({"cupsd", "-f", "-c", (d / "etc/cupsd.conf").string(), "-s", (d / "etc/cups-files.conf").string()},
+                  {bus_env}, (d / "log/cupsd.log").string()));
     if (!WaitFor([cups_port] { return Answers(cups_port); }, 15000ms)) {
       throw std::runtime_error("the scheduler did not start; see " + dir_ + "/log");
     }
@@ -232,10 +232,10 @@ PrivateSpooler::PrivateSpooler() {
 void PrivateSpooler::StartPrinter() {
   const fs::path d(dir_);
   const std::string bus_env = std::string("DBUS_SYSTEM_BUS_ADDRESS=unix:path=") + kSystemBus;
-  printer_ = new Child({"ippeveprinter", "-p", std::to_string(printer_port_), "-n", "localhost", "-d",
-                        (d / "jobs").string(), "-k", "-c", "/bin/true", "-f", "application/pdf,image/pwg-raster",
-                        "Numoria Test Printer"},
-                       {bus_env}, (d / "log/printer.log").string());
+  printer_ =
+      new Child({"ippeveprinter", "-p", std::to_string(printer_port_), "-n", "localhost", "-d", (d / "jobs").string(),
+                 "-k", "-c", "/bin/true", "-f", "application/pdf,image/pwg-raster", "Numoria Test Printer"},
+                {bus_env}, (d / "log/printer.log").string());
   children_.push_back(printer_);
 }
 

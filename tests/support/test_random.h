@@ -32,9 +32,15 @@ class ScriptedRandom final : public RandomSource {
 
 // Scripts: always the lowest value, always the highest, or a fixed value
 // (clamped into the range requested).
-inline ScriptedRandom::Script Lowest() { return [](std::int32_t) { return 0; }; }
-inline ScriptedRandom::Script Highest() { return [](std::int32_t n) { return n - 1; }; }
-inline ScriptedRandom::Script Fixed(std::int32_t v) { return [v](std::int32_t) { return v; }; }
+inline ScriptedRandom::Script Lowest() {
+  return [](std::int32_t) { return 0; };
+}
+inline ScriptedRandom::Script Highest() {
+  return [](std::int32_t n) { return n - 1; };
+}
+inline ScriptedRandom::Script Fixed(std::int32_t v) {
+  return [v](std::int32_t) { return v; };
+}
 
 // Passes every request on to a real source and logs the requested n.
 class RecordingRandom final : public RandomSource {
