@@ -1,9 +1,14 @@
 #include "app/dialogs.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
 
 #include "app/version.h"
 
@@ -55,7 +60,10 @@ struct PrinterSettings {
       if (format == QPrinter::NativeFormat && p.printerName() != printer_name) p.setPrinterName(printer_name);
     }
     p.setFullPage(full_page);
-    p.setPageLayout(layout);
+    if (!p.setPageLayout(layout)) {
+      p.setPageOrientation(layout.orientation());
+      p.setPageSize(layout.pageSize());
+    }
     p.setCopyCount(copies);
     p.setCollateCopies(collate);
     p.setDuplex(duplex);
@@ -67,11 +75,86 @@ struct PrinterSettings {
   }
 };
 
+// Watches the print dialog for its printer properties (the page with the
+// paper and the orientation). Qt fills that page with the printer's default
+// paper whenever it is made, not with the paper in force; when the teacher
+// opens it for the printer already in use, it is set to the paper in force,
+// so that what it shows, and what it confirms, is what is printed on.
+class PaperWatch final : public QObject {
+ public:
+  PaperWatch(QPrintDialog& dialog, const PrinterSettings& before) : dialog_(dialog), before_(before) {
+    qApp->installEventFilter(this);
+  }
+  ~PaperWatch() override { qApp->removeEventFilter(this); }
+
+  // Whether the teacher saw the paper page.
+  bool PaperShown() const { return paper_shown_; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog") &&
+        dialog_.isAncestorOf(static_cast<QWidget*>(watched))) {
+      paper_shown_ = true;
+      if (SameDestination()) ShowPaperInForce(static_cast<QWidget*>(watched));
+    }
+    return false;
+  }
+
+ private:
+  // Whether the dialog still points at the printer (or the PDF file) in use.
+  bool SameDestination() const {
+    auto* printers = dialog_.findChild<QComboBox*>(QStringLiteral("printers"));
+    if (printers == nullptr) return false;
+    const QString chosen = printers->currentText();
+    if (before_.format == QPrinter::NativeFormat) return chosen == before_.printer_name;
+    return !QPrinterInfo::availablePrinterNames().contains(chosen);
+  }
+
+  void ShowPaperInForce(QWidget* page) const {
+    const QPageSize paper = before_.layout.pageSize();
+    if (auto* sizes = page->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
+      for (int i = 0; i < sizes->count(); ++i) {
+        const QVariant data = sizes->itemData(i);
+        const bool same = data.canConvert<QPageSize>() ? data.value<QPageSize>().isEquivalentTo(paper)
+                                                       : data.toInt() == static_cast<int>(paper.id());
+        if (same && paper.id() != QPageSize::Custom) {
+          sizes->setCurrentIndex(i);
+          break;
+        }
+      }
+    }
+    const char* orientation = before_.layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait";
+    if (auto* button = page->findChild<QRadioButton*>(QString::fromLatin1(orientation))) {
+      if (!button->isChecked()) button->click();
+    }
+  }
+
+  QPrintDialog& dialog_;
+  const PrinterSettings& before_;
+  bool paper_shown_ = false;
+};
+
+// After a confirmed dialog: the paper and orientation the teacher did not
+// see stay as they were. Qt sets the printer's default paper on every
+// confirmation; that is right only for a printer just chosen.
+void KeepUnseenPaper(QPrinter& printer, const PrinterSettings& before) {
+  const bool same_printer = printer.outputFormat() == before.format &&
+                            (before.format != QPrinter::NativeFormat || printer.printerName() == before.printer_name);
+  if (same_printer || printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(before.layout.pageSize());
+  printer.setPageOrientation(before.layout.orientation());
+}
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& message) {
+  QMessageBox box(icon, QString::fromLatin1(kAppTitle), message, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 }  // namespace
 
-void QtDialogs::ShowError(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), message, QMessageBox::Ok, parent);
-  box.exec();
+void QtDialogs::ShowError(QWidget* parent, const QString& message) { ShowBox(parent, QMessageBox::Critical, message); }
+
+void QtDialogs::ShowNotice(QWidget* parent, const QString& message) {
+  ShowBox(parent, QMessageBox::Information, message);
 }
 
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
@@ -82,9 +165,13 @@ bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   // page would only leave jobs empty.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                     QAbstractPrintDialog::PrintCollateCopies);
-  if (dialog.exec() == QDialog::Accepted) return true;
-  before.RestoreTo(printer);
-  return false;
+  PaperWatch watch(dialog, before);
+  if (dialog.exec() != QDialog::Accepted) {
+    before.RestoreTo(printer);
+    return false;
+  }
+  if (!watch.PaperShown()) KeepUnseenPaper(printer, before);
+  return true;
 }
 
 }  // namespace numoria

@@ -10,11 +10,15 @@ namespace numoria {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // An error box captioned with the program's title.
+  // An error box captioned with the program's title; the message is plain
+  // text (a path or a server's words are never read as markup).
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
+  // An information box, likewise.
+  virtual void ShowNotice(QWidget* parent, const QString& message) = 0;
   // The system's print dialog on `printer`. What is confirmed there stays
-  // with the printer; a cancel leaves the printer exactly as it was.
-  // Returns whether the user confirmed.
+  // with the printer, except that a paper or orientation the teacher neither
+  // saw nor changed stays as it was; a cancel leaves the printer exactly as
+  // it was. Returns whether the user confirmed.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
@@ -22,6 +26,7 @@ class Dialogs {
 class QtDialogs final : public Dialogs {
  public:
   void ShowError(QWidget* parent, const QString& message) override;
+  void ShowNotice(QWidget* parent, const QString& message) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
 };
 

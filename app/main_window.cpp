@@ -1,13 +1,22 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <limits>
+#include <new>
 
+#include "app/pdf_file_device.h"
 #include "app/picture_button.h"
+#include "app/print_messages.h"
+#include "app/print_task.h"
+#include "app/queue_device.h"
 #include "app/spin_edit.h"
 #include "app/version.h"
 #include "problems/classifier.h"
@@ -92,6 +101,20 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
   dialogs_ = services_.DialogBox ? std::move(services_.DialogBox) : std::make_unique<QtDialogs>();
   store_ = std::make_unique<ProblemStore>(*random_);
   Build();
+
+  // The printer is made in the background; a run waiting for it starts as
+  // soon as it is there, or gives up when the print service takes too long.
+  printer_wait_.setSingleShot(true);
+  connect(&printer_, &AppPrinter::ready, this, [this] {
+    if (busy_ && !run_ && printer_wait_.isActive()) LaunchRun();
+  });
+  connect(&printer_wait_, &QTimer::timeout, this, [this] {
+    RunResult result;
+    result.Requested = std::min(run_settings_.Sheets, kSheets);
+    result.Problem.kind = PrintProblem::Kind::ServiceNotAnswering;
+    FinishRun(result, QString());
+  });
+  printer_.Start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -202,24 +225,42 @@ PrintSettings MainWindow::Settings() const {
 }
 
 void MainWindow::onGo() {
+  if (busy_) return;
   // GO takes the focus first, so a field being edited is committed and every
   // value GO reads is within its range.
   goButton_->setFocus(Qt::OtherFocusReason);
   for (SpinEdit* spin : {sheetCountEdit_, glyphTuneEdit_, answerTuneEdit_}) spin->commit();
-  RunCommand([this] {
-    Generate();
-    Print();
-  });
+  if (!Generate()) {
+    emit runFinished();
+    return;
+  }
+  StartPrintRun();
 }
 
-void MainWindow::onPrinterSetup() { dialogs_->SetupPrinter(this, printer_.Get()); }
+void MainWindow::onPrinterSetup() {
+  if (busy_) return;
+  // Until the printer is made there is nothing to set up; it normally is by
+  // the time the teacher gets here.
+  if (!printer_.Ready()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ready = printer_.WaitUntilReady(services_.AnswerLimit);
+    QApplication::restoreOverrideCursor();
+    if (!ready) {
+      RunResult result;
+      result.Problem.kind = PrintProblem::Kind::ServiceNotAnswering;
+      dialogs_->ShowError(this, PrintMessages::Failure(result));
+      return;
+    }
+  }
+  if (dialogs_->SetupPrinter(this, printer_.Get())) printer_.SettingsConfirmed();
+}
 
 void MainWindow::onGenerate() {
-  RunCommand([this] { Generate(); });
+  if (!busy_) Generate();
 }
 
 void MainWindow::onPrint() {
-  RunCommand([this] { Print(); });
+  if (!busy_) StartPrintRun();
 }
 
 void MainWindow::onClassify() {
@@ -238,12 +279,18 @@ void MainWindow::onClear() { store_->ClearPool(); }
 
 void MainWindow::onSampleFill() { store_->SampleFill(); }
 
-void MainWindow::Generate() {
-  GenerateProblems(*store_);
+bool MainWindow::Generate() {
+  try {
+    GenerateProblems(*store_);
+  } catch (const std::bad_alloc&) {
+    RunResult result;
+    result.Problem.kind = PrintProblem::Kind::OutOfMemory;
+    dialogs_->ShowError(this, PrintMessages::Failure(result));
+    return false;
+  }
   RefreshCounters();
+  return true;
 }
-
-void MainWindow::Print() { PrintRun(Device(), glyphs_, store_->Sheets(), Settings(), services_.Draw); }
 
 void MainWindow::RefreshCounters() {
   // A field shows the count of its type once the type has produced a record.
@@ -253,25 +300,125 @@ void MainWindow::RefreshCounters() {
   }
 }
 
-void MainWindow::RunCommand(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const PrintFailure& failure) {
-    dialogs_->ShowError(this, failure.Message());
-  } catch (const std::bad_alloc&) {
-    dialogs_->ShowError(this, QStringLiteral("Printing stopped: the computer ran out of memory.\n\n"
-                                             "Close other programs, then press GO again."));
-  } catch (const std::exception& e) {
-    dialogs_->ShowError(
-        this, QStringLiteral("Printing stopped: %1\n\nPress GO again to retry.").arg(QString::fromLocal8Bit(e.what())));
+std::unique_ptr<PrintDevice> MainWindow::MakeDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit) {
+  switch (target.kind) {
+    case PrintTarget::Kind::Queue: return std::make_unique<QueueDevice>(target, answer_limit);
+    case PrintTarget::Kind::PdfFile: return std::make_unique<PdfFileDevice>(target);
+    case PrintTarget::Kind::None: break;
   }
+  return nullptr;
 }
 
-PrintDevice& MainWindow::Device() {
-  if (!device_) {
-    device_ = services_.MakeDevice ? services_.MakeDevice(printer_) : std::make_unique<PrinterDevice>(printer_);
+// The settings and sheets of the GO that asked for the run are used, whatever
+// the teacher does meanwhile.
+void MainWindow::StartPrintRun() {
+  SetBusy(true);
+  run_settings_ = Settings();
+  if (printer_.Ready()) {
+    LaunchRun();
+    return;
   }
-  return *device_;
+  // The printer is still being made (the print service is slow to answer):
+  // the run starts when it is there, or gives up after the answer limit.
+  ShowProgress(PrintMessages::WaitingForPrintService(), run_settings_.Sheets);
+  printer_wait_.start(services_.AnswerLimit);
+}
+
+void MainWindow::LaunchRun() {
+  printer_wait_.stop();
+  const PrintTarget target = printer_.Target();
+  std::unique_ptr<PrintDevice> device =
+      services_.MakeDevice ? services_.MakeDevice(target) : MakeDevice(target, services_.AnswerLimit);
+  if (!device) {
+    RunResult result;
+    result.Problem.kind = PrintProblem::Kind::NoPrinter;
+    FinishRun(result, target.file);
+    return;
+  }
+  run_ = std::make_unique<PrintTask>(std::move(device), glyphs_, store_->Sheets(), run_settings_, services_.Draw);
+  const bool to_file = run_->SavesToFile();
+  connect(run_.get(), &PrintTask::progressed, this, [this, to_file](int done, int count) {
+    if (!progress_ || (run_ && run_->CancelRequested())) return;
+    progress_->setValue(done);
+    progress_->setLabelText(PrintMessages::Progress(std::min(done + 1, count), count, to_file));
+  });
+  connect(run_.get(), &PrintTask::finished, this,
+          [this, file = target.file](const RunResult& result) { FinishRun(result, file); });
+  ShowProgress(PrintMessages::Progress(1, std::min(run_settings_.Sheets, kSheets), to_file), run_settings_.Sheets);
+  run_->Start();
+}
+
+void MainWindow::FinishRun(const RunResult& result, const QString& file) {
+  printer_wait_.stop();
+  CloseProgress();
+  // The run's thread has ended; the task goes once this call is over.
+  if (run_) run_.release()->deleteLater();
+  SetBusy(false);
+  if (result.Problem) {
+    dialogs_->ShowError(this, PrintMessages::Failure(result));
+  } else if (result.Cancelled) {
+    dialogs_->ShowNotice(this, PrintMessages::Cancelled(result, file));
+  }
+  emit runFinished();
+}
+
+// Shown only when the run (counted from GO, waiting for the printer
+// included) takes longer than half a second. Window-modal: the settings stay
+// as they are while it is up; Cancel stops the run after the sheet being
+// handed over.
+void MainWindow::ShowProgress(const QString& text, int count) {
+  if (!progress_) {
+    auto* dialog = new QProgressDialog(this);
+    dialog->setObjectName(QStringLiteral("printProgress"));
+    dialog->setWindowTitle(PrintMessages::ProgressTitle());
+    dialog->setCancelButtonText(PrintMessages::CancelButton());
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setWindowModality(Qt::WindowModal);
+    // Shown by the window's own timer, never earlier on the dialog's guess
+    // of how long the run will take.
+    dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    QTimer::singleShot(500, dialog, [dialog] { dialog->show(); });
+    // The dialog stays up until the run has really stopped.
+    disconnect(dialog, &QProgressDialog::canceled, dialog, &QProgressDialog::cancel);
+    connect(dialog, &QProgressDialog::canceled, this, [this] {
+      if (run_) {
+        run_->Cancel();
+        if (progress_) {
+          progress_->setLabelText(PrintMessages::Stopping());
+          progress_->setCancelButton(nullptr);
+        }
+        return;
+      }
+      // Still waiting for the printer: nothing has gone anywhere.
+      RunResult result;
+      result.Requested = std::min(run_settings_.Sheets, kSheets);
+      result.Cancelled = true;
+      FinishRun(result, QString());
+    });
+    progress_ = dialog;
+  }
+  progress_->setLabelText(text);
+  progress_->setRange(0, std::clamp(count, 1, kSheets));
+  progress_->setValue(0);
+}
+
+void MainWindow::CloseProgress() {
+  if (progress_) {
+    progress_->hide();
+    progress_->deleteLater();
+  }
+  progress_.clear();
+}
+
+void MainWindow::SetBusy(bool busy) {
+  busy_ = busy;
+  const bool had_focus = goButton_->hasFocus();
+  goButton_->setEnabled(!busy);
+  printerSetupButton_->setEnabled(!busy);
+  if (!busy && (had_focus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
+    goButton_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 }  // namespace numoria

@@ -1,15 +1,19 @@
 #pragma once
 // MainWindow: the program's one window, its five settings and its commands.
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 
+#include "app/app_printer.h"
 #include "app/dialogs.h"
 #include "app/print_device.h"
 #include "app/print_run.h"
-#include "app/printer_device.h"
+#include "app/print_target.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
@@ -17,26 +21,37 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 
 namespace numoria {
 
 class PictureButton;
+class PrintTask;
 class SpinEdit;
+
+// What the window works with. Left empty, it makes its own: a random source
+// seeded from the clock, the real modal dialogs, and a print device for
+// the queue or the PDF file chosen in printer setup. Tests put in their own.
+struct MainWindowServices {
+  std::unique_ptr<RandomSource> Random;
+  std::unique_ptr<Dialogs> DialogBox;
+  // The device of one run; null when there is nothing to print on.
+  std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> MakeDevice;
+  SheetDrawer Draw;  // DrawSheet when empty
+  // How long the print service may keep the window waiting for an answer.
+  std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
+};
 
 class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // What the window works with. Left empty, it makes its own: a random source
-  // seeded from the clock, the real modal dialogs, and the application's
-  // printer as the print device. Tests put in their own.
-  struct Services {
-    std::unique_ptr<RandomSource> Random;
-    std::unique_ptr<Dialogs> DialogBox;
-    std::function<std::unique_ptr<PrintDevice>(AppPrinter&)> MakeDevice;
-    SheetDrawer Draw;  // DrawSheet when empty
-  };
+  using Services = MainWindowServices;
+
+  // The device a run prints on: a queue of the print service, or a PDF file;
+  // null when the target has neither.
+  static std::unique_ptr<PrintDevice> MakeDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit);
 
   explicit MainWindow(const GlyphStore& glyphs, Services services = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -46,9 +61,17 @@ class MainWindow : public QWidget {
 
   ProblemStore& Store() { return *store_; }
   AppPrinter& Printer() { return printer_; }
+  // Whether a print run is in progress (or waiting for the printer).
+  bool Busy() const { return busy_; }
+
+ signals:
+  // A GO (or the hidden print operation) has ended: printed, failed or
+  // cancelled, and its message, if any, has been shown.
+  void runFinished();
 
  public slots:
-  // GO: the generation pass, then the print run.
+  // GO: the generation pass, then the print run. Ignored while a run is in
+  // progress: one GO, one run.
   void onGo();
   // printersetup: the system's print dialog on the application's printer.
   void onPrinterSetup();
@@ -64,11 +87,14 @@ class MainWindow : public QWidget {
  private:
   void Build();
   void BuildDeveloperPanel();
-  void Generate();
-  void Print();
-  void RunCommand(const std::function<void()>& command);
+  bool Generate();
+  void StartPrintRun();
+  void LaunchRun();
+  void FinishRun(const RunResult& result, const QString& file);
+  void ShowProgress(const QString& text, int count);
+  void CloseProgress();
+  void SetBusy(bool busy);
   void RefreshCounters();
-  PrintDevice& Device();
 
   const GlyphStore& glyphs_;
   Services services_;
@@ -76,7 +102,13 @@ class MainWindow : public QWidget {
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<ProblemStore> store_;
   AppPrinter printer_;
-  std::unique_ptr<PrintDevice> device_;
+
+  // The run in progress.
+  bool busy_ = false;
+  PrintSettings run_settings_;
+  std::unique_ptr<PrintTask> run_;
+  QPointer<QProgressDialog> progress_;
+  QTimer printer_wait_;  // how long a run waits for the printer to be made
 
   // The settings and commands, top to bottom.
   QLabel* sheetCountLabel_ = nullptr;

@@ -1,19 +1,26 @@
 #pragma once
-// What a print run needs from a printer: the page, and jobs of one page.
+// What a print run needs from where it prints: the page, and one job a sheet.
 
 #include <QSize>
 #include <QString>
-#include <stdexcept>
+
+#include "app/print_problem.h"
 
 namespace numoria {
 
 class Canvas;
 
-// One printer as the print run sees it. Every sheet is a job of its own:
-// BeginJob opens it and hands out the canvas of its one page, EndJob hands it
-// to the printer, AbortJob throws it away. A false or null result means the
-// job failed; LastError() then says, in words for the user, what went wrong
-// and what to do about it.
+// Where the sheets of one run go: a print queue, one job a sheet, or a PDF
+// file holding them all. A device is made for one run and used on the run's
+// thread only.
+//
+// BeginJob opens the job of a sheet and hands out the canvas of its one page;
+// EndJob finishes the sheet and hands it over (to the print queue: the
+// scheduler accepted the job); AbortJob throws the open sheet away, so that
+// nothing of it is printed or saved. Finish ends the run: a PDF file is
+// written there, whole, with the sheets that were finished; a queue has
+// nothing left to do. A null or false result means a failure, which Problem()
+// then describes.
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
@@ -23,19 +30,11 @@ class PrintDevice {
   // until EndJob or AbortJob.
   virtual Canvas* BeginJob(int sheet, int count) = 0;
   virtual bool EndJob() = 0;
-  // Throws away the open job (if any), so that nothing of it is printed.
   virtual void AbortJob() noexcept = 0;
-  virtual QString LastError() const = 0;
-};
-
-// A failed print command, with the message for the user.
-class PrintFailure : public std::runtime_error {
- public:
-  explicit PrintFailure(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
-  const QString& Message() const { return message_; }
-
- private:
-  QString message_;
+  virtual bool Finish() = 0;
+  virtual PrintProblem Problem() const = 0;
+  // Whether the sheets are saved to a file rather than handed to a queue.
+  virtual bool SavesToFile() const { return false; }
 };
 
 }  // namespace numoria

@@ -1,35 +1,41 @@
 #include "app/print_run.h"
 
-#include <QCoreApplication>
 #include <algorithm>
+#include <exception>
+#include <new>
 
 namespace numoria {
 namespace {
 
-QString FailureMessage(const PrintDevice& device, int sheet, int count) {
-  QString text = device.LastError();
-  if (sheet > 0) {
-    text += QStringLiteral("\n\n%1 of the %2 sheets went through before this; the rest were not printed.")
-                .arg(sheet)
-                .arg(count);
-  }
-  return text;
+PrintProblem Internal(const char* what) {
+  return {PrintProblem::Kind::InternalError, QString(), QString::fromLocal8Bit(what)};
 }
 
 }  // namespace
 
-void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets, const PrintSettings& settings,
-              const SheetDrawer& draw) {
+RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
+                   const PrintSettings& settings, const SheetDrawer& draw, RunControl* control) {
+  RunResult result;
+  result.ToFile = device.SavesToFile();
   const QSize page = device.PageSize();
   const PageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune);
   const GlyphTables tables = LoadGlyphTables(glyphs);
-  if (settings.Sheets < 1) return;
+  if (settings.Sheets < 1) return result;
   const int count = std::min(settings.Sheets, kSheets);
+  result.Requested = count;
   const SheetOptions options{settings.AnswerStrip, settings.AnswerBoxes};
 
+  int done = 0;
   for (int s = 0; s < count; ++s) {
+    if (control != nullptr && control->CancelRequested()) {
+      result.Cancelled = true;
+      break;
+    }
     Canvas* canvas = device.BeginJob(s, count);
-    if (canvas == nullptr) throw PrintFailure(FailureMessage(device, s, count));
+    if (canvas == nullptr) {
+      result.Problem = device.Problem();
+      break;
+    }
     try {
       const Sheet& sheet = sheets[static_cast<std::size_t>(s)];
       if (draw) {
@@ -37,12 +43,37 @@ void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& s
       } else {
         DrawSheet(*canvas, tables, metrics, sheet, options);
       }
+    } catch (const std::bad_alloc&) {
+      result.Problem = {PrintProblem::Kind::OutOfMemory, QString(), QString()};
+    } catch (const std::exception& e) {
+      result.Problem = Internal(e.what());
     } catch (...) {
-      device.AbortJob();
-      throw;
+      result.Problem = Internal("unknown failure");
     }
-    if (!device.EndJob()) throw PrintFailure(FailureMessage(device, s, count));
+    if (result.Problem) {
+      device.AbortJob();
+      break;
+    }
+    if (!device.EndJob()) {
+      result.Problem = device.Problem();
+      break;
+    }
+    ++done;
+    if (control != nullptr) control->SheetDone(done, count);
   }
+
+  if (result.Problem) {
+    // A file is written whole or not at all; what a queue took stays there.
+    result.HandedOver = result.ToFile ? 0 : done;
+    return result;
+  }
+  if (!device.Finish()) {
+    result.Problem = device.Problem();
+    result.HandedOver = result.ToFile ? 0 : done;
+    return result;
+  }
+  result.HandedOver = done;
+  return result;
 }
 
 }  // namespace numoria

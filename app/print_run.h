@@ -1,9 +1,10 @@
 #pragma once
-// The print command: every requested sheet as a print job of its own.
+// The print command: every requested sheet, in order, onto a print device.
 
 #include <functional>
 
 #include "app/print_device.h"
+#include "app/print_problem.h"
 #include "problems/problem.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"
@@ -25,12 +26,36 @@ struct PrintSettings {
 using SheetDrawer =
     std::function<void(Canvas&, const GlyphTables&, const PageMetrics&, const Sheet&, const SheetOptions&)>;
 
-// Metrics from the device's page and the fine-tunes, then the glyph tables,
-// then the sheet count; sheets 0..N-1 of `sheets` go out one job each. A job
-// that fails stops the run with PrintFailure; a job that is open when
-// anything fails is aborted, and jobs already closed stay with the printer.
-// `draw` is DrawSheet unless a test puts something else in.
-void PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets, const PrintSettings& settings,
-              const SheetDrawer& draw = {});
+// How a run hears of Cancel and tells how far it got. Called on the run's
+// thread.
+class RunControl {
+ public:
+  virtual ~RunControl() = default;
+  // Whether to stop before the next sheet.
+  virtual bool CancelRequested() const = 0;
+  // `done` of `count` sheets are finished (handed to the queue, or in the
+  // file's document).
+  virtual void SheetDone(int done, int count) = 0;
+};
+
+// What a run did.
+struct RunResult {
+  int Requested = 0;
+  // Sheets that went through: handed to the print queue, or saved in the PDF
+  // file (0 when the file could not be written).
+  int HandedOver = 0;
+  bool ToFile = false;
+  bool Cancelled = false;
+  PrintProblem Problem;  // none when the run went through or was cancelled
+};
+
+// Metrics from the device's page and the fine-tunes, the glyph tables, then
+// the sheet count; sheets 0..N-1 of `sheets` go out one job each, until one
+// fails or Cancel is asked for. A sheet whose drawing fails is thrown away
+// (nothing of it is printed or saved) and ends the run; sheets already handed
+// to a queue stay there. `draw` is DrawSheet unless a test puts something else
+// in; `control` may be null.
+RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
+                   const PrintSettings& settings, const SheetDrawer& draw = {}, RunControl* control = nullptr);
 
 }  // namespace numoria

@@ -58,7 +58,7 @@ void BM_Go36SheetsToPdfFiles(benchmark::State& state) {
   QTemporaryDir dir;
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
-  t.Window->Printer().Get().setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf")));
+  t.Printer().setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf")));
   SetSheets(t, QStringLiteral("36"));
   RunGos(state, t);
 }

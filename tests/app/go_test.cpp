@@ -8,7 +8,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,6 +127,10 @@ TEST_P(GoFailure, StopsThereShowsTheErrorAndGoWorksAgain) {
   } else {
     EXPECT_TRUE(message.contains(QStringLiteral("out of paper"))) << message.toStdString();
   }
+  // What the program knows: the first sheet reached the print queue.
+  EXPECT_TRUE(message.contains(QStringLiteral("handed to the print queue before this: 1 of 3")))
+      << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral(".."))) << message.toStdString();
   EXPECT_TRUE(t.Window->isVisible());
 
   // The trouble is over: the next GO prints all three.
@@ -166,13 +177,107 @@ TEST(Go, WithoutAnyPrinterTellsWhatToDoThenPrintsOnceOneIsChosen) {
 TEST(PrinterSetup, OpensTheDialogOnTheOnePrinterEveryTime) {
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
-  EXPECT_FALSE(t.Window->Printer().Made());
   QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
   QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
   ASSERT_EQ(t.Dialogs->Setups.size(), 2u);
   EXPECT_EQ(t.Dialogs->Setups[0], &t.Window->Printer().Get());
   EXPECT_EQ(t.Dialogs->Setups[1], &t.Window->Printer().Get());
   EXPECT_EQ(t.Dialogs->Setups[0]->resolution(), 1200);
+}
+
+}  // namespace
+}  // namespace numoria::test
+
+namespace numoria::test {
+namespace {
+
+// A printer that takes `per_job` for every job, so that a run lasts.
+void SlowDown(TestWindow& t, std::chrono::milliseconds per_job) {
+  t.Device->OnEndJob = [per_job](int) { std::this_thread::sleep_for(per_job); };
+}
+
+TEST(Go, ClicksOnGoDuringARunAreDroppedAndGoWorksAfterIt) {
+  TestWindow t;
+  t.ShowActive();
+  SetText(t, "sheetCountEdit", "36");
+  SlowDown(t, std::chrono::milliseconds(20));
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  auto* go = t.Control<QPushButton>("goButton");
+  // A double click: two clicks 50 ms apart, the second while the run goes on.
+  QTest::mouseClick(go, Qt::LeftButton);
+  QTest::qWait(50);
+  EXPECT_TRUE(t.Window->Busy());
+  QTest::mouseClick(go, Qt::LeftButton);
+  QTest::keyClick(go, Qt::Key_Space);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  QTest::qWait(300);
+  EXPECT_EQ(finished.count(), 1) << "a second run started";
+  EXPECT_EQ(t.Device->Jobs.size(), 36u);
+
+  // Over: the next GO is a run of its own.
+  t.ClickGo();
+  EXPECT_EQ(t.Device->Jobs.size(), 72u);
+  EXPECT_TRUE(t.Dialogs->Errors.empty());
+}
+
+TEST(Go, ALongRunShowsItsProgressKeepsTheWindowAliveAndCanBeCancelled) {
+  TestWindow t;
+  t.ShowActive();
+  SetText(t, "sheetCountEdit", "36");
+  SlowDown(t, std::chrono::milliseconds(60));
+  // The window's own timers keep running while sheets go out.
+  int ticks = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+  tick.start(20);
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+
+  // Not at once, but once the run has taken half a second, the progress
+  // appears over the window.
+  QPointer<QProgressDialog> progress = t.Window->findChild<QProgressDialog*>(QStringLiteral("printProgress"));
+  ASSERT_NE(progress, nullptr);
+  QTest::qWait(300);
+  EXPECT_FALSE(progress->isVisible()) << "shown before half a second";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return progress && progress->isVisible(); }, 1500));
+  EXPECT_TRUE(progress->isModal());
+  EXPECT_TRUE(progress->labelText().contains(QStringLiteral(" of 36"))) << progress->labelText().toStdString();
+  EXPECT_GT(progress->value(), 0);
+  EXPECT_GT(ticks, 15) << "the window stood still while the run went on";
+
+  auto* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  const std::size_t printed = t.Device->Jobs.size();
+  EXPECT_GT(printed, 0u);
+  EXPECT_LT(printed, 36u) << "Cancel did not stop the run";
+  EXPECT_EQ(std::count(t.Device->Log.begin(), t.Device->Log.end(), std::string("end")), static_cast<long>(printed))
+      << "a sheet was left half done";
+  ASSERT_EQ(t.Dialogs->Notices.size(), 1u);
+  EXPECT_TRUE(t.Dialogs->Notices[0].contains(
+      QStringLiteral("handed to the print queue: %1 of 36").arg(static_cast<int>(printed))))
+      << t.Dialogs->Notices[0].toStdString();
+  EXPECT_TRUE(t.Dialogs->Errors.empty());
+  EXPECT_FALSE(t.Window->Busy());
+}
+
+TEST(Go, AShortRunShowsNoProgress) {
+  TestWindow t;
+  t.ShowActive();
+  bool shown = false;
+  t.Device->OnEndJob = [&](int) {
+    QMetaObject::invokeMethod(
+        t.Window.get(),
+        [&] {
+          if (auto* p = t.Window->findChild<QProgressDialog*>()) shown = shown || p->isVisible();
+        },
+        Qt::QueuedConnection);
+  };
+  t.ClickGo();
+  QTest::qWait(50);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(t.Window->findChild<QProgressDialog*>(), nullptr) << "the progress is gone with its run";
 }
 
 }  // namespace

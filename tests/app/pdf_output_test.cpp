@@ -1,32 +1,70 @@
-// Printing to PDF files through the application's printer: one file per
-// sheet, nothing overwritten, failures told.
+// Printing to a PDF file: one document under exactly the chosen name, whole
+// or not at all, the earlier file untouched when anything goes wrong.
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <ostream>
 
+#include "app/pdf_file_device.h"
 #include "app/print_run.h"
-#include "app/printer_device.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
+#include "support/spooler.h"
 #include "types/generation.h"
 
 namespace numoria::test {
 namespace {
 
-// Pages in a PDF written by Qt: one "/Type /Page" object per page.
-int PdfPages(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray data = f.readAll();
-  if (!data.startsWith("%PDF-")) return -1;
-  return static_cast<int>(QString::fromLatin1(data).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+// The page count of a whole PDF, as a PDF reader finds it; -1 when the file
+// is missing or not a whole PDF.
+int WholePdfPages(const QString& file) {
+  std::string out;
+  if (RunTool({"pdfinfo", file.toStdString()}, {}, &out) != 0) return -1;
+  const auto at = out.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
 }
+
+QByteArray Contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+PrintTarget FileTarget(const QString& file) {
+  PrintTarget t;
+  t.kind = PrintTarget::Kind::PdfFile;
+  t.file = file;
+  t.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  return t;
+}
+
+// Cancels once `after` sheets are done.
+class CancelAfter final : public RunControl {
+ public:
+  explicit CancelAfter(int after) : after_(after) {}
+  bool CancelRequested() const override { return done_ >= after_; }
+  void SheetDone(int done, int) override { done_ = done; }
+
+ private:
+  int after_;
+  int done_ = 0;
+};
 
 class PdfOutput : public ::testing::Test {
  protected:
@@ -35,136 +73,159 @@ class PdfOutput : public ::testing::Test {
     GenerateProblems(store_);
   }
   QString In(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-  void Print(int sheets, const SheetDrawer& draw = {}) {
-    PrintRun(device_, Glyphs(), store_.Sheets(), PrintSettings{sheets, 0, 0, true, true}, draw);
+  RunResult Print(const QString& file, int sheets, const SheetDrawer& draw = {}, RunControl* control = nullptr) {
+    PdfFileDevice device(FileTarget(file));
+    return PrintRun(device, Glyphs(), store_.Sheets(), PrintSettings{sheets, 0, 0, true, true}, draw, control);
   }
+  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
   QTemporaryDir dir_;
   SeededRandom random_{7};
   ProblemStore store_{random_};
-  AppPrinter printer_;
-  PrinterDevice device_{printer_};
 };
 
-TEST(JobFileName, NumbersEachSheetBesideTheChosenFile) {
-  struct Case {
-    QString chosen;
-    int sheet, count;
-    QString expected;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"/home/t/worksheet.pdf", 0, 3, "/home/t/worksheet-01.pdf"},
-      {"/home/t/worksheet.pdf", 11, 12, "/home/t/worksheet-12.pdf"},
-      {"/home/t/worksheet.pdf", 35, 36, "/home/t/worksheet-36.pdf"},
-      {"/home/t/worksheet.pdf", 0, 1, "/home/t/worksheet.pdf"},
-      {"/home/t/class 5b.v2.PDF", 1, 2, "/home/t/class 5b.v2-02.PDF"},
-      {"/home/t/worksheet", 1, 2, "/home/t/worksheet-02"},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    EXPECT_EQ(PrinterDevice::JobFileName(c.chosen, c.sheet, c.count), c.expected) << c.chosen.toStdString();
-  }
+TEST_F(PdfOutput, EverySheetIsAPageOfOneDocumentUnderExactlyTheChosenName) {
+  // A file from before under the chosen name, and an unrelated one beside it
+  // named as sheets once were.
+  Write(In("worksheet.pdf"), "an earlier worksheet");
+  Write(In("worksheet-01.pdf"), "somebody else's file");
+  const RunResult result = Print(In("worksheet.pdf"), 3);
+  EXPECT_FALSE(result.Problem);
+  EXPECT_EQ(result.HandedOver, 3);
+  EXPECT_TRUE(result.ToFile);
+  EXPECT_EQ(WholePdfPages(In("worksheet.pdf")), 3);
+  EXPECT_EQ(Contents(In("worksheet-01.pdf")), QByteArray("somebody else's file"));
+  EXPECT_EQ(Files(), (QStringList{QStringLiteral("worksheet-01.pdf"), QStringLiteral("worksheet.pdf")}));
+
+  // Thirty-six sheets, thirty-six different pages.
+  ASSERT_FALSE(Print(In("worksheet.pdf"), 36).Problem);
+  EXPECT_EQ(WholePdfPages(In("worksheet.pdf")), 36);
 }
 
-TEST_F(PdfOutput, EverySheetIsAFileOfOnePageAndTheChoiceStays) {
-  printer_.Get().setOutputFileName(In("worksheet.pdf"));
-  Print(3);
-  for (const char* name : {"worksheet-01.pdf", "worksheet-02.pdf", "worksheet-03.pdf"}) {
-    EXPECT_EQ(PdfPages(In(name)), 1) << name;
+TEST_F(PdfOutput, NamesAreTakenAsTheyAre) {
+  for (const QString& name :
+       {QStringLiteral("marks %1 %2.pdf"), QStringLiteral("<h1>Class 5b.pdf"), QStringLiteral("算数 プリント.pdf")}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_FALSE(Print(In(name), 2).Problem);
+    EXPECT_EQ(WholePdfPages(In(name)), 2);
   }
-  EXPECT_FALSE(QFileInfo::exists(In("worksheet.pdf")));
-  EXPECT_FALSE(QFileInfo::exists(In("worksheet-04.pdf")));
-  EXPECT_EQ(printer_.Get().outputFileName(), In("worksheet.pdf"));
-
-  // Different sheets, different files.
-  QFile a(In("worksheet-01.pdf")), b(In("worksheet-02.pdf"));
-  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-  EXPECT_NE(a.readAll(), b.readAll());
-
-  // One sheet keeps the chosen name.
-  Print(1);
-  EXPECT_EQ(PdfPages(In("worksheet.pdf")), 1);
+  EXPECT_EQ(Files().size(), 3);
 }
 
-TEST_F(PdfOutput, SheetsGoOutGreyLosslessAndTheColourChoiceStays) {
-  printer_.Get().setColorMode(QPrinter::Color);
-  printer_.Get().setOutputFileName(In("worksheet.pdf"));
-  Print(1);
-  QFile f(In("worksheet.pdf"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QByteArray pdf = f.readAll();
-  // Every embedded picture is one grey channel, compressed without loss.
-  const QRegularExpression image(QStringLiteral("/Subtype /Image\\s[^>]*?/ColorSpace /(\\w+)"));
-  int images = 0;
-  for (const QRegularExpressionMatch& m : image.globalMatch(QString::fromLatin1(pdf))) {
-    ++images;
-    EXPECT_EQ(m.captured(1), QStringLiteral("DeviceGray"));
-  }
-  EXPECT_GT(images, 0);
+TEST_F(PdfOutput, EveryPictureIsEmbeddedOnceAndWithoutLoss) {
+  ASSERT_FALSE(Print(In("worksheet.pdf"), 3).Problem);
+  const QByteArray pdf = Contents(In("worksheet.pdf"));
+  // A sheet shows at most the 34 pictures of the set; three sheets share them.
+  const qsizetype images = pdf.count("/Subtype /Image");
+  EXPECT_GT(images, 20);
+  EXPECT_LE(images, 34);
   EXPECT_FALSE(pdf.contains("/DCTDecode")) << "no JPEG around pencil strokes";
-  EXPECT_EQ(printer_.Get().colorMode(), QPrinter::Color);
 }
 
-TEST_F(PdfOutput, PageSizeIsThePaintersOwnSpace) {
-  QPrinter& printer = printer_.Get();
-  printer.setOutputFileName(In("probe.pdf"));
-  const QSize page = device_.PageSize();
-  EXPECT_EQ(page, printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  QPainter painter;
-  ASSERT_TRUE(painter.begin(&printer));
-  EXPECT_EQ(page, QSize(painter.device()->width(), painter.device()->height()));
-  EXPECT_EQ(painter.viewport().size(), page);
-  painter.end();
-}
-
-TEST_F(PdfOutput, AFolderThatCannotBeWrittenStopsTheRunWithAMessage) {
-  // A path below a regular file cannot be created, not even by root.
-  QFile blocker(In("not-a-folder"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  const QString chosen = In("not-a-folder/worksheet.pdf");
-  printer_.Get().setOutputFileName(chosen);
-  try {
-    Print(2);
-    FAIL() << "printing into a file below a file succeeded";
-  } catch (const PrintFailure& f) {
-    EXPECT_TRUE(f.Message().contains(In("not-a-folder/worksheet-01.pdf"))) << f.Message().toStdString();
-    EXPECT_TRUE(f.Message().contains(QStringLiteral("printersetup")));
+// The sheet is laid out in exactly the device pixels a printer at the same
+// paper would have given it.
+TEST(PdfPage, ThePrintableAreaIsTheSameAsAPrintersOnTheSamePaper) {
+  for (const QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::B5}) {
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+      SCOPED_TRACE(QPageSize(id).key().toStdString() +
+                   (orientation == QPageLayout::Portrait ? " portrait" : " landscape"));
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setPageSize(QPageSize(id));
+      printer.setPageOrientation(orientation);
+      PrintTarget target = FileTarget(QStringLiteral("unused.pdf"));
+      target.layout = printer.pageLayout();
+      target.resolution = printer.resolution();
+      EXPECT_EQ(target.PrintableSize(), QSize(printer.width(), printer.height()));
+      QPdfWriter writer(QStringLiteral("/dev/null"));
+      writer.setResolution(target.resolution);
+      writer.setPageLayout(target.layout);
+      EXPECT_EQ(target.PrintableSize(), QSize(writer.width(), writer.height()));
+    }
   }
-  EXPECT_EQ(printer_.Get().outputFileName(), chosen);
-
-  // Another folder, and the same device prints again.
-  printer_.Get().setOutputFileName(In("worksheet.pdf"));
-  Print(2);
-  EXPECT_EQ(PdfPages(In("worksheet-02.pdf")), 1);
 }
 
-TEST_F(PdfOutput, AJobInterruptedWhileDrawingLeavesNoFileBehind) {
-  printer_.Get().setOutputFileName(In("worksheet.pdf"));
+TEST_F(PdfOutput, AFolderThatCannotBeWrittenStopsTheRunAndWritesNothing) {
+  // A path below a regular file cannot be made, not even by root.
+  Write(In("not-a-folder"), "");
+  const RunResult result = Print(In("not-a-folder/worksheet.pdf"), 2);
+  EXPECT_EQ(result.Problem.kind, PrintProblem::Kind::FileNotWritable);
+  EXPECT_EQ(result.HandedOver, 0);
+  EXPECT_EQ(result.Problem.where, QDir::toNativeSeparators(In("not-a-folder/worksheet.pdf")));
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("not-a-folder")});
+}
+
+TEST_F(PdfOutput, ASheetThatFailsWhileDrawnLeavesTheEarlierFileAndNothingElse) {
+  Write(In("worksheet.pdf"), "an earlier worksheet");
   int drawn = 0;
   SheetDrawer draw = [&](Canvas& canvas, const GlyphTables& tables, const PageMetrics& m, const Sheet& sheet,
                          const SheetOptions& o) {
     DrawSheet(canvas, tables, m, sheet, o);
     if (++drawn == 2) throw std::runtime_error("interrupted");
   };
-  EXPECT_THROW(Print(3, draw), std::runtime_error);
-  EXPECT_EQ(PdfPages(In("worksheet-01.pdf")), 1);
-  EXPECT_FALSE(QFileInfo::exists(In("worksheet-02.pdf")));
-  EXPECT_FALSE(QFileInfo::exists(In("worksheet-03.pdf")));
-  EXPECT_EQ(printer_.Get().outputFileName(), In("worksheet.pdf"));
+  const RunResult result = Print(In("worksheet.pdf"), 3, draw);
+  EXPECT_EQ(result.Problem.kind, PrintProblem::Kind::InternalError);
+  EXPECT_EQ(result.HandedOver, 0);
+  EXPECT_EQ(Contents(In("worksheet.pdf")), QByteArray("an earlier worksheet"));
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("worksheet.pdf")});
 }
 
-TEST_F(PdfOutput, NothingToPrintOnWithoutAPrinterOrAFile) {
-  // No spooler can be reached here: Qt falls back to PDF output without a file.
-  ASSERT_EQ(printer_.Get().outputFormat(), QPrinter::PdfFormat);
-  ASSERT_TRUE(printer_.Get().outputFileName().isEmpty());
-  try {
-    Print(1);
-    FAIL() << "printed without a printer";
-  } catch (const PrintFailure& f) {
-    EXPECT_TRUE(f.Message().startsWith(QStringLiteral("There is no printer"))) << f.Message().toStdString();
+TEST_F(PdfOutput, CancelKeepsTheSheetsDoneSoFar) {
+  CancelAfter cancel(2);
+  const RunResult result = Print(In("worksheet.pdf"), 5, {}, &cancel);
+  EXPECT_TRUE(result.Cancelled);
+  EXPECT_FALSE(result.Problem);
+  EXPECT_EQ(result.HandedOver, 2);
+  EXPECT_EQ(WholePdfPages(In("worksheet.pdf")), 2);
+
+  // Cancelled before the first sheet: nothing is written at all.
+  CancelAfter at_once(0);
+  EXPECT_EQ(Print(In("nothing.pdf"), 5, {}, &at_once).HandedOver, 0);
+  EXPECT_FALSE(QFileInfo::exists(In("nothing.pdf")));
+}
+
+// A disk that fills up: a small filesystem of the test's own (root only).
+class FullDisk : public PdfOutput {
+ protected:
+  void SetUp() override {
+    PdfOutput::SetUp();
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small filesystem needs root";
+    mount_ = In("small");
+    ASSERT_TRUE(QDir().mkpath(mount_));
+    ASSERT_EQ(RunTool({"mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", mount_.toStdString()}), 0);
+    mounted_ = true;
   }
+  void TearDown() override {
+    if (mounted_) RunTool({"umount", mount_.toStdString()});
+  }
+  QString OnDisk(const QString& name) const { return QDir(mount_).filePath(name); }
+  // Leaves `room` bytes free.
+  void Fill(qint64 room) {
+    QFile filler(OnDisk(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (QStorageInfo(mount_).bytesAvailable() > room && filler.write(block) == block.size()) filler.flush();
+  }
+
+  QString mount_;
+  bool mounted_ = false;
+};
+
+TEST_F(FullDisk, SaysTheDiskIsFullKeepsTheEarlierFileAndWorksOnceThereIsRoom) {
+  Write(OnDisk("worksheet.pdf"), "an earlier worksheet");
+  Fill(40 * 1024);
+  const RunResult result = Print(OnDisk("worksheet.pdf"), 36);
+  EXPECT_EQ(result.Problem.kind, PrintProblem::Kind::DiskFull);
+  EXPECT_EQ(result.HandedOver, 0);
+  EXPECT_EQ(Contents(OnDisk("worksheet.pdf")), QByteArray("an earlier worksheet"));
+  EXPECT_EQ(QDir(mount_).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("filler"), QStringLiteral("worksheet.pdf")}))
+      << "nothing half-written is left";
+
+  // Room again: the same run goes through.
+  ASSERT_TRUE(QFile::remove(OnDisk("filler")));
+  ASSERT_FALSE(Print(OnDisk("worksheet.pdf"), 36).Problem);
+  EXPECT_EQ(WholePdfPages(OnDisk("worksheet.pdf")), 36);
 }
 
 }  // namespace

@@ -82,8 +82,7 @@ TEST(Window, CaptionsAndDefaults) {
     EXPECT_FALSE(b->text().contains(u'&')) << b->objectName().toStdString();
   }
   for (QLabel* l : t.Window->findChildren<QLabel*>()) EXPECT_EQ(l->buddy(), nullptr);
-  // The printer is made only when a command needs it.
-  EXPECT_FALSE(t.Window->Printer().Made());
+
 }
 
 TEST(Window, ColoursAndFaces) {
@@ -185,7 +184,9 @@ TEST(Window, HiddenPanelCarriesTheOperationsAndCounters) {
   EXPECT_TRUE(t.Device->Log.empty()) << "generating alone prints nothing";
 
   // The print button prints what was generated, with the window's settings.
+  QSignalSpy printed(t.Window.get(), &MainWindow::runFinished);
   t.Control<QPushButton>("printButton")->click();
+  ASSERT_TRUE(TestWindow::WaitForRuns(printed, 1));
   EXPECT_EQ(t.Device->Jobs.size(), 1u);
 
   // Sample fill writes 1..8 everywhere, from the window's random source.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/queue_device.h"
 #include "app/spin_edit.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
@@ -195,49 +196,55 @@ TEST_F(ThroughSpooler, WithoutPrintersGoTellsWhatToDoAndWorksOnceOneIsChosen) {
   EXPECT_EQ(NewCompletedJobs(1), 1);
 }
 
-// The real printer, and a queue that stops taking jobs once the first is in.
-class RejectAfterFirst final : public PrintDevice {
+// The real queue, and something happening to it once the first job is in.
+class AfterFirstJob final : public PrintDevice {
  public:
-  explicit RejectAfterFirst(AppPrinter& p) : real_(p) {}
+  AfterFirstJob(const PrintTarget& target, std::function<void()> then)
+      : real_(target, std::chrono::seconds(30)), then_(std::move(then)) {}
   QSize PageSize() override { return real_.PageSize(); }
   Canvas* BeginJob(int s, int n) override { return real_.BeginJob(s, n); }
   bool EndJob() override {
     const bool ok = real_.EndJob();
-    if (ok && ++ended_ == 1) g_spooler->Reject();
+    if (ok && ++ended_ == 1) then_();
     return ok;
   }
   void AbortJob() noexcept override { real_.AbortJob(); }
-  QString LastError() const override { return real_.LastError(); }
+  bool Finish() override { return real_.Finish(); }
+  PrintProblem Problem() const override { return real_.Problem(); }
 
  private:
-  PrinterDevice real_;
+  QueueDevice real_;
+  std::function<void()> then_;
   int ended_ = 0;
 };
 
 TEST_F(ThroughSpooler, AQueueThatStopsTakingJobsStopsTheRunAndKeepsTheFirstJob) {
   g_spooler->AddQueue();
-  TestWindow t(std::function<std::unique_ptr<PrintDevice>(AppPrinter&)>(
-      [](AppPrinter& p) { return std::make_unique<RejectAfterFirst>(p); }));
+  // The queue turns jobs away from the second job of the first run on.
+  auto runs = std::make_shared<int>(0);
+  TestWindow t(std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)>([runs](const PrintTarget& target) {
+    return std::make_unique<AfterFirstJob>(target, [first = ++*runs == 1] {
+      if (first) g_spooler->Reject();
+    });
+  }));
   t.ShowActive();
   SetSheets(t, "3");
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   const QString& message = t.Dialogs->Errors[0];
-  EXPECT_TRUE(message.contains(QStringLiteral("not accepting jobs"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("is not accepting print jobs"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QString::fromLatin1(PrivateSpooler::kQueue))) << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("1 of the 3 sheets went through"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("handed to the print queue before this: 1 of 3"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral(".."))) << message.toStdString();
   EXPECT_EQ(NewCompletedJobs(1), 1);
   QTest::qWait(1500);
   EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0) - completed_before_, 1) << "a refused job was printed";
 
-  // Once the queue takes jobs again, so does GO.
+  // Once the queue takes jobs again, so does GO in the same window.
   g_spooler->Accept();
-  t.Dialogs->Errors.clear();
   SetSheets(t, "1");
-  TestWindow again(/*real_printer=*/true);
-  again.ShowActive();
-  again.ClickGo();
-  EXPECT_TRUE(again.Dialogs->Errors.empty());
+  t.ClickGo();
+  EXPECT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_EQ(NewCompletedJobs(2), 2);
 }
 
@@ -276,7 +283,8 @@ TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {
   QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
-  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be written"))) << t.Dialogs->Errors[0].toStdString();
+  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be saved there")))
+      << t.Dialogs->Errors[0].toStdString();
   EXPECT_TRUE(t.Window->isVisible());
   EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0), completed_before_) << "the spooler got a job";
 }

@@ -41,7 +41,7 @@ TEST(RepeatedGo, MemoryStaysFlat) {
   ASSERT_TRUE(dir.isValid());
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
-  t.Window->Printer().Get().setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf")));
+  t.Printer().setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf")));
   auto* spin = t.Control<SpinEdit>("sheetCountEdit");
   spin->setFocus();
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
@@ -59,9 +59,8 @@ TEST(RepeatedGo, MemoryStaysFlat) {
   RecordProperty("VmRSSAfterWarmUpKb", std::to_string(after_warm_up));
   RecordProperty("VmRSSAtEndKb", std::to_string(at_end));
   EXPECT_LT(at_end - after_warm_up, 8 * 1024) << "resident memory grew over the GOs";
-  for (const char* name : {"worksheet-01.pdf", "worksheet-36.pdf"}) {
-    EXPECT_GT(QFileInfo(QDir(dir.path()).filePath(QString::fromLatin1(name))).size(), 0) << name;
-  }
+  EXPECT_GT(QFileInfo(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf"))).size(), 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("worksheet.pdf")});
 }
 
 }  // namespace

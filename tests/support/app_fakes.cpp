@@ -6,38 +6,83 @@
 #include "problems/random_source.h"
 
 namespace numoria::test {
+namespace {
+
+// One run's device: forwards everything to the fake printer.
+class FakeRunDevice final : public PrintDevice {
+ public:
+  explicit FakeRunDevice(FakeDevice& printer) : printer_(printer) {}
+  QSize PageSize() override {
+    printer_.Log.push_back("page");
+    if (printer_.OnPageSize) printer_.OnPageSize();
+    return printer_.Page;
+  }
+  Canvas* BeginJob(int sheet, int count) override {
+    printer_.Log.push_back("begin " + std::to_string(sheet + 1) + "/" + std::to_string(count));
+    if (sheet == printer_.FailBeginAt) return nullptr;
+    printer_.Jobs.emplace_back();
+    return &printer_.Jobs.back();
+  }
+  bool EndJob() override {
+    printer_.Log.push_back("end");
+    const int job = static_cast<int>(printer_.Jobs.size()) - 1;
+    if (printer_.OnEndJob) printer_.OnEndJob(job);
+    return job != printer_.FailEndAt;
+  }
+  void AbortJob() noexcept override { printer_.Log.push_back("abort"); }
+  bool Finish() override { return true; }
+  PrintProblem Problem() const override { return printer_.Failure; }
+
+ private:
+  FakeDevice& printer_;
+};
+
+}  // namespace
 
 const GlyphStore& Glyphs() {
   static const GlyphStore store;
   return store;
 }
 
-TestWindow::TestWindow(bool real_printer, SheetDrawer draw, std::uint32_t seed) {
+std::unique_ptr<PrintDevice> FakeDevice::MakeRunDevice() { return std::make_unique<FakeRunDevice>(*this); }
+
+TestWindow::TestWindow(Setup setup) {
   MainWindow::Services services;
-  services.Random = std::make_unique<SeededRandom>(seed);
+  services.Random = std::make_unique<SeededRandom>(setup.Seed);
   auto dialogs = std::make_unique<FakeDialogs>();
   Dialogs = dialogs.get();
   services.DialogBox = std::move(dialogs);
-  if (!real_printer) {
-    // The window asks for its device once and owns what it gets.
-    auto holder = std::make_shared<std::unique_ptr<FakeDevice>>(std::make_unique<FakeDevice>());
-    Device = holder->get();
-    services.MakeDevice = [holder](AppPrinter&) -> std::unique_ptr<PrintDevice> { return std::move(*holder); };
+  if (setup.MakeDevice) {
+    services.MakeDevice = std::move(setup.MakeDevice);
+  } else if (!setup.RealPrinter) {
+    FakePrinter = std::make_unique<FakeDevice>();
+    Device = FakePrinter.get();
+    services.MakeDevice = [printer = Device](const PrintTarget&) { return printer->MakeRunDevice(); };
   }
-  services.Draw = std::move(draw);
+  services.Draw = std::move(setup.Draw);
+  services.AnswerLimit = setup.AnswerLimit;
   Window = std::make_unique<MainWindow>(Glyphs(), std::move(services));
 }
 
-TestWindow::TestWindow(std::function<std::unique_ptr<PrintDevice>(AppPrinter&)> make_device, SheetDrawer draw) {
-  MainWindow::Services services;
-  services.Random = std::make_unique<SeededRandom>(1234);
-  auto dialogs = std::make_unique<FakeDialogs>();
-  Dialogs = dialogs.get();
-  services.DialogBox = std::move(dialogs);
-  services.MakeDevice = std::move(make_device);
-  services.Draw = std::move(draw);
-  Window = std::make_unique<MainWindow>(Glyphs(), std::move(services));
+namespace {
+
+TestWindow::Setup MakeSetup(bool real_printer, SheetDrawer draw, std::uint32_t seed,
+                            std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> make_device = {}) {
+  TestWindow::Setup setup;
+  setup.RealPrinter = real_printer;
+  setup.Draw = std::move(draw);
+  setup.Seed = seed;
+  setup.MakeDevice = std::move(make_device);
+  return setup;
 }
+
+}  // namespace
+
+TestWindow::TestWindow(bool real_printer, SheetDrawer draw, std::uint32_t seed)
+    : TestWindow(MakeSetup(real_printer, std::move(draw), seed)) {}
+
+TestWindow::TestWindow(std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> make_device, SheetDrawer draw)
+    : TestWindow(MakeSetup(false, std::move(draw), 1234, std::move(make_device))) {}
 
 void TestWindow::ShowActive() {
   Window->show();
@@ -45,6 +90,16 @@ void TestWindow::ShowActive() {
   (void)QTest::qWaitForWindowActive(Window.get());
 }
 
-void TestWindow::ClickGo() { QTest::mouseClick(Control<QPushButton>("goButton"), Qt::LeftButton); }
+void TestWindow::ClickGo() {
+  QSignalSpy finished(Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(Control<QPushButton>("goButton"), Qt::LeftButton);
+  WaitForRuns(finished, 1);
+}
+
+bool TestWindow::WaitForRuns(QSignalSpy& spy, int runs, std::chrono::milliseconds limit) {
+  QDeadlineTimer deadline(limit);
+  while (spy.count() < runs && !deadline.hasExpired()) spy.wait(50);
+  return spy.count() >= runs;
+}
 
 }  // namespace numoria::test

@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QSignalSpy>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,45 +21,37 @@ namespace numoria::test {
 // The glyph pictures, loaded once per test program.
 const GlyphStore& Glyphs();
 
-// Records every call; each job draws into a canvas of its own. A failure can
-// be planned for the begin or the end of one sheet.
-class FakeDevice final : public PrintDevice {
+// A printer that records what every run sends it; each run prints through a
+// device of its own (MakeRunDevice) that writes here. Each job draws into a
+// canvas of its own. A failure can be planned for the begin of one sheet or
+// the end of one job. Runs happen on their own thread: read the record once
+// the run is over.
+class FakeDevice {
  public:
   QSize Page{4960, 7016};
-  int FailBeginAt = -1;
-  int FailEndAt = -1;
-  std::function<void()> OnPageSize;  // runs when the page size is asked for
+  int FailBeginAt = -1;  // the sheet (0-based, in its run) whose job does not open
+  int FailEndAt = -1;    // the job (0-based, over all runs) that is refused
+  PrintProblem Failure{PrintProblem::Kind::JobRefused, QStringLiteral("Fake"),
+                       QStringLiteral("the fake printer is out of paper")};
+  std::function<void()> OnPageSize;       // runs when the page size is asked for
+  std::function<void(int job)> OnEndJob;  // runs on the run's thread as a job ends
 
   std::vector<std::string> Log;
   std::vector<RecordingCanvas> Jobs;  // one per opened job
 
-  QSize PageSize() override {
-    Log.push_back("page");
-    if (OnPageSize) OnPageSize();
-    return Page;
-  }
-  Canvas* BeginJob(int sheet, int count) override {
-    Log.push_back("begin " + std::to_string(sheet + 1) + "/" + std::to_string(count));
-    if (sheet == FailBeginAt) return nullptr;
-    Jobs.emplace_back();
-    return &Jobs.back();
-  }
-  bool EndJob() override {
-    Log.push_back("end");
-    return static_cast<int>(Jobs.size()) - 1 != FailEndAt;
-  }
-  void AbortJob() noexcept override { Log.push_back("abort"); }
-  QString LastError() const override { return QStringLiteral("the fake printer is out of paper"); }
+  std::unique_ptr<PrintDevice> MakeRunDevice();
 };
 
 // Answers every dialog at once and remembers what it was asked.
 class FakeDialogs final : public Dialogs {
  public:
   std::vector<QString> Errors;
+  std::vector<QString> Notices;
   std::vector<QPrinter*> Setups;
   std::function<bool(QPrinter&)> OnSetup;  // what the user does in the print dialog
 
   void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }
+  void ShowNotice(QWidget*, const QString& message) override { Notices.push_back(message); }
   bool SetupPrinter(QWidget*, QPrinter& printer) override {
     Setups.push_back(&printer);
     return OnSetup ? OnSetup(printer) : false;
@@ -65,13 +61,24 @@ class FakeDialogs final : public Dialogs {
 // A window with a seeded random source, fake dialogs and, unless told to use
 // the real printer, a fake print device.
 struct TestWindow {
+  struct Setup {
+    bool RealPrinter = false;
+    SheetDrawer Draw;
+    std::uint32_t Seed = 1234;
+    // A device of the test's making for each run (over the run's target).
+    std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> MakeDevice;
+    std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
+  };
+
   FakeDialogs* Dialogs = nullptr;
-  FakeDevice* Device = nullptr;  // null with the real printer
+  FakeDevice* Device = nullptr;  // null with the real printer or a device of the test's making
+  std::unique_ptr<FakeDevice> FakePrinter;
   std::unique_ptr<MainWindow> Window;
 
+  explicit TestWindow(Setup setup);
   explicit TestWindow(bool real_printer = false, SheetDrawer draw = {}, std::uint32_t seed = 1234);
-  // With a print device of the test's making (over the application's printer).
-  TestWindow(std::function<std::unique_ptr<PrintDevice>(AppPrinter&)> make_device, SheetDrawer draw = {});
+  explicit TestWindow(std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> make_device,
+                      SheetDrawer draw = {});
 
   template <typename T>
   T* Control(const char* name) const {
@@ -79,8 +86,14 @@ struct TestWindow {
   }
   // Shows the window and makes it the active one, so focus moves for real.
   void ShowActive();
-  // Clicks GO with the mouse, as the user does.
+  // Clicks GO with the mouse, as the user does, and waits until the run it
+  // started is over (its message shown, if any).
   void ClickGo();
+  // Waits until `spy` (on runFinished) has counted `runs` finished runs;
+  // false if that takes longer than `limit`.
+  static bool WaitForRuns(QSignalSpy& spy, int runs, std::chrono::milliseconds limit = std::chrono::minutes(3));
+  // The printer made and ready (waits for it).
+  QPrinter& Printer() { return Window->Printer().Get(); }
 };
 
 }  // namespace numoria::test

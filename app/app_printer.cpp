@@ -1,0 +1,133 @@
+#include "app/app_printer.h"
+
+#include <QCoreApplication>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace numoria {
+namespace {
+
+// The print engine key under which Qt's CUPS engine keeps the options chosen
+// in the printer's properties (name/value pairs).
+constexpr auto kCupsOptionsKey = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+QPageLayout A4Portrait() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)); }
+
+}  // namespace
+
+// What the making thread and the window share. The thread may outlive the
+// window (a print service that never answers); then it throws its printer
+// away itself.
+struct AppPrinter::Maker {
+  std::mutex mutex;
+  std::condition_variable done_changed;
+  bool started = false;
+  bool done = false;
+  bool abandoned = false;
+  std::unique_ptr<QPrinter> printer;
+};
+
+void UseDefaultPaper(QPrinter& printer) {
+  QPageSize paper(QPageSize::A4);
+  if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+    const QPageSize queue_default = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
+    if (queue_default.isValid()) paper = queue_default;
+  }
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPageSize(paper);
+}
+
+AppPrinter::AppPrinter(QObject* parent) : QObject(parent), maker_(std::make_shared<Maker>()) {}
+
+AppPrinter::~AppPrinter() {
+  const std::lock_guard lock(maker_->mutex);
+  maker_->abandoned = true;
+}
+
+void AppPrinter::Start() {
+  {
+    const std::lock_guard lock(maker_->mutex);
+    if (maker_->started) return;
+    maker_->started = true;
+  }
+  std::thread([maker = maker_, self = this] {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    UseDefaultPaper(*printer);
+    std::unique_lock lock(maker->mutex);
+    if (maker->abandoned) return;  // the printer goes with this thread
+    maker->printer = std::move(printer);
+    maker->done = true;
+    maker->done_changed.notify_all();
+    lock.unlock();
+    // Hand the printer over on the window's thread. Whether the window still
+    // exists is asked there, under the lock, before `self` is touched.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [maker, self] {
+          std::unique_lock inner(maker->mutex);
+          if (maker->abandoned) return;
+          inner.unlock();
+          self->Adopt();
+        },
+        Qt::QueuedConnection);
+  }).detach();
+}
+
+bool AppPrinter::WaitUntilReady(std::chrono::milliseconds limit) {
+  if (!Ready()) {
+    Start();
+    std::unique_lock lock(maker_->mutex);
+    if (!maker_->done_changed.wait_for(lock, limit, [this] { return maker_->done; })) return false;
+    lock.unlock();
+    Adopt();
+  }
+  return Ready();
+}
+
+QPrinter& AppPrinter::Get() {
+  while (!WaitUntilReady(std::chrono::hours(1))) {}
+  return *printer_;
+}
+
+void AppPrinter::Adopt() {
+  if (printer_) return;
+  {
+    const std::lock_guard lock(maker_->mutex);
+    if (!maker_->printer) return;
+    printer_ = std::move(maker_->printer);
+  }
+  emit ready();
+  emit paperChanged(Paper());
+}
+
+QPageLayout AppPrinter::Paper() const { return printer_ ? printer_->pageLayout() : A4Portrait(); }
+
+PrintTarget AppPrinter::Target() const {
+  PrintTarget t;
+  if (!printer_) return t;
+  const QPrinter& p = *printer_;
+  t.layout = p.pageLayout();
+  t.resolution = p.resolution();
+  if (p.outputFormat() == QPrinter::PdfFormat) {
+    t.file = p.outputFileName();
+    if (!t.file.isEmpty()) t.kind = PrintTarget::Kind::PdfFile;
+    return t;
+  }
+  // A queue's instance ("queue/instance") only names a set of saved options.
+  t.queue = p.printerName().section(u'/', 0, 0);
+  if (t.queue.isEmpty()) return t;
+  t.kind = PrintTarget::Kind::Queue;
+  t.copies = p.copyCount();
+  t.collate = p.collateCopies();
+  t.duplex = p.duplex();
+  if (QPrintEngine* engine = p.printEngine()) t.options = engine->property(kCupsOptionsKey).toStringList();
+  return t;
+}
+
+void AppPrinter::SettingsConfirmed() { emit paperChanged(Paper()); }
+
+}  // namespace numoria

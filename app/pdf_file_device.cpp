@@ -1,0 +1,82 @@
+#include "app/pdf_file_device.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <algorithm>
+
+namespace numoria {
+namespace {
+
+PrintProblem FileProblem(PrintProblem::Kind kind, const QString& file, const QString& detail = {}) {
+  return {kind, QDir::toNativeSeparators(file), detail};
+}
+
+// A failed write on a disk without room for what was still to be written
+// (or with next to no room at all) is a full disk.
+PrintProblem WriteFailure(const QString& file, const QString& reason, qint64 still_to_write) {
+  const QStorageInfo disk(QFileInfo(file).absolutePath());
+  const bool full = disk.isValid() && disk.bytesAvailable() < std::max<qint64>(still_to_write, 64 * 1024);
+  return FileProblem(full ? PrintProblem::Kind::DiskFull : PrintProblem::Kind::FileWriteFailed, file, reason);
+}
+
+}  // namespace
+
+PdfFileDevice::PdfFileDevice(const PrintTarget& target) : target_(target) {}
+
+Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) {
+  if (aborted_) return nullptr;
+  if (!document_) document_.emplace(target_, QCoreApplication::translate("PrintJobs", "Numoria worksheets"));
+  Canvas* canvas = document_->NewPage();
+  if (canvas == nullptr) problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.file);
+  return canvas;
+}
+
+bool PdfFileDevice::EndJob() {
+  ++finished_;
+  return true;
+}
+
+void PdfFileDevice::AbortJob() noexcept {
+  // The page being drawn is part of the document already: the whole
+  // document goes, and nothing is written.
+  aborted_ = true;
+  document_.reset();
+}
+
+bool PdfFileDevice::Finish() {
+  if (aborted_ || !document_ || finished_ == 0) return true;
+  if (!document_->Close()) {
+    problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.file);
+    return false;
+  }
+  problem_ = WriteWhole(target_.file, document_->Bytes());
+  document_.reset();
+  return !problem_;
+}
+
+PrintProblem PdfFileDevice::WriteWhole(const QString& file, const QByteArray& bytes) {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) {
+    return FileProblem(PrintProblem::Kind::FileNotWritable, file, out.errorString());
+  }
+  // A write may take fewer bytes than asked without an error; only a write
+  // that takes none says what went wrong.
+  qint64 at = 0;
+  while (at < bytes.size()) {
+    const qint64 n = out.write(bytes.constData() + at, bytes.size() - at);
+    if (n <= 0) {
+      const QString reason = out.errorString();
+      out.cancelWriting();
+      return WriteFailure(file, reason, bytes.size() - at);
+    }
+    at += n;
+  }
+  // The last bytes reach the disk here: commit() flushes, syncs and renames.
+  if (!out.commit()) return WriteFailure(file, out.errorString(), 0);
+  return {};
+}
+
+}  // namespace numoria

@@ -1,0 +1,40 @@
+#pragma once
+// Printing to a PDF file: one document, one page a sheet, written whole.
+
+#include <optional>
+
+#include "app/pdf_document.h"
+#include "app/print_device.h"
+#include "app/print_target.h"
+
+namespace numoria {
+
+// The sheets of a run become the pages of one document, drawn in memory.
+// Finish writes it under exactly the chosen name through QSaveFile: into a
+// new file beside it, then renamed over it, so that either the complete new
+// document is there or the earlier file of that name is untouched. A sheet
+// thrown away, or a run that fails, writes nothing at all.
+class PdfFileDevice final : public PrintDevice {
+ public:
+  explicit PdfFileDevice(const PrintTarget& target);
+
+  QSize PageSize() override { return target_.PrintableSize(); }
+  Canvas* BeginJob(int sheet, int count) override;
+  bool EndJob() override;
+  void AbortJob() noexcept override;
+  bool Finish() override;
+  PrintProblem Problem() const override { return problem_; }
+  bool SavesToFile() const override { return true; }
+
+  // Writes `bytes` to `file` whole or not at all; the problem if it failed.
+  static PrintProblem WriteWhole(const QString& file, const QByteArray& bytes);
+
+ private:
+  PrintTarget target_;
+  std::optional<PdfDocument> document_;
+  int finished_ = 0;
+  bool aborted_ = false;
+  PrintProblem problem_;
+};
+
+}  // namespace numoria

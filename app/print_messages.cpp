@@ -1,0 +1,106 @@
+#include "app/print_messages.h"
+
+namespace numoria {
+namespace {
+
+using Kind = PrintProblem::Kind;
+
+QString Number(int n) { return QString::number(n); }
+
+}  // namespace
+
+QString PrintMessages::Failure(const RunResult& result) {
+  const PrintProblem& p = result.Problem;
+  QString what;
+  QString todo;
+  switch (p.kind) {
+    case Kind::None:
+    case Kind::NoPrinter:
+      what = tr("There is no printer to print on.");
+      todo = tr("Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.");
+      break;
+    case Kind::ServiceNotRunning:
+      what = tr("The print service of this computer is not running, or it stopped.");
+      todo = tr("Restart the computer (or start its print service), then press GO again.");
+      break;
+    case Kind::ServiceNotAnswering:
+      what = tr("The print service of this computer does not answer.");
+      todo = tr("Wait a little and press GO again. The sheet that was on its way may still come out later.");
+      break;
+    case Kind::QueueGone:
+      what = tr("The printer \"%1\" no longer exists.").arg(p.where);
+      todo = tr("Choose a printer in printersetup, then press GO again.");
+      break;
+    case Kind::QueueNotAccepting:
+      what = tr("The printer \"%1\" is not accepting print jobs at the moment.").arg(p.where);
+      todo =
+          tr("Check that the printer is switched on and ready, or choose another printer in printersetup, "
+             "then press GO again.");
+      break;
+    case Kind::NotAllowed:
+      what = tr("The print service does not allow printing on \"%1\".").arg(p.where);
+      todo = tr("Ask the person who looks after this computer, or choose another printer in printersetup.");
+      break;
+    case Kind::JobRefused:
+      what = tr("The printer \"%1\" did not take the worksheet. The print service said: %2").arg(p.where, p.detail);
+      todo = tr("Check the printer, or choose another printer in printersetup, then press GO again.");
+      break;
+    case Kind::FileNotWritable:
+      what = tr("The file \"%1\" cannot be saved there.").arg(p.where);
+      todo = tr("Choose a folder you can save in with printersetup, then press GO again.");
+      break;
+    case Kind::DiskFull:
+      what = tr("There is not enough free space on the disk to save \"%1\".").arg(p.where);
+      todo = tr("Free some disk space, or choose another place in printersetup, then press GO again.");
+      break;
+    case Kind::FileWriteFailed:
+      what = tr("Saving \"%1\" failed. The system said: %2").arg(p.where, p.detail);
+      todo = tr("Choose another place in printersetup, then press GO again.");
+      break;
+    case Kind::OutOfMemory:
+      what = tr("The computer ran out of memory.");
+      todo = tr("Close other programs, then press GO again.");
+      break;
+    case Kind::InternalError:
+      what = tr("Numoria ran into a fault of its own while drawing a sheet (%1).").arg(p.detail);
+      todo = tr("Press GO again. If it happens again, please tell the makers of Numoria.");
+      break;
+  }
+
+  QString outcome;
+  if (result.ToFile) {
+    outcome = tr("Nothing was saved; a file of that name from before was left as it was.");
+  } else if (p.kind != Kind::NoPrinter && result.Requested > 0) {
+    outcome = tr("Sheets handed to the print queue before this: %1 of %2.")
+                  .arg(Number(result.HandedOver), Number(result.Requested));
+  }
+  QStringList parts{what};
+  if (!outcome.isEmpty()) parts << outcome;
+  parts << todo;
+  return parts.join(QStringLiteral("\n\n"));
+}
+
+QString PrintMessages::Cancelled(const RunResult& result, const QString& file) {
+  if (result.ToFile) {
+    if (result.HandedOver == 0) return tr("Saving was stopped before the first sheet. Nothing was saved.");
+    return tr("Saving was stopped. The file \"%1\" holds the first %2 of the %3 sheets.")
+        .arg(file, Number(result.HandedOver), Number(result.Requested));
+  }
+  return tr("Printing was stopped. Sheets handed to the print queue: %1 of %2.")
+      .arg(Number(result.HandedOver), Number(result.Requested));
+}
+
+QString PrintMessages::Progress(int current, int count, bool to_file) {
+  return to_file ? tr("Saving sheet %1 of %2…").arg(Number(current), Number(count))
+                 : tr("Printing sheet %1 of %2…").arg(Number(current), Number(count));
+}
+
+QString PrintMessages::Stopping() { return tr("Stopping after this sheet…"); }
+
+QString PrintMessages::WaitingForPrintService() { return tr("Waiting for the print service…"); }
+
+QString PrintMessages::ProgressTitle() { return tr("Printing"); }
+
+QString PrintMessages::CancelButton() { return tr("Cancel"); }
+
+}  // namespace numoria

@@ -1,0 +1,31 @@
+#pragma once
+// What went wrong in a print run, in terms the teacher can act on.
+
+#include <QString>
+
+namespace numoria {
+
+struct PrintProblem {
+  enum class Kind {
+    None,                 // nothing went wrong
+    NoPrinter,            // no printer and no file to print to
+    ServiceNotRunning,    // the print service cannot be reached, or went away
+    ServiceNotAnswering,  // the print service did not answer in time
+    QueueGone,            // the printer's queue no longer exists
+    QueueNotAccepting,    // the queue turns jobs away
+    NotAllowed,           // the print service does not let this user print
+    JobRefused,           // the print service turned the job down for another reason
+    FileNotWritable,      // the PDF file cannot be made there
+    DiskFull,             // no room on the disk for the PDF file
+    FileWriteFailed,      // writing the PDF file failed otherwise
+    OutOfMemory,          // the computer ran out of memory
+    InternalError,        // a fault of the program itself
+  };
+  Kind kind = Kind::None;
+  QString where;   // the queue or the file concerned
+  QString detail;  // the print service's or the system's own words, if any
+
+  explicit operator bool() const { return kind != Kind::None; }
+};
+
+}  // namespace numoria

@@ -1,0 +1,37 @@
+#pragma once
+// Where and how a run prints: a copy of the application's printer settings,
+// taken on the window's thread when a run starts, so that the run can go on
+// in the background while the teacher changes the settings for the next one.
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace numoria {
+
+struct PrintTarget {
+  enum class Kind {
+    None,     // no printer and no file to print to
+    Queue,    // a queue of the print service (CUPS)
+    PdfFile,  // one PDF document holding every sheet
+  };
+  Kind kind = Kind::None;
+  QString queue;  // the queue's name, without an instance
+  QString file;   // the PDF file chosen in printer setup
+  // The paper in force: size, orientation and the printer's margins. The
+  // sheet is laid out for its printable area in device pixels.
+  QPageLayout layout;
+  int resolution = 1200;  // device pixels per inch
+  int copies = 1;
+  bool collate = false;
+  QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+  // Further options from the printer's properties, as name/value pairs.
+  QStringList options;
+
+  // The printable area in device pixels: the space a sheet is drawn in.
+  QSize PrintableSize() const { return layout.paintRectPixels(resolution).size(); }
+};
+
+}  // namespace numoria

@@ -1,0 +1,55 @@
+#include "app/print_task.h"
+
+#include <QPointer>
+
+namespace numoria {
+
+class PrintTask::Control final : public RunControl {
+ public:
+  explicit Control(PrintTask& task) : task_(&task) {}
+  bool CancelRequested() const override { return task_->cancel_.load(); }
+  void SheetDone(int done, int count) override {
+    // Posted to the task's own thread (the window's); the task outlives its
+    // thread, so it is there when the call arrives.
+    QMetaObject::invokeMethod(
+        task_, [task = task_, done, count] { emit task->progressed(done, count); }, Qt::QueuedConnection);
+  }
+
+ private:
+  PrintTask* task_;
+};
+
+PrintTask::PrintTask(std::unique_ptr<PrintDevice> device, const GlyphStore& glyphs, const SheetTable& sheets,
+                     const PrintSettings& settings, SheetDrawer draw, QObject* parent)
+    : QObject(parent),
+      device_(std::move(device)),
+      glyphs_(glyphs),
+      sheets_(sheets),
+      settings_(settings),
+      draw_(std::move(draw)),
+      saves_to_file_(device_->SavesToFile()) {
+  qRegisterMetaType<RunResult>();
+}
+
+PrintTask::~PrintTask() {
+  if (thread_) {
+    cancel_ = true;
+    thread_->wait();
+  }
+}
+
+void PrintTask::Start() {
+  if (thread_) return;
+  thread_.reset(QThread::create([this] {
+    Control control(*this);
+    result_ = PrintRun(*device_, glyphs_, sheets_, settings_, draw_, &control);
+    device_.reset();  // a queue's connection closes on the run's thread
+  }));
+  thread_->setObjectName(QStringLiteral("print run"));
+  connect(thread_.get(), &QThread::finished, this, [this] { emit finished(result_); });
+  thread_->start();
+}
+
+void PrintTask::Cancel() { cancel_ = true; }
+
+}  // namespace numoria

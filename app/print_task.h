@@ -1,0 +1,52 @@
+#pragma once
+// One print run on a thread of its own, so that the window stays alive.
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+#include "app/print_device.h"
+#include "app/print_run.h"
+
+namespace numoria {
+
+// Runs PrintRun over a device on its own thread. progressed() and finished()
+// arrive on the window's thread. Cancel() stops the run after the sheet being
+// handed over; the run then reports what went through. Destroying a task
+// cancels it and waits for its thread.
+class PrintTask : public QObject {
+  Q_OBJECT
+
+ public:
+  PrintTask(std::unique_ptr<PrintDevice> device, const GlyphStore& glyphs, const SheetTable& sheets,
+            const PrintSettings& settings, SheetDrawer draw, QObject* parent = nullptr);
+  ~PrintTask() override;
+
+  void Start();
+  void Cancel();
+  bool CancelRequested() const { return cancel_.load(); }
+  bool SavesToFile() const { return saves_to_file_; }
+
+ signals:
+  // `done` of `count` sheets are through.
+  void progressed(int done, int count);
+  void finished(const numoria::RunResult& result);
+
+ private:
+  class Control;
+
+  std::unique_ptr<PrintDevice> device_;
+  const GlyphStore& glyphs_;
+  SheetTable sheets_;  // a copy: the window may deal new sheets meanwhile
+  PrintSettings settings_;
+  SheetDrawer draw_;
+  bool saves_to_file_;
+  std::atomic<bool> cancel_{false};
+  RunResult result_;
+  std::unique_ptr<QThread> thread_;
+};
+
+}  // namespace numoria
+
+Q_DECLARE_METATYPE(numoria::RunResult)
