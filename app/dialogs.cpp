@@ -91,8 +91,7 @@ class PaperWatch final : public QObject {
   bool PaperShown() const { return paper_shown_; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog") &&
-        dialog_.isAncestorOf(static_cast<QWidget*>(watched))) {
+    if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog") && InDialog(watched)) {
       paper_shown_ = true;
       if (SameDestination()) ShowPaperInForce(static_cast<QWidget*>(watched));
     }
@@ -100,6 +99,14 @@ class PaperWatch final : public QObject {
   }
 
  private:
+  // The properties are a window of their own, made inside the print dialog.
+  bool InDialog(const QObject* object) const {
+    for (; object != nullptr; object = object->parent()) {
+      if (object == &dialog_) return true;
+    }
+    return false;
+  }
+
   // Whether the dialog still points at the printer (or the PDF file) in use.
   bool SameDestination() const {
     auto* printers = dialog_.findChild<QComboBox*>(QStringLiteral("printers"));

@@ -3,7 +3,10 @@
 # itself (one scheduler at a time is enough), hence RUN_SERIAL.
 add_executable(numoria_printing_tests
   ${CMAKE_CURRENT_LIST_DIR}/printing/printing_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/through_spooler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/printing_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/faults_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/paper_test.cpp
 )
 target_link_libraries(numoria_printing_tests PRIVATE numoria_test_support numoria_app_pictures)
 if(NUMORIA_SANITIZE)

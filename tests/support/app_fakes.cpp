@@ -50,6 +50,7 @@ TestWindow::TestWindow(Setup setup) {
   MainWindow::Services services;
   services.Random = std::make_unique<SeededRandom>(setup.Seed);
   auto dialogs = std::make_unique<FakeDialogs>();
+  dialogs->RealPrinterSetup = setup.RealPrinterSetup;
   Dialogs = dialogs.get();
   services.DialogBox = std::move(dialogs);
   if (setup.MakeDevice) {

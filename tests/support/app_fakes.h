@@ -49,11 +49,13 @@ class FakeDialogs final : public Dialogs {
   std::vector<QString> Notices;
   std::vector<QPrinter*> Setups;
   std::function<bool(QPrinter&)> OnSetup;  // what the user does in the print dialog
+  bool RealPrinterSetup = false;           // Qt's print dialog (which the test answers) instead
 
   void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }
   void ShowNotice(QWidget*, const QString& message) override { Notices.push_back(message); }
-  bool SetupPrinter(QWidget*, QPrinter& printer) override {
+  bool SetupPrinter(QWidget* parent, QPrinter& printer) override {
     Setups.push_back(&printer);
+    if (RealPrinterSetup) return QtDialogs().SetupPrinter(parent, printer);
     return OnSetup ? OnSetup(printer) : false;
   }
 };
@@ -68,6 +70,9 @@ struct TestWindow {
     // A device of the test's making for each run (over the run's target).
     std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> MakeDevice;
     std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
+    // Qt's print dialog for printer setup (answered by the test); the
+    // messages are still only recorded.
+    bool RealPrinterSetup = false;
   };
 
   FakeDialogs* Dialogs = nullptr;

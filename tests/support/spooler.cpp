@@ -122,6 +122,10 @@ bool Child::Running() {
   return true;
 }
 
+void Child::Signal(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
 void Child::Stop() {
   if (!Running()) return;
   kill(pid_, SIGTERM);
@@ -216,16 +220,47 @@ PrivateSpooler::PrivateSpooler() {
                                          dir_ + "/log/error_log\nAccessLog " + dir_ + "/log/access_log\nPageLog " +
                                          dir_ + "/log/page_log\nPrintcap " + dir_ +
                                          "/etc/printcap\nUser lp\nGroup lp\n");
-    children_.push_back(
-        new Child({"cupsd", "-f", "-c", (d / "etc/cupsd.conf").string(), "-s", (d / "etc/cups-files.conf").string()},
-                  {bus_env}, (d / "log/cupsd.log").string()));
-    if (!WaitFor([cups_port] { return Answers(cups_port); }, 15000ms)) {
-      throw std::runtime_error("the scheduler did not start; see " + dir_ + "/log");
-    }
+    cups_port_ = cups_port;
+    StartScheduler();
   } catch (...) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
     children_.clear();
     throw;
+  }
+}
+
+void PrivateSpooler::StartScheduler() {
+  const fs::path d(dir_);
+  const std::string bus_env = std::string("DBUS_SYSTEM_BUS_ADDRESS=unix:path=") + kSystemBus;
+  scheduler_ =
+      new Child({"cupsd", "-f", "-c", (d / "etc/cupsd.conf").string(), "-s", (d / "etc/cups-files.conf").string()},
+                {bus_env}, (d / "log/cupsd.log").string());
+  children_.push_back(scheduler_);
+  const int port = cups_port_;
+  if (!WaitFor([port] { return Answers(port); }, 15000ms)) {
+    throw std::runtime_error("the scheduler did not start; see " + dir_ + "/log");
+  }
+}
+
+void PrivateSpooler::StopScheduler() { scheduler_->Signal(SIGSTOP); }
+
+void PrivateSpooler::ContinueScheduler() { scheduler_->Signal(SIGCONT); }
+
+void PrivateSpooler::KillScheduler() {
+  scheduler_->Signal(SIGKILL);
+  WaitFor([this] { return !scheduler_->Running(); }, 5000ms);
+}
+
+void PrivateSpooler::RestartScheduler() {
+  children_.erase(std::remove(children_.begin(), children_.end(), scheduler_), children_.end());
+  delete scheduler_;
+  StartScheduler();
+  // A scheduler killed before it wrote its queues down has lost them.
+  std::string queues;
+  RunTool({"lpstat", "-p"}, ToolEnv(), &queues);
+  if (queues.find(std::string("printer ") + kQueue + " ") == std::string::npos) AddQueue();
+  if (letter_queue_ && queues.find(std::string("printer ") + kLetterQueue + " ") == std::string::npos) {
+    AddLetterQueue();
   }
 }
 
@@ -252,8 +287,12 @@ void PrivateSpooler::Lp(const std::vector<std::string>& argv) {
   if (RunTool(argv, ToolEnv(), &out) != 0) throw std::runtime_error(argv[0] + " failed: " + out);
 }
 
+std::string PrivateSpooler::PrinterUri() const {
+  return "ipp://localhost:" + std::to_string(printer_port_) + "/ipp/print";
+}
+
 void PrivateSpooler::AddQueue() {
-  const std::string uri = "ipp://localhost:" + std::to_string(printer_port_) + "/ipp/print";
+  const std::string uri = PrinterUri();
   // The queue must be made only once the printer answers, or it gets a
   // wrong description of the printer.
   auto answers = [&] { return RunTool({"ipptool", "-q", uri, "get-printer-attributes.test"}) == 0; };
@@ -274,22 +313,34 @@ void PrivateSpooler::AddQueue() {
   Lp({"lpadmin", "-p", kQueue, "-v", uri + "?waitjob=false"});
 }
 
-void PrivateSpooler::RemoveQueue() { RunTool({"lpadmin", "-x", kQueue}, ToolEnv()); }
+void PrivateSpooler::AddLetterQueue() {
+  const std::string uri = PrinterUri();
+  Lp({"lpadmin", "-p", kLetterQueue, "-E", "-v", uri, "-m", "everywhere"});
+  Lp({"lpadmin", "-p", kLetterQueue, "-v", uri + "?waitjob=false"});
+  letter_queue_ = true;
+}
+
+void PrivateSpooler::RemoveQueue(const char* queue) {
+  RunTool({"lpadmin", "-x", queue}, ToolEnv());
+  if (std::string(queue) == kLetterQueue) letter_queue_ = false;
+}
+
+void PrivateSpooler::MakeDefault(const char* queue) { Lp({"lpadmin", "-d", queue}); }
 
 void PrivateSpooler::Reject() { Lp({"cupsreject", kQueue}); }
 
 void PrivateSpooler::Accept() { Lp({"cupsaccept", kQueue}); }
 
-int PrivateSpooler::WaitForCompletedJobs(int n, int timeout_ms) {
+int PrivateSpooler::WaitForCompletedJobs(int n, int timeout_ms, const char* queue) {
   int completed = 0;
   WaitFor(
       [&] {
         std::string out;
-        RunTool({"lpstat", "-W", "completed", "-o", kQueue}, ToolEnv(), &out);
+        RunTool({"lpstat", "-W", "completed", "-o", queue}, ToolEnv(), &out);
         // One line per job, "numoria-test-12  root  1024  date"; errors go
         // to the same pipe and do not start so.
         completed = 0;
-        const std::string prefix = std::string(kQueue) + "-";
+        const std::string prefix = std::string(queue) + "-";
         for (std::size_t at = 0; at < out.size();) {
           const std::size_t end = std::min(out.find('\n', at), out.size());
           if (out.compare(at, prefix.size(), prefix) == 0) ++completed;

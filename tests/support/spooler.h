@@ -18,6 +18,8 @@ class Child {
   Child& operator=(const Child&) = delete;
   bool Running();
   void Stop();
+  // Sends `signal` to the process (SIGSTOP, SIGCONT, SIGKILL, ...).
+  void Signal(int signal);
 
  private:
   pid_t pid_ = -1;
@@ -46,19 +48,34 @@ class PrivateSpooler {
   // Adds the emulated printer as the default queue, on A4 paper, taking jobs
   // without waiting for each to finish on the printer.
   void AddQueue();
-  void RemoveQueue();
+  // Adds a second queue for the same printer, on the printer's own default
+  // paper (Letter); the default queue stays as it is.
+  static constexpr const char* kLetterQueue = "numoria-letter";
+  void AddLetterQueue();
+  void RemoveQueue(const char* queue = kQueue);
+  void MakeDefault(const char* queue);
   void Reject();  // the queue refuses new jobs
   void Accept();
 
+  // The scheduler stops answering (SIGSTOP) and goes on (SIGCONT); it dies
+  // (SIGKILL) and is started again (its queues are added again as they were
+  // if it lost them).
+  void StopScheduler();
+  void ContinueScheduler();
+  void KillScheduler();
+  void RestartScheduler();
+
   // Waits until at least `n` jobs have completed on the queue (or the time is
   // up) and returns how many have.
-  int WaitForCompletedJobs(int n, int timeout_ms = 30000);
+  int WaitForCompletedJobs(int n, int timeout_ms = 30000, const char* queue = kQueue);
   // The job files the printer kept, oldest first.
   std::vector<std::string> KeptJobFiles() const;
 
  private:
   void Lp(const std::vector<std::string>& argv);
   void StartPrinter();
+  void StartScheduler();
+  std::string PrinterUri() const;
   std::vector<std::string> ToolEnv() const;
 
   std::string dir_;
@@ -66,6 +83,9 @@ class PrivateSpooler {
   int printer_port_ = 0;
   std::vector<Child*> children_;  // in start order; stopped in reverse
   Child* printer_ = nullptr;      // one of children_
+  Child* scheduler_ = nullptr;    // one of children_
+  int cups_port_ = 0;
+  bool letter_queue_ = false;
 };
 
 }  // namespace numoria::test

@@ -1,0 +1,178 @@
+#include "through_spooler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/queue_device.h"
+#include "app/spin_edit.h"
+#include "render/painter_canvas.h"
+#include "render/sheet.h"
+
+namespace numoria::test {
+
+namespace {
+
+constexpr int kDpi = 100;
+
+class AfterFirstJob final : public PrintDevice {
+ public:
+  AfterFirstJob(const PrintTarget& target, std::chrono::milliseconds answer_limit, std::function<void()> then)
+      : real_(target, answer_limit), then_(std::move(then)) {}
+  QSize PageSize() override { return real_.PageSize(); }
+  Canvas* BeginJob(int s, int n) override { return real_.BeginJob(s, n); }
+  bool EndJob() override {
+    const bool ok = real_.EndJob();
+    if (ok && ++ended_ == 1 && then_) then_();
+    return ok;
+  }
+  void AbortJob() noexcept override { real_.AbortJob(); }
+  bool Finish() override { return real_.Finish(); }
+  PrintProblem Problem() const override { return real_.Problem(); }
+
+ private:
+  QueueDevice real_;
+  std::function<void()> then_;
+  int ended_ = 0;
+};
+
+}  // namespace
+
+TestWindow::Setup AfterFirstJobOfFirstRun(std::function<void()> then, std::chrono::milliseconds answer_limit) {
+  TestWindow::Setup setup;
+  setup.RealPrinter = true;
+  setup.AnswerLimit = answer_limit;
+  auto runs = std::make_shared<int>(0);
+  setup.MakeDevice = [runs, then, answer_limit](const PrintTarget& target) -> std::unique_ptr<PrintDevice> {
+    if (target.kind != PrintTarget::Kind::Queue) return nullptr;
+    return std::make_unique<AfterFirstJob>(target, answer_limit, ++*runs == 1 ? then : std::function<void()>());
+  };
+  return setup;
+}
+
+int Pages(const std::string& pdf) {
+  std::string out;
+  if (RunTool({"pdfinfo", pdf}, {}, &out) != 0) return -1;
+  const auto at = out.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
+}
+
+// The first page of a PDF as grey pixels.
+QImage Rendered(const std::string& pdf, const QString& scratch) {
+  const QString prefix = QDir(scratch).filePath(QFileInfo(QString::fromStdString(pdf)).baseName());
+  if (RunTool({"pdftoppm", "-r", std::to_string(kDpi), "-gray", "-singlefile", pdf, prefix.toStdString()}) != 0) {
+    return {};
+  }
+  return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Sheet `sheet` as the printer would put it on a page of `size` pixels: the
+// whole page, with the sheet drawn in the printable area.
+QImage Expected(const QPageLayout& layout, int resolution, const Sheet& sheet, const PrintSettings& s, QSize size) {
+  // Drawn four times larger, then averaged down, as a PDF viewer does.
+  QImage image(size * 4, QImage::Format_Grayscale8);
+  image.fill(Qt::white);
+  const QRect full = layout.fullRectPixels(resolution);
+  const QRect paint = layout.paintRectPixels(resolution);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(4.0 * size.width() / full.width(), 4.0 * size.height() / full.height());
+  painter.translate(paint.topLeft());
+  PainterCanvas canvas(painter);
+  DrawSheet(canvas, LoadGlyphTables(Glyphs()),
+            ComputePageMetrics(paint.width(), paint.height(), s.GlyphTune, s.AnswerTune), sheet,
+            SheetOptions{s.AnswerStrip, s.AnswerBoxes});
+  painter.end();
+  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// How much of the ink of either picture has no ink of the other within a
+// pixel, at the best of small shifts: 0 for the same drawing from two
+// renderers, well above it once a single digit differs.
+double Mismatch(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 1;
+  const int w = a.width(), h = a.height();
+  auto ink = [](const QImage& im, int x, int y) { return im.constScanLine(y)[x] < 160; };
+  auto near = [&](const QImage& im, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int xx = x + dx, yy = y + dy;
+        if (xx >= 0 && yy >= 0 && xx < w && yy < h && ink(im, xx, yy)) return true;
+      }
+    }
+    return false;
+  };
+  double best = 1;
+  for (int sy = -2; sy <= 2; ++sy) {
+    for (int sx = -2; sx <= 2; ++sx) {
+      long inked = 0, lonely = 0;
+      for (int y = 3; y < h - 3; ++y) {
+        for (int x = 3; x < w - 3; ++x) {
+          if (ink(a, x, y)) {
+            ++inked;
+            if (!near(b, x + sx, y + sy)) ++lonely;
+          }
+          if (ink(b, x + sx, y + sy)) {
+            ++inked;
+            if (!near(a, x, y)) ++lonely;
+          }
+        }
+      }
+      if (inked > 0) best = std::min(best, double(lonely) / double(inked));
+    }
+  }
+  return best;
+}
+
+void SetSheets(TestWindow& t, const QString& text) {
+  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, text);
+}
+
+QSizeF PageSizePoints(const std::string& pdf) {
+  std::string out;
+  if (RunTool({"pdfinfo", pdf}, {}, &out) != 0) return {};
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(QString::fromStdString(out));
+  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+void ThroughSpooler::SetUp() {
+  ASSERT_NE(g_spooler, nullptr);
+  g_spooler->RemoveQueue();
+  g_spooler->RemoveQueue(PrivateSpooler::kLetterQueue);
+  completed_before_ = g_spooler->WaitForCompletedJobs(0, 0);
+  letter_completed_before_ = g_spooler->WaitForCompletedJobs(0, 0, PrivateSpooler::kLetterQueue);
+  kept_before_ = g_spooler->KeptJobFiles().size();
+}
+
+void ThroughSpooler::TearDown() {
+  g_spooler->ContinueScheduler();
+  g_spooler->Accept();
+}
+
+std::vector<std::string> ThroughSpooler::NewKeptFiles() const {
+  auto files = g_spooler->KeptJobFiles();
+  return {files.begin() + static_cast<std::ptrdiff_t>(std::min(kept_before_, files.size())), files.end()};
+}
+
+int ThroughSpooler::NewCompletedJobs(int expected, const char* queue) {
+  const int before = std::string(queue) == PrivateSpooler::kQueue ? completed_before_ : letter_completed_before_;
+  return g_spooler->WaitForCompletedJobs(before + expected, 30000, queue) - before;
+}
+
+std::vector<std::string> ThroughSpooler::WaitForKeptFiles(std::size_t n) const {
+  // The printer reports a job done a moment before its file is complete.
+  std::vector<std::string> files;
+  for (int i = 0; i < 100 && (files = NewKeptFiles()).size() < n; ++i) QTest::qWait(100);
+  QTest::qWait(200);
+  return NewKeptFiles();
+}
+
+}  // namespace numoria::test
