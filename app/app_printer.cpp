@@ -29,6 +29,7 @@ struct AppPrinter::Maker {
   bool done = false;
   bool abandoned = false;
   std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<QPrinter> pdf_engine;
 };
 
 void UseDefaultPaper(QPrinter& printer) {
@@ -57,9 +58,12 @@ void AppPrinter::Start() {
   std::thread([maker = maker_, self = this] {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     UseDefaultPaper(*printer);
+    auto pdf_engine = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf_engine->setOutputFormat(QPrinter::PdfFormat);
     std::unique_lock lock(maker->mutex);
-    if (maker->abandoned) return;  // the printer goes with this thread
+    if (maker->abandoned) return;  // the printers go with this thread
     maker->printer = std::move(printer);
+    maker->pdf_engine = std::move(pdf_engine);
     maker->done = true;
     maker->done_changed.notify_all();
     lock.unlock();
@@ -99,6 +103,7 @@ void AppPrinter::Adopt() {
     const std::lock_guard lock(maker_->mutex);
     if (!maker_->printer) return;
     printer_ = std::move(maker_->printer);
+    pdf_engine_ = std::move(maker_->pdf_engine);
   }
   emit ready();
   emit paperChanged(Paper());
@@ -109,6 +114,7 @@ QPageLayout AppPrinter::Paper() const { return printer_ ? printer_->pageLayout()
 PrintTarget AppPrinter::Target() const {
   PrintTarget t;
   if (!printer_) return t;
+  t.pdf_engine = pdf_engine_.get();
   const QPrinter& p = *printer_;
   t.layout = p.pageLayout();
   t.resolution = p.resolution();

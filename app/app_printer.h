@@ -17,7 +17,9 @@ namespace numoria {
 // Making a QPrinter asks the print service for its printers, which can take
 // as long as the service takes to answer (tens of seconds when it hangs), so
 // the printer is made on a thread of its own when the window starts; the
-// window works meanwhile and is told through ready().
+// window works meanwhile and is told through ready(). A second QPrinter, made
+// with it, draws the PDF documents of runs (PdfDocument); a run never makes a
+// printer of its own.
 //
 // The paper in force: the default paper of the printer in use (on CUPS the
 // queue's default, including the user's own lpoptions default), in portrait,
@@ -60,6 +62,7 @@ class AppPrinter : public QObject {
 
   std::shared_ptr<Maker> maker_;
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> pdf_engine_;  // draws the PDF documents of runs
 };
 
 // The paper a printer prints on when nothing else was chosen: the

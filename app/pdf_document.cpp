@@ -1,30 +1,39 @@
 #include "app/pdf_document.h"
 
-#include <QCoreApplication>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/version.h"
 
 namespace numoria {
 
-PdfDocument::PdfDocument(const PrintTarget& target, const QString& title) : buffer_(&bytes_), writer_(&buffer_) {
-  buffer_.open(QIODevice::WriteOnly);
-  writer_.setResolution(target.resolution);
-  writer_.setPageLayout(target.layout);
-  writer_.setTitle(title);
-  writer_.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kAppTitle), QString::fromLatin1(kAppVersion)));
+PdfDocument::PdfDocument(QPrinter& engine, const PrintTarget& target, const QString& title) : engine_(engine) {
+  memory_file_ = memfd_create("numoria-sheets", MFD_CLOEXEC);
+  if (memory_file_ < 0) return;
+  engine_.setOutputFormat(QPrinter::PdfFormat);
+  engine_.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory_file_));
+  engine_.setResolution(target.resolution);
+  engine_.setFullPage(false);
+  engine_.setPageLayout(target.layout);
+  engine_.setColorMode(QPrinter::GrayScale);
+  engine_.setDocName(title);
+  engine_.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kAppTitle), QString::fromLatin1(kAppVersion)));
 }
 
 PdfDocument::~PdfDocument() {
   canvas_.reset();
   if (painter_ && painter_->isActive()) painter_->end();
+  if (memory_file_ >= 0) close(memory_file_);
 }
 
 Canvas* PdfDocument::NewPage() {
+  if (memory_file_ < 0) return nullptr;
   canvas_.reset();
   if (!painter_) {
     painter_.emplace();
-    if (!painter_->begin(&writer_)) return nullptr;
-  } else if (!writer_.newPage()) {
+    if (!painter_->begin(&engine_)) return nullptr;
+  } else if (!engine_.newPage()) {
     return nullptr;
   }
   ++pages_;
@@ -34,10 +43,18 @@ Canvas* PdfDocument::NewPage() {
 
 bool PdfDocument::Close() {
   canvas_.reset();
-  if (!painter_ || !painter_->isActive()) return false;
-  // Writing into memory fails only when memory runs out; the document is
-  // whole when the painter ends well and the buffer took every byte.
-  return painter_->end() && !bytes_.isEmpty();
+  if (!painter_ || !painter_->isActive() || !painter_->end()) return false;
+  struct stat info {};
+  if (fstat(memory_file_, &info) != 0 || info.st_size <= 0) return false;
+  bytes_.resize(static_cast<qsizetype>(info.st_size));
+  qsizetype at = 0;
+  while (at < bytes_.size()) {
+    const ssize_t n = pread(memory_file_, bytes_.data() + at, static_cast<size_t>(bytes_.size() - at), at);
+    if (n <= 0) return false;
+    at += n;
+  }
+  // A whole PDF ends with its end-of-file marker.
+  return bytes_.trimmed().endsWith("%%EOF");
 }
 
 }  // namespace numoria

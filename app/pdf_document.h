@@ -1,11 +1,9 @@
 #pragma once
 // A PDF document drawn in memory, page by page, on the paper in force.
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QPainter>
-#include <QPdfWriter>
-#include <memory>
+#include <QPrinter>
 #include <optional>
 
 #include "app/print_target.h"
@@ -13,13 +11,21 @@
 
 namespace numoria {
 
-// Nothing touches the disk: the whole document lives in a QByteArray, so
-// neither a full disk nor a full temporary folder can leave half of it
-// anywhere. Pages have the target's paper, orientation and margins; the canvas
-// of a page covers the printable area in the target's device pixels.
+// Pages have the target's paper, orientation and margins; the canvas of a
+// page covers the printable area in the target's device pixels. The pictures
+// go in as one grey channel (a third of the bytes of colour, and black ink on
+// a colour printer).
+//
+// Nothing touches a disk: Qt's PDF output in grey (QPrinter's; QPdfWriter
+// writes colour only) writes to a named file, so the document is written to
+// a file that lives in memory (memfd_create) under its /proc name. Neither a
+// full disk nor a full temporary folder can leave half of it anywhere.
+//
+// `engine` is a QPrinter kept for making documents: any printer will do, its
+// settings are replaced. One document at a time uses it.
 class PdfDocument {
  public:
-  PdfDocument(const PrintTarget& target, const QString& title);
+  PdfDocument(QPrinter& engine, const PrintTarget& target, const QString& title);
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
@@ -28,15 +34,15 @@ class PdfDocument {
   // the document cannot be drawn.
   Canvas* NewPage();
   int Pages() const { return pages_; }
-  // Ends the document; false when it could not be completed.
+  // Ends the document and reads it back; false when it is not complete.
   bool Close();
   // The document's bytes, complete once Close() returned true.
   const QByteArray& Bytes() const { return bytes_; }
 
  private:
+  QPrinter& engine_;
+  int memory_file_ = -1;
   QByteArray bytes_;
-  QBuffer buffer_;
-  QPdfWriter writer_;
   std::optional<QPainter> painter_;
   std::optional<PainterCanvas> canvas_;
   int pages_ = 0;

@@ -28,7 +28,13 @@ PdfFileDevice::PdfFileDevice(const PrintTarget& target) : target_(target) {}
 
 Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) {
   if (aborted_) return nullptr;
-  if (!document_) document_.emplace(target_, QCoreApplication::translate("PrintJobs", "Numoria worksheets"));
+  if (target_.pdf_engine == nullptr) {
+    problem_ = FileProblem(PrintProblem::Kind::InternalError, target_.file, QStringLiteral("no PDF engine"));
+    return nullptr;
+  }
+  if (!document_) {
+    document_.emplace(*target_.pdf_engine, target_, QCoreApplication::translate("PrintJobs", "Numoria worksheets"));
+  }
   Canvas* canvas = document_->NewPage();
   if (canvas == nullptr) problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.file);
   return canvas;
@@ -54,7 +60,9 @@ bool PdfFileDevice::Finish() {
   }
   problem_ = WriteWhole(target_.file, document_->Bytes());
   document_.reset();
-  return !problem_;
+  if (problem_) return false;
+  saved_ = finished_;
+  return true;
 }
 
 PrintProblem PdfFileDevice::WriteWhole(const QString& file, const QByteArray& bytes) {

@@ -23,6 +23,7 @@ class PdfFileDevice final : public PrintDevice {
   bool EndJob() override;
   void AbortJob() noexcept override;
   bool Finish() override;
+  int SheetsThrough() const override { return saved_; }
   PrintProblem Problem() const override { return problem_; }
   bool SavesToFile() const override { return true; }
 
@@ -33,6 +34,7 @@ class PdfFileDevice final : public PrintDevice {
   PrintTarget target_;
   std::optional<PdfDocument> document_;
   int finished_ = 0;
+  int saved_ = 0;
   bool aborted_ = false;
   PrintProblem problem_;
 };

@@ -15,12 +15,13 @@ class Canvas;
 // thread only.
 //
 // BeginJob opens the job of a sheet and hands out the canvas of its one page;
-// EndJob finishes the sheet and hands it over (to the print queue: the
-// scheduler accepted the job); AbortJob throws the open sheet away, so that
-// nothing of it is printed or saved. Finish ends the run: a PDF file is
-// written there, whole, with the sheets that were finished; a queue has
-// nothing left to do. A null or false result means a failure, which Problem()
-// then describes.
+// EndJob finishes the sheet and sends it on its way (a queue may still be
+// taking it when EndJob returns; if it turns it away, the next EndJob or
+// Settle says so); AbortJob throws the open sheet away, so that nothing of it
+// is printed or saved. Settle waits until every sheet sent has arrived.
+// Finish ends a run that went well or was cancelled: a PDF file is written
+// there, whole, with the sheets that were finished. A null or false result
+// means a failure, which Problem() then describes.
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
@@ -31,7 +32,10 @@ class PrintDevice {
   virtual Canvas* BeginJob(int sheet, int count) = 0;
   virtual bool EndJob() = 0;
   virtual void AbortJob() noexcept = 0;
+  virtual bool Settle() { return true; }
   virtual bool Finish() = 0;
+  // Sheets that went through: taken by the queue, or saved in the file.
+  virtual int SheetsThrough() const = 0;
   virtual PrintProblem Problem() const = 0;
   // Whether the sheets are saved to a file rather than handed to a queue.
   virtual bool SavesToFile() const { return false; }

@@ -62,17 +62,11 @@ RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTab
     if (control != nullptr) control->SheetDone(done, count);
   }
 
-  if (result.Problem) {
-    // A file is written whole or not at all; what a queue took stays there.
-    result.HandedOver = result.ToFile ? 0 : done;
-    return result;
-  }
-  if (!device.Finish()) {
-    result.Problem = device.Problem();
-    result.HandedOver = result.ToFile ? 0 : done;
-    return result;
-  }
-  result.HandedOver = done;
+  // Whatever is still on its way arrives (or is turned away) first; a file is
+  // written only when nothing went wrong.
+  if (!device.Settle() && !result.Problem) result.Problem = device.Problem();
+  if (!result.Problem && !device.Finish()) result.Problem = device.Problem();
+  result.HandedOver = device.SheetsThrough();
   return result;
 }
 

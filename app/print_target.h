@@ -29,6 +29,9 @@ struct PrintTarget {
   QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
   // Further options from the printer's properties, as name/value pairs.
   QStringList options;
+  // What draws the PDF documents of the run (a printer kept for that, not
+  // the teacher's; see PdfDocument). Owned by the application's printer.
+  QPrinter* pdf_engine = nullptr;
 
   // The printable area in device pixels: the space a sheet is drawn in.
   QSize PrintableSize() const { return layout.paintRectPixels(resolution).size(); }

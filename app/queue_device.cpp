@@ -5,13 +5,21 @@ namespace numoria {
 QueueDevice::QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit)
     : target_(target), service_(answer_limit) {}
 
+QueueDevice::~QueueDevice() {
+  if (answer_.valid()) answer_.wait();
+}
+
 QString QueueDevice::JobName(int sheet, int count) {
   return QStringLiteral("Numoria worksheet %1 of %2").arg(sheet + 1).arg(count);
 }
 
 Canvas* QueueDevice::BeginJob(int sheet, int count) {
   job_name_ = JobName(sheet, count);
-  document_.emplace(target_, job_name_);
+  if (target_.pdf_engine == nullptr) {
+    problem_ = {PrintProblem::Kind::InternalError, target_.queue, QStringLiteral("no PDF engine")};
+    return nullptr;
+  }
+  document_.emplace(*target_.pdf_engine, target_, job_name_);
   Canvas* canvas = document_->NewPage();
   if (canvas == nullptr) problem_ = {PrintProblem::Kind::OutOfMemory, target_.queue, {}};
   return canvas;
@@ -20,14 +28,25 @@ Canvas* QueueDevice::BeginJob(int sheet, int count) {
 bool QueueDevice::EndJob() {
   if (!document_) return false;
   const bool complete = document_->Close();
+  QByteArray bytes = complete ? document_->Bytes() : QByteArray();
+  document_.reset();
   if (!complete) {
-    document_.reset();
     problem_ = {PrintProblem::Kind::OutOfMemory, target_.queue, {}};
     return false;
   }
-  problem_ = service_.Print(target_, document_->Bytes(), job_name_);
-  document_.reset();
-  return !problem_;
+  if (!Collect()) return false;  // the sheet before was turned away: this one stays here
+  sending_ = std::move(bytes);
+  answer_ =
+      std::async(std::launch::async, [this, name = job_name_] { return service_.Print(target_, sending_, name); });
+  return true;
+}
+
+bool QueueDevice::Collect() {
+  if (!answer_.valid()) return !problem_;
+  problem_ = answer_.get();
+  if (problem_) return false;
+  ++accepted_;
+  return true;
 }
 
 void QueueDevice::AbortJob() noexcept { document_.reset(); }

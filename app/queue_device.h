@@ -2,6 +2,7 @@
 // Printing to a queue of the print service: one job a sheet.
 
 #include <chrono>
+#include <future>
 #include <optional>
 
 #include "app/pdf_document.h"
@@ -14,26 +15,38 @@ namespace numoria {
 // Each sheet is drawn into a PDF document in memory and, once complete,
 // handed to the scheduler as a job of its own named "Numoria worksheet 3 of
 // 12"; it counts as printed when the scheduler accepted it. A sheet thrown
-// away is never sent.
+// away is never sent. The hand-over of one sheet goes on while the next is
+// drawn; a sheet is sent only once the one before it was accepted, so the
+// jobs stay in order and nothing is sent after a refusal.
 class QueueDevice final : public PrintDevice {
  public:
   QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit);
+  ~QueueDevice() override;
 
   QSize PageSize() override { return target_.PrintableSize(); }
   Canvas* BeginJob(int sheet, int count) override;
   bool EndJob() override;
   void AbortJob() noexcept override;
+  bool Settle() override { return Collect(); }
   bool Finish() override { return true; }
+  int SheetsThrough() const override { return accepted_; }
   PrintProblem Problem() const override { return problem_; }
 
   // The name of the job of sheet `sheet` (0-based) of `count`.
   static QString JobName(int sheet, int count);
 
  private:
+  // Waits for the sheet on its way; false when the scheduler did not take it.
+  bool Collect();
+
   PrintTarget target_;
   PrintService service_;
   std::optional<PdfDocument> document_;
   QString job_name_;
+  // The sheet on its way: its bytes, and the scheduler's answer to come.
+  QByteArray sending_;
+  std::future<PrintProblem> answer_;
+  int accepted_ = 0;
   PrintProblem problem_;
 };
 

@@ -7,6 +7,7 @@ add_executable(numoria_app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app/go_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/dialogs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/pdf_output_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/messages_test.cpp
 )
 target_link_libraries(numoria_app_tests PRIVATE numoria_test_support numoria_app_pictures numoria_qt_test_main)
 gtest_discover_tests(numoria_app_tests

@@ -12,12 +12,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include "app/spin_edit.h"
 #include "render/sheet.h"

@@ -14,10 +14,12 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <ostream>
 
 #include "app/pdf_file_device.h"
 #include "app/print_run.h"
+#include "app/spin_edit.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/spooler.h"
@@ -66,6 +68,13 @@ class CancelAfter final : public RunControl {
   int done_ = 0;
 };
 
+void SetSheets(TestWindow& t, const QString& text) {
+  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, text);
+}
+
 class PdfOutput : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,7 +83,9 @@ class PdfOutput : public ::testing::Test {
   }
   QString In(const QString& name) const { return QDir(dir_.path()).filePath(name); }
   RunResult Print(const QString& file, int sheets, const SheetDrawer& draw = {}, RunControl* control = nullptr) {
-    PdfFileDevice device(FileTarget(file));
+    PrintTarget target = FileTarget(file);
+    target.pdf_engine = &engine_;
+    PdfFileDevice device(target);
     return PrintRun(device, Glyphs(), store_.Sheets(), PrintSettings{sheets, 0, 0, true, true}, draw, control);
   }
   QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
@@ -82,6 +93,7 @@ class PdfOutput : public ::testing::Test {
   QTemporaryDir dir_;
   SeededRandom random_{7};
   ProblemStore store_{random_};
+  QPrinter engine_{QPrinter::HighResolution};
 };
 
 TEST_F(PdfOutput, EverySheetIsAPageOfOneDocumentUnderExactlyTheChosenName) {
@@ -112,11 +124,18 @@ TEST_F(PdfOutput, NamesAreTakenAsTheyAre) {
   EXPECT_EQ(Files().size(), 3);
 }
 
-TEST_F(PdfOutput, EveryPictureIsEmbeddedOnceAndWithoutLoss) {
+TEST_F(PdfOutput, PicturesGoInOnceGreyAndWithoutLoss) {
   ASSERT_FALSE(Print(In("worksheet.pdf"), 3).Problem);
   const QByteArray pdf = Contents(In("worksheet.pdf"));
-  // A sheet shows at most the 34 pictures of the set; three sheets share them.
-  const qsizetype images = pdf.count("/Subtype /Image");
+  // Every embedded picture is one grey channel, compressed without loss; a
+  // sheet shows at most the 34 pictures of the set, and three sheets share
+  // them.
+  const QRegularExpression image(QStringLiteral("/Subtype /Image\\s[^>]*?/ColorSpace /(\\w+)"));
+  int images = 0;
+  for (const QRegularExpressionMatch& m : image.globalMatch(QString::fromLatin1(pdf))) {
+    ++images;
+    EXPECT_EQ(m.captured(1), QStringLiteral("DeviceGray"));
+  }
   EXPECT_GT(images, 20);
   EXPECT_LE(images, 34);
   EXPECT_FALSE(pdf.contains("/DCTDecode")) << "no JPEG around pencil strokes";
@@ -211,20 +230,28 @@ class FullDisk : public PdfOutput {
   bool mounted_ = false;
 };
 
-TEST_F(FullDisk, SaysTheDiskIsFullKeepsTheEarlierFileAndWorksOnceThereIsRoom) {
+TEST_F(FullDisk, GoSaysTheDiskIsFullKeepsTheEarlierFileAndWorksOnceThereIsRoom) {
   Write(OnDisk("worksheet.pdf"), "an earlier worksheet");
   Fill(40 * 1024);
-  const RunResult result = Print(OnDisk("worksheet.pdf"), 36);
-  EXPECT_EQ(result.Problem.kind, PrintProblem::Kind::DiskFull);
-  EXPECT_EQ(result.HandedOver, 0);
+  TestWindow t(/*real_printer=*/true);
+  t.ShowActive();
+  t.Printer().setOutputFileName(OnDisk("worksheet.pdf"));
+  SetSheets(t, "36");
+  t.ClickGo();
+  ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
+  const QString& message = t.Dialogs->Errors[0];
+  EXPECT_TRUE(message.contains(QStringLiteral("not enough free space"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QDir::toNativeSeparators(OnDisk("worksheet.pdf")))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Nothing was saved"))) << message.toStdString();
   EXPECT_EQ(Contents(OnDisk("worksheet.pdf")), QByteArray("an earlier worksheet"));
   EXPECT_EQ(QDir(mount_).entryList(QDir::Files | QDir::Hidden),
             (QStringList{QStringLiteral("filler"), QStringLiteral("worksheet.pdf")}))
       << "nothing half-written is left";
 
-  // Room again: the same run goes through.
+  // Room again: the next GO in the same window goes through.
   ASSERT_TRUE(QFile::remove(OnDisk("filler")));
-  ASSERT_FALSE(Print(OnDisk("worksheet.pdf"), 36).Problem);
+  t.ClickGo();
+  EXPECT_EQ(t.Dialogs->Errors.size(), 1u) << t.Dialogs->Errors.back().toStdString();
   EXPECT_EQ(WholePdfPages(OnDisk("worksheet.pdf")), 36);
 }
 

@@ -82,7 +82,6 @@ TEST(Window, CaptionsAndDefaults) {
     EXPECT_FALSE(b->text().contains(u'&')) << b->objectName().toStdString();
   }
   for (QLabel* l : t.Window->findChildren<QLabel*>()) EXPECT_EQ(l->buddy(), nullptr);
-
 }
 
 TEST(Window, ColoursAndFaces) {

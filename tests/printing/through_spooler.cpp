@@ -27,11 +27,15 @@ class AfterFirstJob final : public PrintDevice {
   Canvas* BeginJob(int s, int n) override { return real_.BeginJob(s, n); }
   bool EndJob() override {
     const bool ok = real_.EndJob();
-    if (ok && ++ended_ == 1 && then_) then_();
+    // Once the first job is with the scheduler (the queue sends on while
+    // the next sheet is drawn), the trouble begins.
+    if (ok && ++ended_ == 1 && then_ && real_.Settle()) then_();
     return ok;
   }
   void AbortJob() noexcept override { real_.AbortJob(); }
+  bool Settle() override { return real_.Settle(); }
   bool Finish() override { return real_.Finish(); }
+  int SheetsThrough() const override { return real_.SheetsThrough(); }
   PrintProblem Problem() const override { return real_.Problem(); }
 
  private:

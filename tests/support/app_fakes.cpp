@@ -27,14 +27,18 @@ class FakeRunDevice final : public PrintDevice {
     printer_.Log.push_back("end");
     const int job = static_cast<int>(printer_.Jobs.size()) - 1;
     if (printer_.OnEndJob) printer_.OnEndJob(job);
-    return job != printer_.FailEndAt;
+    if (job == printer_.FailEndAt) return false;
+    ++through_;
+    return true;
   }
   void AbortJob() noexcept override { printer_.Log.push_back("abort"); }
   bool Finish() override { return true; }
+  int SheetsThrough() const override { return through_; }
   PrintProblem Problem() const override { return printer_.Failure; }
 
  private:
   FakeDevice& printer_;
+  int through_ = 0;
 };
 
 }  // namespace
