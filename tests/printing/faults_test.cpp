@@ -40,7 +40,15 @@ class ServiceFault : public ThroughSpooler, public ::testing::WithParamInterface
 TEST_P(ServiceFault, IsToldInPlainWordsWithoutStoppingTheWindowAndGoWorksOnceItIsMended) {
   const FaultCase& c = GetParam();
   g_spooler->AddQueue();
-  TestWindow t(AfterFirstJobOfFirstRun([&c] { c.fault(*g_spooler); }, milliseconds(4000)));
+  // The trouble starts once the first sheet is through to the printer (so
+  // that it does not cut that job off on its way from the queue to the
+  // printer), while the second is being drawn.
+  TestWindow t(AfterFirstJobOfFirstRun(
+      [this, &c] {
+        NewCompletedJobs(1);
+        c.fault(*g_spooler);
+      },
+      milliseconds(4000)));
   t.ShowActive();
   SetSheets(t, "3");
 
