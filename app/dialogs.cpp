@@ -71,6 +71,7 @@ struct PrinterSettings {
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kAppTitle), message, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

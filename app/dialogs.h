@@ -10,7 +10,8 @@ namespace numoria {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // An error box captioned with the program's title.
+  // An error box captioned with the program's title. The message is plain
+  // text: a file name or a printer's answer in it is never read as markup.
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
   // The system's print dialog on `printer`. What is confirmed there stays
   // with the printer; a cancel leaves the printer exactly as it was.

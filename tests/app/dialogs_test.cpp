@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -26,6 +28,30 @@ void AnswerWhenOpen(std::function<void(Dialog*)> answer) {
     ASSERT_NE(dialog, nullptr) << "no dialog of the expected kind is open";
     answer(dialog);
   });
+}
+
+// A message that looks like markup (a file name, a printer's answer) is
+// shown, and read to a screen reader, exactly as written.
+TEST(QtDialogs, ErrorBoxShowsPlainTextToTheScreenReader) {
+  const QString message = QStringLiteral("<b>/home/t/<i>worksheet</i>.pdf</b> cannot be written & <br>");
+  QAccessible::Role role = QAccessible::NoRole;
+  QString title, read;
+  Qt::TextFormat format = Qt::AutoText;
+  AnswerWhenOpen<QMessageBox>([&](QMessageBox* box) {
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
+    role = dialog->role();
+    title = dialog->text(QAccessible::Name);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+      if (dialog->child(i)->role() == QAccessible::StaticText) read += dialog->child(i)->text(QAccessible::Name);
+    }
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) format = label->textFormat();
+    box->accept();
+  });
+  QtDialogs().ShowError(nullptr, message);
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_EQ(title, QStringLiteral("Numoria"));
+  EXPECT_EQ(read, message);
+  EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(QtDialogs, ErrorBoxIsCaptionedWithTheProgramsTitle) {
