@@ -1,9 +1,11 @@
 #include "app/dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "app/version.h"
 
@@ -78,7 +80,13 @@ void QtDialogs::ShowError(QWidget* parent, const QString& message) {
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   const PrinterSettings before(printer);
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("printersetup"));
+  dialog.setWindowTitle(tr("Printer setup"));
+  // The confirming button chooses the printer; it prints nothing. Qt's
+  // dialog has one button box of its own (the properties dialog makes
+  // another, later, inside its own window).
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText(tr("OK"));
+  }
   // Each sheet is a job of one page: page ranges, a selection or a current
   // page would only leave jobs empty.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |

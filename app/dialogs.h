@@ -1,6 +1,8 @@
 #pragma once
 // Every dialog the window opens goes through here, so tests can answer them.
 
+#include <QCoreApplication>
+
 class QPrinter;
 class QString;
 class QWidget;
@@ -13,14 +15,17 @@ class Dialogs {
   // An error box captioned with the program's title. The message is plain
   // text: a file name or a printer's answer in it is never read as markup.
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
-  // The system's print dialog on `printer`. What is confirmed there stays
-  // with the printer; a cancel leaves the printer exactly as it was.
+  // The system's print dialog on `printer`, titled and with a confirming
+  // button for choosing settings, not for printing. What is confirmed there
+  // stays with the printer; a cancel leaves the printer exactly as it was.
   // Returns whether the user confirmed.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The real, modal dialogs.
 class QtDialogs final : public Dialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
  public:
   void ShowError(QWidget* parent, const QString& message) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;

@@ -5,12 +5,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,6 +102,35 @@ class PrintDialog : public ::testing::Test {
   QTemporaryDir dir_;
   QPrinter printer_{QPrinter::HighResolution};
 };
+
+// The dialog confirms settings, it prints nothing; the choices it offers
+// stay those of Qt's print dialog: printer (or a PDF file), paper and
+// orientation (Properties), copies.
+TEST_F(PrintDialog, ConfirmsSettingsAndKeepsEveryChoice) {
+  QString title, confirm;
+  QAbstractPrintDialog::PrintDialogOptions options;
+  bool printers = false, properties = false, file = false, copies = false;
+  AnswerWhenOpen<QPrintDialog>([&](QPrintDialog* d) {
+    title = d->windowTitle();
+    auto* buttons = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (buttons) confirm = buttons->button(QDialogButtonBox::Ok)->text();
+    options = d->options();
+    printers = d->findChild<QComboBox*>(QStringLiteral("printers")) != nullptr;
+    properties = d->findChild<QPushButton*>(QStringLiteral("properties")) != nullptr;
+    file = d->findChild<QLineEdit*>(QStringLiteral("filename")) != nullptr;
+    copies = d->findChild<QSpinBox*>(QStringLiteral("copies")) != nullptr;
+    d->reject();
+  });
+  QtDialogs().SetupPrinter(nullptr, printer_);
+  EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
+  EXPECT_EQ(confirm, QStringLiteral("OK"));
+  EXPECT_EQ(options, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                         QAbstractPrintDialog::PrintCollateCopies);
+  EXPECT_TRUE(printers);
+  EXPECT_TRUE(properties);
+  EXPECT_TRUE(file);
+  EXPECT_TRUE(copies);
+}
 
 TEST_F(PrintDialog, CancelLeavesThePrinterAsItWas) {
   const PrinterState before = StateOf(printer_);
