@@ -161,11 +161,14 @@ void MainWindow::Build() {
     move(screen->availableGeometry().center() - rect().center());
   }
 
-  // The captions are translated; GO, printersetup and the information line
-  // keep their own words in every language.
+  // The captions are the accessible names of their fields (each caption is
+  // its field's buddy, with no accelerator); GO, printersetup and the
+  // information line keep their own words in every language.
   const QFont caption = Face(kTahoma, 19, true);
   sheetCountLabel_ = MakeLabel(this, "sheetCountLabel", tr("Sheets"), {91, 20, 40, 23}, caption, kWhite);
   sheetCountEdit_ = MakeSpinEdit(this, "sheetCountEdit", 1, 36, {137, 15, 50, 31}, 21);
+  sheetCountEdit_->setAccessibleDescription(tr("How many sheets GO prints, from 1 to 36"));
+  sheetCountLabel_->setBuddy(sheetCountEdit_);
 
   goButton_ = new PictureButton(QStringLiteral("GO"), this);
   goButton_->setObjectName(QStringLiteral("goButton"));
@@ -173,31 +176,41 @@ void MainWindow::Build() {
   goButton_->setFont(Face(kTahoma, 21, false));
   Colour(goButton_, QPalette::ButtonText, kGreen);
   goButton_->setPicture(QPixmap(QStringLiteral(":/app/go.png")));
+  goButton_->setAccessibleDescription(tr("Makes new problems and prints as many sheets as set"));
 
   answerStripBox_ = new QCheckBox(this);
   answerStripBox_->setObjectName(QStringLiteral("answerStripBox"));
   answerStripBox_->setGeometry(93, 59, 15, 17);
   answerStripBox_->setChecked(true);
+  answerStripBox_->setAccessibleDescription(tr("Prints the answers along the bottom of every sheet"));
   answerStripLabel_ =
       MakeCheckBoxCaption(answerStripBox_, "answerStripLabel", tr("With answers"), {114, 53, 67, 23}, caption, kWhite);
+  answerStripLabel_->setBuddy(answerStripBox_);
 
   answerBoxesBox_ = new QCheckBox(this);
   answerBoxesBox_->setObjectName(QStringLiteral("answerBoxesBox"));
   answerBoxesBox_->setGeometry(93, 84, 17, 17);
   answerBoxesBox_->setChecked(false);
+  answerBoxesBox_->setAccessibleDescription(tr("Draws a box beside every problem for the pupil's answer"));
   answerBoxesLabel_ =
       MakeCheckBoxCaption(answerBoxesBox_, "answerBoxesLabel", tr("Answer boxes"), {116, 80, 56, 23}, caption, kWhite);
+  answerBoxesLabel_->setBuddy(answerBoxesBox_);
   KeepInOneColumn({{answerStripBox_, answerStripLabel_}, {answerBoxesBox_, answerBoxesLabel_}});
 
   printerSetupButton_ = new QPushButton(QStringLiteral("printersetup"), this);
   printerSetupButton_->setObjectName(QStringLiteral("printerSetupButton"));
   printerSetupButton_->setGeometry(203, 120, 73, 41);
+  printerSetupButton_->setAccessibleDescription(tr("Chooses the printer, the paper size and the orientation"));
 
   const QFont gothic = Face(kGothic, 12, true);
   glyphTuneLabel_ = MakeLabel(this, "glyphTuneLabel", tr("Problem digit size"), {19, 126, 104, 12}, gothic, kWhite);
   glyphTuneEdit_ = MakeSpinEdit(this, "glyphTuneEdit", -16, 16, {131, 119, 50, 26}, 16);
+  glyphTuneEdit_->setAccessibleDescription(tr("Makes the digits of the problems smaller or larger, from −16 to 16"));
+  glyphTuneLabel_->setBuddy(glyphTuneEdit_);
   answerTuneLabel_ = MakeLabel(this, "answerTuneLabel", tr("Answer digit size"), {21, 158, 104, 12}, gothic, kWhite);
   answerTuneEdit_ = MakeSpinEdit(this, "answerTuneEdit", -16, 16, {131, 151, 50, 26}, 16);
+  answerTuneEdit_->setAccessibleDescription(tr("Makes the digits of the answers smaller or larger, from −16 to 16"));
+  answerTuneLabel_->setBuddy(answerTuneEdit_);
   infoLabel_ =
       MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13}, Face(kTahoma, 11, false), kYellow);
 

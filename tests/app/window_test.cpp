@@ -84,7 +84,22 @@ TEST(Window, CaptionsAndDefaults) {
     EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
     EXPECT_FALSE(b->text().contains(u'&')) << b->objectName().toStdString();
   }
-  for (QLabel* l : t.Window->findChildren<QLabel*>()) EXPECT_EQ(l->buddy(), nullptr);
+  // Each caption is the buddy of its field (so a screen reader names the
+  // field by it), still without an accelerator; no other label has a buddy.
+  const std::pair<const char*, const char*> buddies[] = {{"sheetCountLabel", "sheetCountEdit"},
+                                                         {"answerStripLabel", "answerStripBox"},
+                                                         {"answerBoxesLabel", "answerBoxesBox"},
+                                                         {"glyphTuneLabel", "glyphTuneEdit"},
+                                                         {"answerTuneLabel", "answerTuneEdit"}};
+  for (QLabel* l : t.Window->findChildren<QLabel*>()) {
+    const std::string name = l->objectName().toStdString();
+    EXPECT_FALSE(l->text().contains(u'&')) << name;
+    QWidget* field = nullptr;
+    for (const auto& [label, buddy] : buddies) {
+      if (name == label) field = t.Control<QWidget>(buddy);
+    }
+    EXPECT_EQ(l->buddy(), field) << name;
+  }
   // The printer is made only when a command needs it.
   EXPECT_FALSE(t.Window->Printer().Made());
 }
