@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "app/version.h"
@@ -167,7 +169,13 @@ void QtDialogs::ShowNotice(QWidget* parent, const QString& message) {
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   const PrinterSettings before(printer);
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("printersetup"));
+  dialog.setWindowTitle(tr("Printer setup"));
+  // The confirming button chooses the printer; it prints nothing. Qt's
+  // dialog has one button box of its own (the properties dialog makes
+  // another, later, inside its own window).
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText(tr("OK"));
+  }
   // Each sheet is a job of one page: page ranges, a selection or a current
   // page would only leave jobs empty.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |

@@ -1,6 +1,8 @@
 #pragma once
 // Every dialog the window opens goes through here, so tests can answer them.
 
+#include <QCoreApplication>
+
 class QPrinter;
 class QString;
 class QWidget;
@@ -10,20 +12,23 @@ namespace numoria {
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // An error box captioned with the program's title; the message is plain
-  // text (a path or a server's words are never read as markup).
+  // An error box captioned with the program's title. The message is plain
+  // text: a file name or a printer's answer in it is never read as markup.
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
   // An information box, likewise.
   virtual void ShowNotice(QWidget* parent, const QString& message) = 0;
-  // The system's print dialog on `printer`. What is confirmed there stays
-  // with the printer, except that a paper or orientation the teacher neither
-  // saw nor changed stays as it was; a cancel leaves the printer exactly as
-  // it was. Returns whether the user confirmed.
+  // The system's print dialog on `printer`, titled and with a confirming
+  // button for choosing settings, not for printing. What is confirmed there
+  // stays with the printer, except that a paper or orientation the teacher
+  // neither saw nor changed stays as it was; a cancel leaves the printer
+  // exactly as it was. Returns whether the user confirmed.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The real, modal dialogs.
 class QtDialogs final : public Dialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
  public:
   void ShowError(QWidget* parent, const QString& message) override;
   void ShowNotice(QWidget* parent, const QString& message) override;

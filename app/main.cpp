@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/version.h"
 #include "render/glyphs.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));
   QApplication::setOrganizationDomain(OrganizationDomain(QString::fromLatin1(numoria::kAppId)));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(numoria::kAppId));
+
+  // Japanese or English, from the desktop's languages, before any window
+  // exists: the window, its dialogs and Qt's own texts all speak it.
+  const numoria::Translations translations(numoria::ChooseLocale(QLocale::system().uiLanguages()));
 
   // The glyph pictures, held for the whole run; the window seeds its random
   // source from the clock, once.

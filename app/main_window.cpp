@@ -53,23 +53,73 @@ void Colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(p);
 }
 
+// Caption fitting. A caption whose ink runs past its box by a pixel or two
+// (a fallback face a little wider than the one the window was drawn for) has
+// its letters moved a little closer. One that needs more room (a longer
+// translation) keeps its top and its right edge (next to its field, or short
+// of GO for a check box's caption) and grows to the left into the empty navy;
+// only where it would then leave the window does its font shrink.
+constexpr int kSqueezablePixels = 2;
+constexpr int kWindowMargin = 4;
+constexpr int kSmallestCaptionPixels = 9;
+
+int InkRight(const QFont& font, const QString& text) { return QFontMetrics(font).tightBoundingRect(text).right(); }
+
+// Gives `label` the text, and the box and font in which it fits, from its
+// home box and font; its box may reach left to `leftmost`.
+void FitCaption(QLabel* label, const QString& text, QRect home, const QFont& font, int leftmost) {
+  QFont fitted = font;
+  QRect box = home;
+  const int overrun = InkRight(font, text) - home.width();
+  if (overrun > 0 && overrun <= kSqueezablePixels) {
+    for (qreal spacing = -0.25; spacing >= -1.0 && InkRight(fitted, text) > box.width(); spacing -= 0.25) {
+      fitted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+  }
+  if (InkRight(fitted, text) > box.width()) {
+    fitted = font;
+    const int room = home.right() + 1 - leftmost;
+    while (InkRight(fitted, text) >= room && fitted.pixelSize() > kSmallestCaptionPixels) {
+      fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    box.setLeft(home.right() + 1 - std::max(home.width(), std::min(InkRight(fitted, text) + 1, room)));
+  }
+  label->setText(text);
+  label->setGeometry(box);
+  label->setFont(fitted);
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
-                  const QColor& colour) {
-  auto* label = new QLabel(text, parent);
+                  const QColor& colour, int leftmost = kWindowMargin) {
+  auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(geometry);
-  // Where the fallback face runs a pixel or two wider than the box (the
-  // emboldened kana of a caption), the letters move a little closer.
-  QFont fitted = font;
-  for (qreal spacing = -0.25;
-       spacing >= -1.0 && QFontMetrics(fitted).tightBoundingRect(text).right() > geometry.width(); spacing -= 0.25) {
-    fitted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-  }
-  label->setFont(fitted);
+  FitCaption(label, text, geometry, font, leftmost);
   Colour(label, QPalette::WindowText, colour);
   return label;
+}
+
+// A check box stands left of its caption: the caption may grow only as far
+// as leaves the box room inside the window, and the box moves with it.
+QLabel* MakeCheckBoxCaption(QCheckBox* box, const char* name, const QString& text, QRect geometry, const QFont& font,
+                            const QColor& colour) {
+  const int gap = geometry.left() - box->x();
+  QLabel* label = MakeLabel(box->parentWidget(), name, text, geometry, font, colour, kWindowMargin + gap);
+  box->move(label->x() - gap, box->y());
+  return label;
+}
+
+// Check boxes that stood in one column stay in one: each row moves as far
+// left as the row that moved furthest, its caption growing by as much.
+void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows) {
+  int column = std::numeric_limits<int>::max();
+  for (const auto& [box, label] : rows) column = std::min(column, box->x());
+  for (const auto& [box, label] : rows) {
+    const int further = box->x() - column;
+    box->move(column, box->y());
+    label->setGeometry(label->geometry().adjusted(-further, 0, 0, 0));
+  }
 }
 
 SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int minimum, int maximum, QRect geometry, int pixels) {
@@ -132,9 +182,14 @@ void MainWindow::Build() {
     move(screen->availableGeometry().center() - rect().center());
   }
 
+  // The captions are the accessible names of their fields (each caption is
+  // its field's buddy, with no accelerator); GO, printersetup and the
+  // information line keep their own words in every language.
   const QFont caption = Face(kTahoma, 19, true);
-  sheetCountLabel_ = MakeLabel(this, "sheetCountLabel", QStringLiteral("枚数"), {91, 20, 40, 23}, caption, kWhite);
+  sheetCountLabel_ = MakeLabel(this, "sheetCountLabel", tr("Sheets"), {91, 20, 40, 23}, caption, kWhite);
   sheetCountEdit_ = MakeSpinEdit(this, "sheetCountEdit", 1, 36, {137, 15, 50, 31}, 21);
+  sheetCountEdit_->setAccessibleDescription(tr("How many sheets GO prints, from 1 to 36"));
+  sheetCountLabel_->setBuddy(sheetCountEdit_);
 
   goButton_ = new PictureButton(QStringLiteral("GO"), this);
   goButton_->setObjectName(QStringLiteral("goButton"));
@@ -142,31 +197,41 @@ void MainWindow::Build() {
   goButton_->setFont(Face(kTahoma, 21, false));
   Colour(goButton_, QPalette::ButtonText, kGreen);
   goButton_->setPicture(QPixmap(QStringLiteral(":/app/go.png")));
+  goButton_->setAccessibleDescription(tr("Makes new problems and prints as many sheets as set"));
 
   answerStripBox_ = new QCheckBox(this);
   answerStripBox_->setObjectName(QStringLiteral("answerStripBox"));
   answerStripBox_->setGeometry(93, 59, 15, 17);
   answerStripBox_->setChecked(true);
+  answerStripBox_->setAccessibleDescription(tr("Prints the answers along the bottom of every sheet"));
   answerStripLabel_ =
-      MakeLabel(this, "answerStripLabel", QStringLiteral("答えつき"), {114, 53, 67, 23}, caption, kWhite);
+      MakeCheckBoxCaption(answerStripBox_, "answerStripLabel", tr("With answers"), {114, 53, 67, 23}, caption, kWhite);
+  answerStripLabel_->setBuddy(answerStripBox_);
 
   answerBoxesBox_ = new QCheckBox(this);
   answerBoxesBox_->setObjectName(QStringLiteral("answerBoxesBox"));
   answerBoxesBox_->setGeometry(93, 84, 17, 17);
   answerBoxesBox_->setChecked(false);
-  answerBoxesLabel_ = MakeLabel(this, "answerBoxesLabel", QStringLiteral("答え枠"), {116, 80, 56, 23}, caption, kWhite);
+  answerBoxesBox_->setAccessibleDescription(tr("Draws a box beside every problem for the pupil's answer"));
+  answerBoxesLabel_ =
+      MakeCheckBoxCaption(answerBoxesBox_, "answerBoxesLabel", tr("Answer boxes"), {116, 80, 56, 23}, caption, kWhite);
+  answerBoxesLabel_->setBuddy(answerBoxesBox_);
+  KeepInOneColumn({{answerStripBox_, answerStripLabel_}, {answerBoxesBox_, answerBoxesLabel_}});
 
   printerSetupButton_ = new QPushButton(QStringLiteral("printersetup"), this);
   printerSetupButton_->setObjectName(QStringLiteral("printerSetupButton"));
   printerSetupButton_->setGeometry(203, 120, 73, 41);
+  printerSetupButton_->setAccessibleDescription(tr("Chooses the printer, the paper size and the orientation"));
 
   const QFont gothic = Face(kGothic, 12, true);
-  glyphTuneLabel_ =
-      MakeLabel(this, "glyphTuneLabel", QStringLiteral("文字サイズ微調整"), {19, 126, 104, 12}, gothic, kWhite);
+  glyphTuneLabel_ = MakeLabel(this, "glyphTuneLabel", tr("Problem digit size"), {19, 126, 104, 12}, gothic, kWhite);
   glyphTuneEdit_ = MakeSpinEdit(this, "glyphTuneEdit", -16, 16, {131, 119, 50, 26}, 16);
-  answerTuneLabel_ =
-      MakeLabel(this, "answerTuneLabel", QStringLiteral("答えサイズ微調整"), {21, 158, 104, 12}, gothic, kWhite);
+  glyphTuneEdit_->setAccessibleDescription(tr("Makes the digits of the problems smaller or larger, from −16 to 16"));
+  glyphTuneLabel_->setBuddy(glyphTuneEdit_);
+  answerTuneLabel_ = MakeLabel(this, "answerTuneLabel", tr("Answer digit size"), {21, 158, 104, 12}, gothic, kWhite);
   answerTuneEdit_ = MakeSpinEdit(this, "answerTuneEdit", -16, 16, {131, 151, 50, 26}, 16);
+  answerTuneEdit_->setAccessibleDescription(tr("Makes the digits of the answers smaller or larger, from −16 to 16"));
+  answerTuneLabel_->setBuddy(answerTuneEdit_);
   infoLabel_ =
       MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13}, Face(kTahoma, 11, false), kYellow);
 

@@ -6,12 +6,32 @@
 #include <limits>
 
 namespace numoria {
+namespace {
+
+// The ASCII character that `c` stands for in a number: the full-width digits
+// and signs, the minus sign and the long-vowel mark; any other character is
+// itself.
+QChar AsciiForm(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= u'０' && u <= u'９') return QChar(u'0' + (u - u'０'));
+  switch (u) {
+    case u'＋': return u'+';
+    case u'－':
+    case u'−':  // U+2212 MINUS SIGN
+    case u'ー': return u'-';
+    default: return c;
+  }
+}
+
+}  // namespace
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
   setKeyboardTracking(true);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   setAccelerated(false);
+  // Ask the input method for numbers; the fine-tunes take a sign as well.
+  setInputMethodHints(minimum < 0 ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
   setValue(value);
 }
 
@@ -19,15 +39,15 @@ std::optional<std::int32_t> SpinEdit::ParseWholeNumber(const QString& text) {
   const QString t = text.trimmed();
   qsizetype i = 0;
   bool negative = false;
-  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-    negative = t[i] == u'-';
+  if (i < t.size() && (AsciiForm(t[i]) == u'+' || AsciiForm(t[i]) == u'-')) {
+    negative = AsciiForm(t[i]) == u'-';
     ++i;
   }
   if (i == t.size()) return std::nullopt;  // empty or a lone sign
   std::int64_t magnitude = 0;
   constexpr std::int64_t kCap = std::int64_t{1} << 40;  // far beyond 32 bits
   for (; i < t.size(); ++i) {
-    const QChar c = t[i];
+    const QChar c = AsciiForm(t[i]);
     if (c < u'0' || c > u'9') return std::nullopt;
     magnitude = std::min(kCap, magnitude * 10 + (c.unicode() - u'0'));
   }
@@ -41,9 +61,10 @@ int SpinEdit::value() const { return ParseWholeNumber(text()).value_or(minimum_)
 void SpinEdit::setValue(int v) { lineEdit()->setText(QString::number(std::clamp(v, minimum_, maximum_))); }
 
 int SpinEdit::commit() {
-  const int v = value();
-  if (v < minimum_ || v > maximum_) setValue(v);
-  return value();
+  const int v = std::clamp(value(), minimum_, maximum_);
+  const QString shown = QString::number(v);
+  if (text() != shown) lineEdit()->setText(shown);
+  return v;
 }
 
 void SpinEdit::stepBy(int steps) {

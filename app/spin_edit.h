@@ -10,13 +10,18 @@ namespace numoria {
 // The field accepts every keystroke. Its value is the whole number in its
 // text; text that is not a whole number (a lone sign, "1.5", nothing) reads as
 // the minimum. While the field has the focus the value may stand outside the
-// range; when the focus leaves, such a value becomes the nearer bound and the
-// text is rewritten. Text that is no whole number is left as typed.
+// range; when the focus leaves, the text is rewritten to the value GO reads:
+// within the range, in ASCII digits ("３" shows as "3", "50" in the sheet
+// count as "36", a lone "-" in a fine-tune as "-16").
 //
 // A whole number is an optional sign and decimal digits, with blanks around
-// them allowed: "+3" and " 7" are 3 and 7. A run of digits too long for 32
-// bits is still a whole number, only far out of range, so "99999999999" reads
-// as the largest int and becomes the maximum when the focus leaves.
+// them allowed: "+3" and " 7" are 3 and 7. What a Japanese input method types
+// counts as its ASCII form: the full-width digits ０..９ and signs ＋ and －,
+// the minus sign − (U+2212), the long-vowel mark ー that the minus key gives in
+// kana mode, and the ideographic space as a blank. A run of digits too long
+// for 32 bits is still a whole number, only far out of range, so
+// "99999999999" reads as the largest int and becomes the maximum when the
+// focus leaves.
 class SpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
@@ -31,8 +36,8 @@ class SpinEdit : public QAbstractSpinBox {
   int value() const;
   // Sets the value, limited to the range, and writes it as the text.
   void setValue(int v);
-  // What leaving the field does: a value outside the range is replaced by the
-  // nearer bound and the text is rewritten. Returns the value after that.
+  // What leaving the field does: the text becomes the value GO reads (a value
+  // outside the range the nearer bound). Returns that value.
   int commit();
 
   // The whole number in `text`, saturated to 32 bits; nothing when the text

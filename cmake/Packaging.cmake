@@ -74,9 +74,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Architecture: CPack asks dpkg --print-architecture.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Appended to what dpkg-shlibdeps finds in the program (the Qt 6 libraries,
-# libcups2, libc, libstdc++): the gothic face that shows the window's
-# Japanese captions, which no library names.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# libcups2, libc, libstdc++): what no library names, the gothic face that
+# shows the window's Japanese captions and Qt's translations, which put the
+# print dialog, the file chooser and the message boxes' buttons in Japanese.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 
 # Strip the program as dh_strip would, notes and comment sections included.
 set(CPACK_PRE_BUILD_SCRIPTS ${_debian_dir}/strip-notes.cmake)

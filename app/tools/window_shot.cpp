@@ -1,8 +1,10 @@
 // Saves a picture of the main window as it starts: numoria-window-shot OUT.png
+// It speaks the language the program would (LANG=en_US.UTF-8 for English).
 
 #include <QApplication>
 #include <QPixmap>
 
+#include "app/language.h"
 #include "app/main_window.h"
 #include "render/glyphs.h"
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     qWarning("usage: numoria-window-shot OUT.png");
     return 2;
   }
+  const numoria::Translations translations(numoria::ChooseLocale(QLocale::system().uiLanguages()));
   const numoria::GlyphStore glyphs;
   numoria::MainWindow window(glyphs);
   window.show();

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +30,30 @@ void AnswerWhenOpen(std::function<void(Dialog*)> answer) {
     ASSERT_NE(dialog, nullptr) << "no dialog of the expected kind is open";
     answer(dialog);
   });
+}
+
+// A message that looks like markup (a file name, a printer's answer) is
+// shown, and read to a screen reader, exactly as written.
+TEST(QtDialogs, ErrorBoxShowsPlainTextToTheScreenReader) {
+  const QString message = QStringLiteral("<b>/home/t/<i>worksheet</i>.pdf</b> cannot be written & <br>");
+  QAccessible::Role role = QAccessible::NoRole;
+  QString title, read;
+  Qt::TextFormat format = Qt::AutoText;
+  AnswerWhenOpen<QMessageBox>([&](QMessageBox* box) {
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box);
+    role = dialog->role();
+    title = dialog->text(QAccessible::Name);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+      if (dialog->child(i)->role() == QAccessible::StaticText) read += dialog->child(i)->text(QAccessible::Name);
+    }
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) format = label->textFormat();
+    box->accept();
+  });
+  QtDialogs().ShowError(nullptr, message);
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_EQ(title, QStringLiteral("Numoria"));
+  EXPECT_EQ(read, message);
+  EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(QtDialogs, ErrorBoxIsCaptionedWithTheProgramsTitle) {
@@ -74,6 +102,35 @@ class PrintDialog : public ::testing::Test {
   QTemporaryDir dir_;
   QPrinter printer_{QPrinter::HighResolution};
 };
+
+// The dialog confirms settings, it prints nothing; the choices it offers
+// stay those of Qt's print dialog: printer (or a PDF file), paper and
+// orientation (Properties), copies.
+TEST_F(PrintDialog, ConfirmsSettingsAndKeepsEveryChoice) {
+  QString title, confirm;
+  QAbstractPrintDialog::PrintDialogOptions options;
+  bool printers = false, properties = false, file = false, copies = false;
+  AnswerWhenOpen<QPrintDialog>([&](QPrintDialog* d) {
+    title = d->windowTitle();
+    auto* buttons = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (buttons) confirm = buttons->button(QDialogButtonBox::Ok)->text();
+    options = d->options();
+    printers = d->findChild<QComboBox*>(QStringLiteral("printers")) != nullptr;
+    properties = d->findChild<QPushButton*>(QStringLiteral("properties")) != nullptr;
+    file = d->findChild<QLineEdit*>(QStringLiteral("filename")) != nullptr;
+    copies = d->findChild<QSpinBox*>(QStringLiteral("copies")) != nullptr;
+    d->reject();
+  });
+  QtDialogs().SetupPrinter(nullptr, printer_);
+  EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
+  EXPECT_EQ(confirm, QStringLiteral("OK"));
+  EXPECT_EQ(options, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                         QAbstractPrintDialog::PrintCollateCopies);
+  EXPECT_TRUE(printers);
+  EXPECT_TRUE(properties);
+  EXPECT_TRUE(file);
+  EXPECT_TRUE(copies);
+}
 
 TEST_F(PrintDialog, CancelLeavesThePrinterAsItWas) {
   const PrinterState before = StateOf(printer_);

@@ -4,6 +4,9 @@
 
 #include <ostream>
 
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QTest>
 
 #include "app/spin_edit.h"
@@ -13,12 +16,32 @@
 namespace numoria::test {
 namespace {
 
-// Replaces the field's text by typing, as the user does.
+// What a Japanese input method does once a text is converted: commits it
+// to the widget that has the focus.
+void CommitFromInputMethod(const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  ASSERT_NE(QGuiApplication::focusObject(), nullptr);
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+}
+
+// Replaces the field's text by typing, as the user does: ASCII on the
+// keyboard, anything else (full-width digits and signs) through the input
+// method.
 void Type(SpinEdit* spin, const QString& text) {
   spin->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(spin, Qt::Key_Backspace);
-  QTest::keyClicks(spin, text);
+  QString converted;
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) {
+      converted += c;
+      continue;
+    }
+    if (!converted.isEmpty()) CommitFromInputMethod(std::exchange(converted, QString()));
+    QTest::keyClick(spin, c.toLatin1());
+  }
+  if (!converted.isEmpty()) CommitFromInputMethod(converted);
   ASSERT_EQ(spin->text(), text) << "the field refused a keystroke";
 }
 
@@ -26,31 +49,48 @@ struct TextCase {
   const char* name;
   QString typed;
   int sheets;           // what GO prints with this text in the sheet count
-  QString sheets_text;  // the sheet count's text after GO
+  QString sheets_text;  // the sheet count's text once the focus has left
   int tune;             // what GO reads with this text in a fine-tune
-  QString tune_text;    // the fine-tune's text after GO
+  QString tune_text;    // the fine-tune's text once the focus has left
 };
 
 // Test names show the case by its name only.
 inline void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-// Not a whole number (a lone sign, a decimal, nothing) reads as the minimum
-// and is left as typed. A sign and blanks around the digits are part of a
-// whole number. A number too long for 32 bits is a whole number far out of
-// range: it becomes the maximum, as a teacher asking for "as many as
-// possible" would mean.
+// Not a whole number (a lone sign, a decimal, nothing) reads as the minimum.
+// A sign and blanks around the digits are part of a whole number. A number
+// too long for 32 bits is a whole number far out of range: it becomes the
+// maximum, as a teacher asking for "as many as possible" would mean. What a
+// Japanese input method types (full-width digits and signs, the minus sign
+// U+2212, the long-vowel mark of the minus key in kana mode, the ideographic
+// space) reads as its ASCII form. Once the focus leaves, the field shows the
+// value GO reads.
 // clang-format off
 const TextCase kCases[] = {
-    {"Zero", "0", 1, "1", 0, "0"},
-    {"Fifty", "50", 36, "36", 16, "16"},
-    {"LoneMinus", "-", 1, "-", -16, "-"},
-    {"Decimal", "1.5", 1, "1.5", -16, "1.5"},
-    {"Empty", "", 1, "", -16, ""},
-    {"PlusSign", "+3", 3, "+3", 3, "+3"},
-    {"LeadingBlank", " 7", 7, " 7", 7, " 7"},
-    {"UpperBound", "36", 36, "36", 16, "16"},
-    {"BelowBoth", "-17", 1, "1", -16, "-16"},
-    {"Huge", "99999999999", 36, "36", 16, "16"},
+    {"Zero",                "0",            1,  "1",  0,   "0"},
+    {"Fifty",               "50",           36, "36", 16,  "16"},
+    {"LoneMinus",           "-",            1,  "1",  -16, "-16"},
+    {"Decimal",             "1.5",          1,  "1",  -16, "-16"},
+    {"Empty",               "",             1,  "1",  -16, "-16"},
+    {"PlusSign",            "+3",           3,  "3",  3,   "3"},
+    {"LeadingBlank",        " 7",           7,  "7",  7,   "7"},
+    {"UpperBound",          "36",           36, "36", 16,  "16"},
+    {"BelowBoth",           "-17",          1,  "1",  -16, "-16"},
+    {"Huge",                "99999999999",  36, "36", 16,  "16"},
+    {"HugeNegative",        "-99999999999", 1,  "1",  -16, "-16"},
+    {"FullWidthThree",      "３",           3,  "3",  3,   "3"},
+    {"FullWidthTwelve",     "１２",         12, "12", 12,  "12"},
+    {"FullWidthFifty",      "５０",         36, "36", 16,  "16"},
+    {"FullWidthMinus",      "－５",         1,  "1",  -5,  "-5"},
+    {"MinusSign",           "−５",          1,  "1",  -5,  "-5"},
+    {"MinusSignAsciiDigit", "−5",           1,  "1",  -5,  "-5"},
+    {"LongVowelMinus",      "ー２",         1,  "1",  -2,  "-2"},
+    {"FullWidthPlus",       "＋７",         7,  "7",  7,   "7"},
+    {"MixedWidths",         "１5",          15, "15", 15,  "15"},
+    {"IdeographicSpace",    "\u3000８",     8,  "8",  8,   "8"},
+    {"FullWidthLoneMinus",  "－",           1,  "1",  -16, "-16"},
+    {"FullWidthDecimal",    "１．５",       1,  "1",  -16, "-16"},
+    {"FullWidthHuge",       "９９９９９９９９９９９", 36, "36", 16, "16"},
 };
 // clang-format on
 
@@ -102,17 +142,21 @@ TEST_P(SpinEditText, FineTunesGoReads) {
   }
 }
 
-TEST_P(SpinEditText, LeavingTheFieldRewritesOnlyValuesOutOfRange) {
+TEST_P(SpinEditText, LeavingAFieldShowsTheValueGoReads) {
   const TextCase& c = GetParam();
-  TestWindow t;
-  t.ShowActive();
-  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
-  Type(spin, c.typed);
-  QTest::keyClick(spin, Qt::Key_Tab);
-  EXPECT_FALSE(spin->hasFocus());
-  EXPECT_EQ(spin->text(), c.sheets_text);
-  EXPECT_EQ(spin->value(), c.sheets);
-  EXPECT_TRUE(t.Device->Log.empty()) << "leaving a field prints nothing";
+  for (const char* name : {"sheetCountEdit", "glyphTuneEdit", "answerTuneEdit"}) {
+    SCOPED_TRACE(name);
+    TestWindow t;
+    t.ShowActive();
+    auto* spin = t.Control<SpinEdit>(name);
+    const bool sheets = std::string(name) == "sheetCountEdit";
+    Type(spin, c.typed);
+    QTest::keyClick(spin, Qt::Key_Tab);
+    EXPECT_FALSE(spin->hasFocus());
+    EXPECT_EQ(spin->text(), sheets ? c.sheets_text : c.tune_text);
+    EXPECT_EQ(spin->value(), sheets ? c.sheets : c.tune);
+    EXPECT_TRUE(t.Device->Log.empty()) << "leaving a field prints nothing";
+  }
 }
 
 // clang-format off
@@ -145,13 +189,54 @@ TEST(SpinEdit, ArrowsAndButtonsStepByOneWithinTheRange) {
   EXPECT_EQ(spin->text(), QStringLiteral("16"));
 }
 
+TEST(SpinEdit, AnInputMethodCommitLandsInTheField) {
+  TestWindow t;
+  t.ShowActive();
+  const std::pair<const char*, QString> commits[] = {{"sheetCountEdit", "３６"}, {"glyphTuneEdit", "－５"}};
+  for (const auto& [name, text] : commits) {
+    SCOPED_TRACE(name);
+    auto* spin = t.Control<SpinEdit>(name);
+    spin->setFocus(Qt::MouseFocusReason);
+    spin->selectAll();
+    CommitFromInputMethod(text);
+    EXPECT_EQ(spin->text(), text);
+  }
+  QTest::keyClick(t.Control<SpinEdit>("glyphTuneEdit"), Qt::Key_Tab);
+  EXPECT_EQ(t.Window->Settings().Sheets, 36);
+  EXPECT_EQ(t.Window->Settings().GlyphTune, -5);
+  EXPECT_EQ(t.Control<SpinEdit>("sheetCountEdit")->text(), QStringLiteral("36"));
+  EXPECT_EQ(t.Control<SpinEdit>("glyphTuneEdit")->text(), QStringLiteral("-5"));
+}
+
+TEST(SpinEdit, AsksTheInputMethodForNumbers) {
+  TestWindow t;
+  t.ShowActive();
+  // The sheet count takes digits only; the fine-tunes take a sign as well.
+  const std::pair<const char*, Qt::InputMethodHints> fields[] = {{"sheetCountEdit", Qt::ImhDigitsOnly},
+                                                                 {"glyphTuneEdit", Qt::ImhFormattedNumbersOnly},
+                                                                 {"answerTuneEdit", Qt::ImhFormattedNumbersOnly}};
+  for (const auto& [name, hints] : fields) {
+    SCOPED_TRACE(name);
+    t.Control<SpinEdit>(name)->setFocus(Qt::TabFocusReason);
+    // What the platform's input method asks the widget with the focus.
+    QInputMethodQueryEvent query(Qt::ImHints | Qt::ImEnabled);
+    ASSERT_NE(QGuiApplication::focusObject(), nullptr);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+    EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+    EXPECT_EQ(Qt::InputMethodHints(query.value(Qt::ImHints).toInt()) & hints, hints);
+  }
+}
+
 TEST(SpinEdit, WholeNumbers) {
   // clang-format off
   const std::pair<QString, std::optional<std::int32_t>> cases[] = {
       {"12", 12},        {"-12", -12},       {" 7 ", 7},          {"+0", 0},
       {"-", {}},         {"+", {}},          {"", {}},            {"1.5", {}},
-      {"1e3", {}},       {"- 3", {}},        {"3-", {}},          {"２", {}},
+      {"1e3", {}},       {"- 3", {}},        {"3-", {}},          {"２", 2},
+      {"－１２", -12},   {"＋０", 0},        {"−３", -3},         {"ー３", -3},
+      {"３－", {}},      {"－－３", {}},     {"①", {}},           {"²", {}},
       {"2147483647", 2147483647}, {"2147483648", 2147483647}, {"-99999999999", -2147483647 - 1},
+      {"２１４７４８３６４８", 2147483647},
   };
   // clang-format on
   for (const auto& [text, expected] : cases) {

@@ -12,9 +12,12 @@
 #include <QRawFont>
 #include <QTest>
 
+#include <optional>
+
 #include "app/spin_edit.h"
 #include "app/version.h"
 #include "support/app_fakes.h"
+#include "support/languages.h"
 
 namespace numoria::test {
 namespace {
@@ -81,7 +84,22 @@ TEST(Window, CaptionsAndDefaults) {
     EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
     EXPECT_FALSE(b->text().contains(u'&')) << b->objectName().toStdString();
   }
-  for (QLabel* l : t.Window->findChildren<QLabel*>()) EXPECT_EQ(l->buddy(), nullptr);
+  // Each caption is the buddy of its field (so a screen reader names the
+  // field by it), still without an accelerator; no other label has a buddy.
+  const std::pair<const char*, const char*> buddies[] = {{"sheetCountLabel", "sheetCountEdit"},
+                                                         {"answerStripLabel", "answerStripBox"},
+                                                         {"answerBoxesLabel", "answerBoxesBox"},
+                                                         {"glyphTuneLabel", "glyphTuneEdit"},
+                                                         {"answerTuneLabel", "answerTuneEdit"}};
+  for (QLabel* l : t.Window->findChildren<QLabel*>()) {
+    const std::string name = l->objectName().toStdString();
+    EXPECT_FALSE(l->text().contains(u'&')) << name;
+    QWidget* field = nullptr;
+    for (const auto& [label, buddy] : buddies) {
+      if (name == label) field = t.Control<QWidget>(buddy);
+    }
+    EXPECT_EQ(l->buddy(), field) << name;
+  }
 }
 
 TEST(Window, ColoursAndFaces) {
@@ -108,17 +126,6 @@ TEST(Window, ColoursAndFaces) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour);
     EXPECT_EQ(label->font().pixelSize(), l.pixels);
     EXPECT_EQ(label->font().bold(), l.bold);
-    // Whatever faces this machine has, the ink of the caption fits its box
-    // and every character of it has a face that draws it.
-    const QFontMetrics metrics(label->font());
-    EXPECT_LE(metrics.tightBoundingRect(label->text()).right(), label->width());
-    const QRawFont japanese = QRawFont::fromFont(label->font(), QFontDatabase::Japanese);
-    const QRawFont latin = QRawFont::fromFont(label->font(), QFontDatabase::Latin);
-    for (const QChar c : label->text()) {
-      if (c.isSpace()) continue;
-      EXPECT_TRUE(japanese.supportsCharacter(c) || latin.supportsCharacter(c))
-          << "no face for U+" << std::hex << int{c.unicode()};
-    }
   }
 
   auto* go = t.Control<QPushButton>("goButton");
@@ -133,6 +140,94 @@ TEST(Window, ColoursAndFaces) {
     EXPECT_EQ(spin->font().pixelSize(), pixels);
     EXPECT_TRUE(spin->font().bold());
   }
+}
+
+struct CaptionPlace {
+  const char* name;
+  QRect home;  // where it stands in Japanese
+};
+
+// clang-format off
+const CaptionPlace kCaptionPlaces[] = {
+    {"sheetCountLabel", {91, 20, 40, 23}},   {"answerStripLabel", {114, 53, 67, 23}},
+    {"answerBoxesLabel", {116, 80, 56, 23}}, {"glyphTuneLabel", {19, 126, 104, 12}},
+    {"answerTuneLabel", {21, 158, 104, 12}}, {"infoLabel", {33, 183, 249, 13}},
+};
+// clang-format on
+
+class WindowIn : public ::testing::TestWithParam<const char*> {
+ protected:
+  bool English() const { return std::string(GetParam()) == "English"; }
+};
+
+// In either language every caption keeps its top and its right edge and
+// grows to the left where its text needs more room; its ink fits its box,
+// the box stays inside the window and clear of every other control, and a
+// check box moves with its caption, the two staying in one column.
+TEST_P(WindowIn, CaptionsFitAndStayClearOfTheControls) {
+  std::optional<ScopedLanguage> language;
+  if (English()) language.emplace(test::English());
+  TestWindow t;
+  t.Window->show();
+  for (const CaptionPlace& c : kCaptionPlaces) {
+    SCOPED_TRACE(c.name);
+    auto* label = t.Control<QLabel>(c.name);
+    const QRect box = label->geometry();
+    EXPECT_EQ(box.top(), c.home.top());
+    EXPECT_EQ(box.height(), c.home.height());
+    EXPECT_EQ(box.right(), c.home.right());
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.left(), c.home.left());
+    EXPECT_GE(label->font().pixelSize(), 9) << "too small to read";
+    // Whatever faces this machine has, the ink of the caption fits its box
+    // and every character of it has a face that draws it.
+    const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
+    EXPECT_LE(ink.right(), label->width());
+    EXPECT_GE(ink.left(), 0);
+    const QRawFont japanese = QRawFont::fromFont(label->font(), QFontDatabase::Japanese);
+    const QRawFont latin = QRawFont::fromFont(label->font(), QFontDatabase::Latin);
+    for (const QChar ch : label->text()) {
+      if (ch.isSpace()) continue;
+      EXPECT_TRUE(japanese.supportsCharacter(ch) || latin.supportsCharacter(ch))
+          << "no face for U+" << std::hex << int{ch.unicode()};
+    }
+    for (QWidget* other : t.Window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other == label || !other->isVisible()) continue;
+      EXPECT_FALSE(box.intersects(other->geometry())) << "over " << other->objectName().toStdString();
+    }
+  }
+  auto* strip = t.Control<QCheckBox>("answerStripBox");
+  auto* boxes = t.Control<QCheckBox>("answerBoxesBox");
+  EXPECT_EQ(strip->x(), boxes->x()) << "the check boxes stand in one column";
+  EXPECT_EQ(strip->y(), 59);
+  EXPECT_EQ(boxes->y(), 84);
+  EXPECT_GE(strip->x(), 0);
+  for (const auto& [box, label] : {std::pair{strip, "answerStripLabel"}, {boxes, "answerBoxesLabel"}}) {
+    const int gap = t.Control<QLabel>(label)->x() - box->geometry().right();
+    EXPECT_GT(gap, 0) << label;
+    EXPECT_LE(gap, 10) << label << " stands away from its check box";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowIn, ::testing::Values("Japanese", "English"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(Window, InEnglishTheCaptionsAreEnglishAndTheCommandsKeepTheirNames) {
+  const ScopedLanguage english(English());
+  TestWindow t;
+  // clang-format off
+  const std::pair<const char*, QString> captions[] = {
+      {"sheetCountLabel", QStringLiteral("Sheets")},
+      {"answerStripLabel", QStringLiteral("With answers")},
+      {"answerBoxesLabel", QStringLiteral("Answer boxes")},
+      {"glyphTuneLabel", QStringLiteral("Problem digit size")},
+      {"answerTuneLabel", QStringLiteral("Answer digit size")},
+  };
+  // clang-format on
+  for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
+  EXPECT_EQ(t.Control<QPushButton>("goButton")->text(), QStringLiteral("GO"));
+  EXPECT_EQ(t.Control<QPushButton>("printerSetupButton")->text(), QStringLiteral("printersetup"));
+  EXPECT_EQ(t.Control<QLabel>("infoLabel")->text(), t.Window->windowTitle());
 }
 
 TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {

@@ -32,8 +32,9 @@ check_tree "$root/usr" "$id" "$version" "$sizes"
 [ -s "$root/usr/share/doc/numoria/copyright" ] || fail "no usr/share/doc/numoria/copyright"
 grep -q '^License: OFL-1.1' "$root/usr/share/doc/numoria/copyright" || fail "copyright: no licence stanza for the glyph font"
 
-# Dependencies: the runtime packages the program and its window need, each
-# satisfied by a package installed here.
+# Dependencies: the runtime packages the program and its window need (Qt's
+# translations among them, for Qt's dialogs in Japanese), each satisfied by a
+# package installed here.
 depends=$(field Depends)
 note "Depends: $depends"
 declare -A named=()
@@ -56,7 +57,8 @@ for rel in "${relations[@]}"; do
   done
   [ $ok = 1 ] || fail "dependency not satisfied on this system: $rel"
 done
-for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2 fonts-ipafont-gothic libc6 libstdc++6; do
+for pkg in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2 fonts-ipafont-gothic qt6-translations-l10n \
+  libc6 libstdc++6; do
   [ -n "${named[$pkg]:-}" ] || fail "Depends does not name $pkg"
 done
 

@@ -28,7 +28,8 @@ if [ $rc -ne 0 ]; then
 fi
 installs=$(grep -c '^Inst ' <<<"$plan")
 echo "apt would install $installs packages, among them:"
-grep -E '^Inst (numoria|fonts-ipafont-gothic|libqt6(core|gui|widgets|printsupport)6|libcups2) ' <<<"$plan"
-for p in numoria fonts-ipafont-gothic libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2; do
+grep -E '^Inst (numoria|fonts-ipafont-gothic|qt6-translations-l10n|libqt6(core|gui|widgets|printsupport)6|libcups2) ' <<<"$plan"
+for p in numoria fonts-ipafont-gothic qt6-translations-l10n libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+  libcups2; do
   grep -q "^Inst $p " <<<"$plan" || { echo "FAIL: $p would not be installed" >&2; exit 1; }
 done
