@@ -13,6 +13,7 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   setAccelerated(false);
   setValue(value);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::textChanged);
 }
 
 std::optional<std::int32_t> SpinEdit::ParseWholeNumber(const QString& text) {
@@ -45,6 +46,8 @@ int SpinEdit::commit() {
   if (v < minimum_ || v > maximum_) setValue(v);
   return value();
 }
+
+int SpinEdit::boundedValue() const { return std::clamp(value(), minimum_, maximum_); }
 
 void SpinEdit::stepBy(int steps) {
   const std::int64_t next = std::int64_t{value()} + steps;
