@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include <QScreen>
 
 #include "app/picture_button.h"
+#include "app/sheet_miniature.h"
+#include "app/sheet_preview_window.h"
 #include "app/spin_edit.h"
 #include "app/version.h"
 #include "problems/classifier.h"
@@ -157,12 +160,26 @@ void MainWindow::Build() {
     l->setFocusPolicy(Qt::NoFocus);
   }
 
+  // The miniature fills the navy below the information line.
+  sheetMiniature_ = new SheetMiniature(glyphs_, samples_, this);
+  sheetMiniature_->setObjectName(QStringLiteral("sheetMiniature"));
+  sheetMiniature_->setGeometry(8, 200, 280, 189);
+  sheetMiniature_->setSetup(CurrentSheetSetup());
+
   QWidget* order[] = {sheetCountEdit_, printerSetupButton_, answerStripBox_, goButton_,
-                      glyphTuneEdit_,  answerTuneEdit_,     answerBoxesBox_};
+                      glyphTuneEdit_,  answerTuneEdit_,     answerBoxesBox_, sheetMiniature_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(goButton_, &QPushButton::clicked, this, &MainWindow::onGo);
   connect(printerSetupButton_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
+  // The pictures of the sheet follow every setting GO reads, while typing too.
+  for (SpinEdit* spin : {glyphTuneEdit_, answerTuneEdit_}) {
+    connect(spin, &SpinEdit::textChanged, this, &MainWindow::OnSheetSetupChanged);
+  }
+  for (QCheckBox* box : {answerStripBox_, answerBoxesBox_}) {
+    connect(box, &QCheckBox::toggled, this, &MainWindow::OnSheetSetupChanged);
+  }
+  connect(sheetMiniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
 
   BuildDeveloperPanel();
 }
@@ -199,6 +216,58 @@ PrintSettings MainWindow::Settings() const {
           .AnswerTune = answerTuneEdit_->value(),
           .AnswerStrip = answerStripBox_->isChecked(),
           .AnswerBoxes = answerBoxesBox_->isChecked()};
+}
+
+SheetSetup MainWindow::CurrentSheetSetup() const {
+  return {.Paper = paper_,
+          .GlyphTune = glyphTuneEdit_->boundedValue(),
+          .AnswerTune = answerTuneEdit_->boundedValue(),
+          .Options = {.AnswerStrip = answerStripBox_->isChecked(), .AnswerBoxes = answerBoxesBox_->isChecked()}};
+}
+
+QPageLayout MainWindow::StartingPaper() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+void MainWindow::onPaperChanged(const QPageLayout& paper) {
+  if (!paper.isValid()) return;
+  paper_ = paper;
+  OnSheetSetupChanged();
+}
+
+void MainWindow::OnSheetSetupChanged() {
+  const SheetSetup setup = CurrentSheetSetup();
+  sheetMiniature_->setSetup(setup);
+  if (previewWindow_) previewWindow_->setSetup(setup);
+}
+
+void MainWindow::onShowPreview() {
+  if (!previewWindow_) {
+    previewWindow_ = new SheetPreviewWindow(glyphs_, samples_, this);
+    previewWindow_->setWindowIcon(windowIcon());
+    connect(previewWindow_, &SheetPreviewWindow::sampleChanged, sheetMiniature_, &SheetMiniature::setSampleIndex);
+    // Beside the main window where the screen has room for it.
+    const QRect frame = frameGeometry();
+    if (const QScreen* screen = this->screen()) {
+      const QRect available = screen->availableGeometry();
+      QPoint at(frame.right() + 8, available.top() + (available.height() - previewWindow_->height()) / 2);
+      if (at.x() + previewWindow_->width() > available.right()) {
+        at.setX(available.left() + (available.width() - previewWindow_->width()) / 2);
+      }
+      previewWindow_->move(at);
+    }
+  }
+  previewWindow_->setSetup(CurrentSheetSetup());
+  previewWindow_->setSampleIndex(sheetMiniature_->sampleIndex());
+  previewWindow_->show();
+  previewWindow_->raise();
+  previewWindow_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window ends the program: the preview goes with it.
+  if (previewWindow_) previewWindow_->close();
+  QWidget::closeEvent(event);
 }
 
 void MainWindow::onGo() {
