@@ -239,7 +239,7 @@ void SheetPreviewWindow::Build() {
   setTabOrder(scrollArea_, closeButton_);
 
   // Wide enough for an A4 sheet at 100 %, as tall as the screen allows.
-  QSize size(860, 940);
+  QSize size(880, 940);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
   }
