@@ -117,22 +117,24 @@ void SheetPreviewWindow::Build() {
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
   };
-  const auto makeLabel = [this](const char* name, const QString& accessibleName) {
+  // A label's text is what a screen reader reads as its name; the
+  // description says what the text is about.
+  const auto makeLabel = [this](const char* name, const QString& description) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setAccessibleName(accessibleName);
+    label->setAccessibleDescription(description);
     return label;
   };
 
   previousSampleButton_ = makeButton("previousSampleButton", tr("< Previous sample"), tr("Previous sample sheet"),
                                      tr("Show the sample sheet before this one"));
-  sampleLabel_ = makeLabel("sampleLabel", tr("Sample sheet shown"));
+  sampleLabel_ = makeLabel("sampleLabel", tr("Which sample sheet is shown"));
   nextSampleButton_ = makeButton("nextSampleButton", tr("Next sample >"), tr("Next sample sheet"),
                                  tr("Show the next of the 36 sample sheets"));
-  paperLabel_ = makeLabel("paperLabel", tr("Paper"));
+  paperLabel_ = makeLabel("paperLabel", tr("The paper GO prints on"));
   zoomOutButton_ = makeButton("zoomOutButton", tr("Zoom out"), tr("Zoom out"), tr("Show the sheet smaller (Ctrl+-)"));
-  zoomLabel_ = makeLabel("zoomLabel", tr("Zoom"));
+  zoomLabel_ = makeLabel("zoomLabel", tr("The size of the sheet on the screen"));
   zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
   zoomLabel_->setAlignment(Qt::AlignCenter);
   zoomInButton_ = makeButton("zoomInButton", tr("Zoom in"), tr("Zoom in"), tr("Show the sheet larger (Ctrl++)"));
@@ -186,7 +188,7 @@ void SheetPreviewWindow::Build() {
   overlapNote_->setObjectName(QStringLiteral("overlapNote"));
   overlapNote_->setTextFormat(Qt::PlainText);
   overlapNote_->setWordWrap(true);
-  overlapNote_->setAccessibleName(tr("Warning"));
+  overlapNote_->setAccessibleDescription(tr("Warning"));
   QFont bold = overlapNote_->font();
   bold.setBold(true);
   overlapNote_->setFont(bold);
@@ -419,7 +421,7 @@ void SheetPreviewWindow::UpdateTexts() {
   } else if (found.Answers) {
     advice = tr("Choose a smaller answer size fine-tune.");
   } else {
-    advice = tr("Turn the answer frames off, or choose larger paper.");
+    advice = tr("Turn the answer frames off, or choose other paper.");
   }
   const QString where =
       here.Any()
