@@ -109,7 +109,11 @@ void AppPrinter::Adopt() {
   emit paperChanged(Paper());
 }
 
-QPageLayout AppPrinter::Paper() const { return printer_ ? printer_->pageLayout() : A4Portrait(); }
+QPageLayout AppPrinter::PaperWithoutPrinter() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+QPageLayout AppPrinter::Paper() const { return printer_ ? printer_->pageLayout() : PaperWithoutPrinter(); }
 
 PrintTarget AppPrinter::Target() const {
   PrintTarget t;

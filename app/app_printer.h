@@ -44,8 +44,11 @@ class AppPrinter : public QObject {
   // that can take long.
   QPrinter& Get();
 
-  // The paper in force (A4 portrait until the printer is made).
+  // The paper in force (PaperWithoutPrinter() until the printer is made).
   QPageLayout Paper() const;
+  // A4 portrait with the margins of Qt's PDF output: the paper with no
+  // printer at all.
+  static QPageLayout PaperWithoutPrinter();
   // Where and how a run started now would print.
   PrintTarget Target() const;
 

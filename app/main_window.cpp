@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include "app/print_messages.h"
 #include "app/print_task.h"
 #include "app/queue_device.h"
+#include "app/sheet_miniature.h"
+#include "app/sheet_preview_window.h"
 #include "app/spin_edit.h"
 #include "app/version.h"
 #include "problems/classifier.h"
@@ -155,6 +158,8 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
   // The printer is made in the background; a run waiting for it starts as
   // soon as it is there, or gives up when the print service takes too long.
   printer_wait_.setSingleShot(true);
+  // The miniature and the preview show the paper in force, as it comes.
+  connect(&printer_, &AppPrinter::paperChanged, this, &MainWindow::onPaperChanged);
   connect(&printer_, &AppPrinter::ready, this, [this] {
     if (busy_ && !run_ && printer_wait_.isActive()) LaunchRun();
   });
@@ -245,12 +250,26 @@ void MainWindow::Build() {
     l->setFocusPolicy(Qt::NoFocus);
   }
 
+  // The miniature fills the navy below the information line.
+  sheetMiniature_ = new SheetMiniature(glyphs_, samples_, this);
+  sheetMiniature_->setObjectName(QStringLiteral("sheetMiniature"));
+  sheetMiniature_->setGeometry(8, 200, 280, 189);
+  sheetMiniature_->setSetup(CurrentSheetSetup());
+
   QWidget* order[] = {sheetCountEdit_, printerSetupButton_, answerStripBox_, goButton_,
-                      glyphTuneEdit_,  answerTuneEdit_,     answerBoxesBox_};
+                      glyphTuneEdit_,  answerTuneEdit_,     answerBoxesBox_, sheetMiniature_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(goButton_, &QPushButton::clicked, this, &MainWindow::onGo);
   connect(printerSetupButton_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
+  // The pictures of the sheet follow every setting GO reads, while typing too.
+  for (SpinEdit* spin : {glyphTuneEdit_, answerTuneEdit_}) {
+    connect(spin, &SpinEdit::textChanged, this, &MainWindow::OnSheetSetupChanged);
+  }
+  for (QCheckBox* box : {answerStripBox_, answerBoxesBox_}) {
+    connect(box, &QCheckBox::toggled, this, &MainWindow::OnSheetSetupChanged);
+  }
+  connect(sheetMiniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
 
   BuildDeveloperPanel();
 }
@@ -287,6 +306,56 @@ PrintSettings MainWindow::Settings() const {
           .AnswerTune = answerTuneEdit_->value(),
           .AnswerStrip = answerStripBox_->isChecked(),
           .AnswerBoxes = answerBoxesBox_->isChecked()};
+}
+
+SheetSetup MainWindow::CurrentSheetSetup() const {
+  return {.Paper = paper_,
+          .GlyphTune = glyphTuneEdit_->boundedValue(),
+          .AnswerTune = answerTuneEdit_->boundedValue(),
+          .Options = {.AnswerStrip = answerStripBox_->isChecked(), .AnswerBoxes = answerBoxesBox_->isChecked()}};
+}
+
+QPageLayout MainWindow::StartingPaper() { return AppPrinter::PaperWithoutPrinter(); }
+
+void MainWindow::onPaperChanged(const QPageLayout& paper) {
+  if (!paper.isValid()) return;
+  paper_ = paper;
+  OnSheetSetupChanged();
+}
+
+void MainWindow::OnSheetSetupChanged() {
+  const SheetSetup setup = CurrentSheetSetup();
+  sheetMiniature_->setSetup(setup);
+  if (previewWindow_) previewWindow_->setSetup(setup);
+}
+
+void MainWindow::onShowPreview() {
+  if (!previewWindow_) {
+    previewWindow_ = new SheetPreviewWindow(glyphs_, samples_, this);
+    previewWindow_->setWindowIcon(windowIcon());
+    connect(previewWindow_, &SheetPreviewWindow::sampleChanged, sheetMiniature_, &SheetMiniature::setSampleIndex);
+    // Beside the main window where the screen has room for it.
+    const QRect frame = frameGeometry();
+    if (const QScreen* screen = this->screen()) {
+      const QRect available = screen->availableGeometry();
+      QPoint at(frame.right() + 8, available.top() + (available.height() - previewWindow_->height()) / 2);
+      if (at.x() + previewWindow_->width() > available.right()) {
+        at.setX(available.left() + (available.width() - previewWindow_->width()) / 2);
+      }
+      previewWindow_->move(at);
+    }
+  }
+  previewWindow_->setSetup(CurrentSheetSetup());
+  previewWindow_->setSampleIndex(sheetMiniature_->sampleIndex());
+  previewWindow_->show();
+  previewWindow_->raise();
+  previewWindow_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window ends the program: the preview goes with it.
+  if (previewWindow_) previewWindow_->close();
+  QWidget::closeEvent(event);
 }
 
 void MainWindow::onGo() {

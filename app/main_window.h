@@ -1,6 +1,7 @@
 #pragma once
 // MainWindow: the program's one window, its five settings and its commands.
 
+#include <QPageLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,9 +15,11 @@
 #include "app/print_device.h"
 #include "app/print_run.h"
 #include "app/print_target.h"
+#include "app/sample_sheets.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
+#include "render/paper_image.h"
 
 class QCheckBox;
 class QLabel;
@@ -28,6 +31,8 @@ namespace numoria {
 
 class PictureButton;
 class PrintTask;
+class SheetMiniature;
+class SheetPreviewWindow;
 class SpinEdit;
 
 // What the window works with. Left empty, it makes its own: a random source
@@ -58,6 +63,14 @@ class MainWindow : public QWidget {
 
   // The settings as GO reads them.
   PrintSettings Settings() const;
+  // The sheet as GO would print it now: the paper in force, and the settings
+  // as GO would read them (a value being typed counts as leaving its field
+  // would make it).
+  SheetSetup CurrentSheetSetup() const;
+  // The paper the pictures of the sheet show until onPaperChanged is called:
+  // A4 portrait with the margins of a high-resolution QPrinter printing to a
+  // PDF file (10 points on every side).
+  static QPageLayout StartingPaper();
 
   ProblemStore& Store() { return *store_; }
   AppPrinter& Printer() { return printer_; }
@@ -75,6 +88,13 @@ class MainWindow : public QWidget {
   void onGo();
   // printersetup: the system's print dialog on the application's printer.
   void onPrinterSetup();
+  // The paper GO prints on changed (a printer or paper chosen, or the
+  // printer's own paper learned): its size, orientation and printable
+  // margins. The miniature and an open preview show it from now on. A layout
+  // that is not valid is ignored.
+  void onPaperChanged(const QPageLayout& paper);
+  // Opens the preview of the sheet (or brings it to the front).
+  void onShowPreview();
 
   // The hidden developer panel's operations.
   void onGenerate();    // the generation pass
@@ -95,7 +115,13 @@ class MainWindow : public QWidget {
   void CloseProgress();
   void SetBusy(bool busy);
   void RefreshCounters();
+  // Hands the sheet's setup to the miniature and the preview.
+  void OnSheetSetupChanged();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
   const GlyphStore& glyphs_;
   Services services_;
   std::unique_ptr<RandomSource> random_;
@@ -124,6 +150,12 @@ class MainWindow : public QWidget {
   QLabel* answerTuneLabel_ = nullptr;
   SpinEdit* answerTuneEdit_ = nullptr;
   QLabel* infoLabel_ = nullptr;
+  // Below the information line: one sample sheet as GO would print it now;
+  // it opens the preview.
+  SheetMiniature* sheetMiniature_ = nullptr;
+  SheetPreviewWindow* previewWindow_ = nullptr;  // made when first opened
+  SampleSheets samples_;
+  QPageLayout paper_ = StartingPaper();
   // The hidden developer panel: the running count of each problem type
   // (type 14 shares the field of type 13).
   std::array<QLineEdit*, ProblemStore::kCounterBoxes> typeCounterFields_{};

@@ -33,6 +33,7 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)
   // Ask the input method for numbers; the fine-tunes take a sign as well.
   setInputMethodHints(minimum < 0 ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
   setValue(value);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::textChanged);
 }
 
 std::optional<std::int32_t> SpinEdit::ParseWholeNumber(const QString& text) {
@@ -66,6 +67,8 @@ int SpinEdit::commit() {
   if (text() != shown) lineEdit()->setText(shown);
   return v;
 }
+
+int SpinEdit::boundedValue() const { return std::clamp(value(), minimum_, maximum_); }
 
 void SpinEdit::stepBy(int steps) {
   const std::int64_t next = std::int64_t{value()} + steps;

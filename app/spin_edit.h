@@ -39,6 +39,9 @@ class SpinEdit : public QAbstractSpinBox {
   // What leaving the field does: the text becomes the value GO reads (a value
   // outside the range the nearer bound). Returns that value.
   int commit();
+  // The value leaving the field would give, without touching the text: the
+  // value limited to the range.
+  int boundedValue() const;
 
   // The whole number in `text`, saturated to 32 bits; nothing when the text
   // is not a whole number.
@@ -47,6 +50,10 @@ class SpinEdit : public QAbstractSpinBox {
   void stepBy(int steps) override;
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
+
+ signals:
+  // The text changed, by typing, stepping or being rewritten.
+  void textChanged(const QString& text);
 
  protected:
   StepEnabled stepEnabled() const override;

@@ -11,6 +11,7 @@ namespace numoria {
 struct SheetOptions {
   bool AnswerStrip = true;   // print the answers along the bottom edge
   bool AnswerBoxes = false;  // draw a box beside every problem
+  friend bool operator==(const SheetOptions&, const SheetOptions&) = default;
 };
 
 // Draws sheet `sheet` onto `canvas`, whose coordinates are the printable

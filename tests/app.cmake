@@ -1,7 +1,7 @@
-# The window, its spin edits, GO and printer setup, its languages, and
-# printing to PDF files, headless. Nothing here reaches a print spooler:
-# libcups is pointed at a socket that does not exist and at no D-Bus, so Qt
-# sees no printer at all.
+# The window, its spin edits, GO and printer setup, its languages, printing
+# to PDF files, the miniature of the sheet and the preview window, headless.
+# Nothing here reaches a print spooler: libcups is pointed at a socket that
+# does not exist and at no D-Bus, so Qt sees no printer at all.
 set(_headless_env "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent")
 add_executable(numoria_app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app/window_test.cpp
@@ -13,6 +13,8 @@ add_executable(numoria_app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app/messages_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/translation_files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/sheet_miniature_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/sheet_preview_test.cpp
 )
 target_link_libraries(numoria_app_tests PRIVATE numoria_test_support numoria_app_pictures numoria_app_test_main)
 target_compile_definitions(numoria_app_tests PRIVATE NUMORIA_TS_DIR="${PROJECT_SOURCE_DIR}/app/i18n")

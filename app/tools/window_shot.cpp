@@ -1,4 +1,5 @@
-// Saves a picture of the main window as it starts: numoria-window-shot OUT.png
+// Saves pictures of the main window as it starts, and of its preview window:
+//   numoria-window-shot WINDOW.png [PREVIEW.png]
 // It speaks the language the program would (LANG=en_US.UTF-8 for English).
 
 #include <QApplication>
@@ -6,12 +7,14 @@
 
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/sheet_miniature.h"
+#include "app/sheet_preview_window.h"
 #include "render/glyphs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    qWarning("usage: numoria-window-shot OUT.png");
+    qWarning("usage: numoria-window-shot WINDOW.png [PREVIEW.png]");
     return 2;
   }
   const numoria::Translations translations(numoria::ChooseLocale(QLocale::system().uiLanguages()));
@@ -19,5 +22,13 @@ int main(int argc, char** argv) {
   numoria::MainWindow window(glyphs);
   window.show();
   QApplication::processEvents();
-  return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  // The miniature draws its sheet just after the window's first paint.
+  window.findChild<numoria::SheetMiniature*>()->paperImage();
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
+  if (argc < 3) return 0;
+  window.onShowPreview();
+  auto* preview = window.findChild<numoria::SheetPreviewWindow*>();
+  QApplication::processEvents();
+  preview->refreshNow();
+  return preview->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

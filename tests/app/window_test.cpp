@@ -233,8 +233,8 @@ TEST(Window, InEnglishTheCaptionsAreEnglishAndTheCommandsKeepTheirNames) {
 TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
   TestWindow t;
   t.ShowActive();
-  const char* order[] = {"sheetCountEdit", "printerSetupButton", "answerStripBox", "goButton",
-                         "glyphTuneEdit",  "answerTuneEdit",     "answerBoxesBox", "sheetCountEdit"};
+  const char* order[] = {"sheetCountEdit", "printerSetupButton", "answerStripBox", "goButton",      "glyphTuneEdit",
+                         "answerTuneEdit", "answerBoxesBox",     "sheetMiniature", "sheetCountEdit"};
   t.Control<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(t.Control<QWidget>(order[0])->hasFocus());
   for (std::size_t i = 1; i < std::size(order); ++i) {

@@ -3,6 +3,14 @@
 #include <QImage>
 #include <sstream>
 
+namespace numoria {
+
+void PrintTo(const DeviceRect& rect, std::ostream* os) {
+  *os << "{" << rect.Left << "," << rect.Top << "," << rect.Right << "," << rect.Bottom << "}";
+}
+
+}  // namespace numoria
+
 namespace numoria::test {
 
 FakeGlyphs::FakeGlyphs()

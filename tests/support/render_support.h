@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 #include "render/page_metrics.h"
 #include "render/recording_canvas.h"
 #include "render/renderer.h"
+
+namespace numoria {
+
+// How GoogleTest prints a rectangle: {left,top,right,bottom}.
+void PrintTo(const DeviceRect& rect, std::ostream* os);
+
+}  // namespace numoria
 
 namespace numoria::test {
 

@@ -1,0 +1,111 @@
+#pragma once
+// The preview: one sample sheet at a readable size, in a window of its own.
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "app/sample_sheets.h"
+#include "render/glyphs.h"
+#include "render/overlap.h"
+#include "render/paper_image.h"
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class QPushButton;
+
+namespace numoria {
+
+class PaperView;
+
+// Shows a sample sheet as GO would print it with the setup it is given, the
+// paper in its true proportions: fitted to the window, at its true size on
+// the screen (100 %), or larger. Steps through the 36 sample sheets, says
+// that GO prints new problems, and says in one line where the layout runs
+// into itself, marking those places in red on the sheet.
+//
+// It draws only while it is shown; a change of the setup while it is shown
+// is drawn once the events waiting have been handled.
+class SheetPreviewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  SheetPreviewWindow(const GlyphStore& glyphs, SampleSheets& samples, QWidget* parent = nullptr);
+  ~SheetPreviewWindow() override;
+
+  void setSetup(const SheetSetup& setup);
+  const SheetSetup& setup() const { return setup_; }
+  // Which sample sheet it shows (0..35).
+  void setSampleIndex(int index);
+  int sampleIndex() const { return sample_; }
+
+  // The paper's size on the screen against its true size: 1.0 is 100 %.
+  double zoom() const;
+  bool fitsWindow() const { return fit_; }
+  // The zoom steps that zoomIn and zoomOut go through.
+  static const std::vector<double>& ZoomSteps();
+  // The paper's size on the screen now.
+  QSize paperSize() const;
+
+  // Brings the picture and the notes up to date now, if a change is waiting.
+  void refreshNow();
+
+ public slots:
+  void showNextSample();
+  void showPreviousSample();
+  void zoomIn();
+  void zoomOut();
+  void fitToWindow();
+  void showActualSize();
+
+ signals:
+  // The sheet shown changed, by the buttons or by setSampleIndex.
+  void sampleChanged(int index);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Build();
+  void SetZoom(double zoom);
+  double FitZoom() const;
+  // The paper's size in screen pixels at zoom 1.
+  QSizeF TruePaperSize() const;
+  void ScheduleRefresh();
+  void Refresh();
+  void CheckOverlaps();
+  void UpdateTexts();
+
+  GlyphTables tables_;
+  SampleSheets& samples_;
+  SheetSetup setup_;
+  int sample_ = 0;
+  bool fit_ = true;
+  double zoom_ = 1.0;  // while not fitting
+  // What overlaps on each sample sheet with the current setup; empty until
+  // checked.
+  std::vector<SheetOverlaps> overlaps_;
+  bool pictureStale_ = true;
+  QTimer refreshTimer_;
+
+  QToolButton* previousSampleButton_ = nullptr;
+  QLabel* sampleLabel_ = nullptr;
+  QToolButton* nextSampleButton_ = nullptr;
+  QLabel* paperLabel_ = nullptr;
+  QToolButton* zoomOutButton_ = nullptr;
+  QLabel* zoomLabel_ = nullptr;
+  QToolButton* zoomInButton_ = nullptr;
+  QToolButton* fitButton_ = nullptr;
+  QToolButton* actualSizeButton_ = nullptr;
+  QScrollArea* scrollArea_ = nullptr;
+  PaperView* paperView_ = nullptr;
+  QLabel* sampleNote_ = nullptr;
+  QWidget* overlapBar_ = nullptr;
+  QLabel* overlapNote_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+};
+
+}  // namespace numoria

@@ -1,0 +1,80 @@
+#pragma once
+// Where a drawn sheet runs into itself, found from its drawing operations
+// alone (what a RecordingCanvas keeps): the rectangle of every picture and
+// the stroke of every line. Nothing is measured from pixels.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "render/canvas.h"
+#include "render/glyphs.h"
+#include "render/page_metrics.h"
+#include "render/recording_canvas.h"
+
+namespace numoria {
+
+// One mark as the eye sees it on the paper.
+struct SheetMark {
+  enum class Kind {
+    Picture,  // one picture in one rectangle, however often it was stamped there
+    Line,     // one straight line after a move (a fraction bar)
+    Outline,  // lines drawn on from one another after one move (an answer box)
+  };
+  Kind Shape = Kind::Picture;
+  GlyphId Glyph{};          // for a picture
+  std::size_t FirstOp = 0;  // the operation that began the mark
+  // The area the mark covers: a picture's rectangle; one stroke per line; or,
+  // for a closed outline (its last line ends where its first began), the
+  // whole rectangle around it, inside included, since an answer box is room
+  // kept free for the pupil's answer.
+  std::vector<DeviceRect> Parts;
+  DeviceRect Bounds{};  // around every part
+};
+
+// The area a line from (x0, y0) to (x1, y1) with a pen `width` units wide
+// covers. A horizontal or vertical line has flat ends, so it covers exactly
+// its length, and the pen's width is centred on it the way the printer fills
+// it (y - width / 2 up to y - width / 2 + width for a horizontal line). An end
+// where the line joins another line of its outline runs on by half the width,
+// so that the corner is covered (a mitre join). A slanted line, which no sheet
+// draws, counts as the rectangle around its stroke. A width below 1 draws as 1.
+DeviceRect LineStroke(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t width,
+                      bool joinedAtStart, bool joinedAtEnd);
+
+// The marks of a drawing, in drawing order. A picture stamped again into the
+// same rectangle adds no mark; a line drawn on from the previous line, with no
+// move or picture between them, belongs to the same outline; the pen width in
+// force when a line is drawn is its width.
+std::vector<SheetMark> CollectMarks(const std::vector<CanvasOp>& ops);
+
+// Two marks overlap when some part of one and some part of the other have an
+// area in common. Marks that only touch (one ends where the other begins) do
+// not overlap, and the lines of one outline never overlap each other.
+struct MarkOverlap {
+  std::size_t First = 0;  // indexes into the marks; First < Second
+  std::size_t Second = 0;
+  DeviceRect Shared{};  // around every area the two have in common
+};
+
+// Every overlapping pair of marks, ordered by First, then Second.
+std::vector<MarkOverlap> FindOverlaps(const std::vector<SheetMark>& marks);
+
+// Which parts of a sheet run into each other, and where.
+struct SheetOverlaps {
+  bool Problems = false;            // problems (or their circled numbers, or the header) run into each other
+  bool Answers = false;             // an answer in the strip runs into another answer or into a problem
+  bool FramesOverProblems = false;  // a problem, a circled number or an answer reaches into an answer box
+  bool FramesOverFrames = false;    // two answer boxes run into each other
+  std::vector<DeviceRect> Places;   // the shared areas, in the sheet's device units
+  bool Any() const { return !Places.empty(); }
+};
+
+// Sorts the overlaps of a drawn sheet by the parts of the sheet they are in.
+// A mark belongs to the answer strip when it begins below the problem grid
+// (GridTop + 7 rows): the strip's line lies at least half a margin below the
+// grid and nothing of the strip rises a fifth of a margin above its line,
+// while every problem's marks begin near its row's top edge.
+SheetOverlaps FindSheetOverlaps(const std::vector<CanvasOp>& ops, const PageMetrics& metrics);
+
+}  // namespace numoria
