@@ -15,22 +15,31 @@ namespace {
 // in the printer's properties (name/value pairs).
 constexpr auto kCupsOptionsKey = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
 
-QPageLayout A4Portrait() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)); }
-
 }  // namespace
 
 // What the making thread and the window share. The thread may outlive the
-// window (a print service that never answers); then it throws its printer
+// window (a print service that never answers); then it throws its printers
 // away itself.
 struct AppPrinter::Maker {
   std::mutex mutex;
-  std::condition_variable done_changed;
+  std::condition_variable changed;
   bool started = false;
-  bool done = false;
+  bool done = false;      // the printers are made
+  bool finished = false;  // the thread is over
   bool abandoned = false;
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<QPrinter> pdf_engine;
 };
+
+namespace {
+
+// How long a window that closes waits for the printers still being made: the
+// thread must not be left making a QPrinter while the application goes away.
+// Only a print service that hangs takes longer; then the thread is left to
+// the end of the program.
+constexpr std::chrono::seconds kFarewellWait(5);
+
+}  // namespace
 
 void UseDefaultPaper(QPrinter& printer) {
   QPageSize paper(QPageSize::A4);
@@ -45,8 +54,9 @@ void UseDefaultPaper(QPrinter& printer) {
 AppPrinter::AppPrinter(QObject* parent) : QObject(parent), maker_(std::make_shared<Maker>()) {}
 
 AppPrinter::~AppPrinter() {
-  const std::lock_guard lock(maker_->mutex);
+  std::unique_lock lock(maker_->mutex);
   maker_->abandoned = true;
+  maker_->changed.wait_for(lock, kFarewellWait, [this] { return !maker_->started || maker_->finished; });
 }
 
 void AppPrinter::Start() {
@@ -60,24 +70,33 @@ void AppPrinter::Start() {
     UseDefaultPaper(*printer);
     auto pdf_engine = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf_engine->setOutputFormat(QPrinter::PdfFormat);
-    std::unique_lock lock(maker->mutex);
-    if (maker->abandoned) return;  // the printers go with this thread
-    maker->printer = std::move(printer);
-    maker->pdf_engine = std::move(pdf_engine);
-    maker->done = true;
-    maker->done_changed.notify_all();
-    lock.unlock();
-    // Hand the printer over on the window's thread. Whether the window still
-    // exists is asked there, under the lock, before `self` is touched.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [maker, self] {
-          std::unique_lock inner(maker->mutex);
-          if (maker->abandoned) return;
-          inner.unlock();
-          self->Adopt();
-        },
-        Qt::QueuedConnection);
+    {
+      const std::lock_guard lock(maker->mutex);
+      if (!maker->abandoned) {
+        maker->printer = std::move(printer);
+        maker->pdf_engine = std::move(pdf_engine);
+        maker->done = true;
+        maker->changed.notify_all();
+        // Hand the printers over on the window's thread. Whether the window
+        // still exists is asked there, under the lock, before `self` is
+        // touched.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [maker, self] {
+              std::unique_lock inner(maker->mutex);
+              if (maker->abandoned) return;
+              inner.unlock();
+              self->Adopt();
+            },
+            Qt::QueuedConnection);
+      }
+    }
+    // Printers nobody wants any more go here, before the thread says it is over.
+    printer.reset();
+    pdf_engine.reset();
+    const std::lock_guard lock(maker->mutex);
+    maker->finished = true;
+    maker->changed.notify_all();
   }).detach();
 }
 
@@ -85,7 +104,7 @@ bool AppPrinter::WaitUntilReady(std::chrono::milliseconds limit) {
   if (!Ready()) {
     Start();
     std::unique_lock lock(maker_->mutex);
-    if (!maker_->done_changed.wait_for(lock, limit, [this] { return maker_->done; })) return false;
+    if (!maker_->changed.wait_for(lock, limit, [this] { return maker_->done; })) return false;
     lock.unlock();
     Adopt();
   }

@@ -318,7 +318,9 @@ SheetSetup MainWindow::CurrentSheetSetup() const {
 QPageLayout MainWindow::StartingPaper() { return AppPrinter::PaperWithoutPrinter(); }
 
 void MainWindow::onPaperChanged(const QPageLayout& paper) {
-  if (!paper.isValid()) return;
+  // The same paper again (the printer made with the paper shown until then,
+  // a printer setup that changed something else) changes nothing.
+  if (!paper.isValid() || paper.isEquivalentTo(paper_)) return;
   paper_ = paper;
   OnSheetSetupChanged();
 }

@@ -1,5 +1,7 @@
 #include "app/queue_device.h"
 
+#include <QCoreApplication>
+
 namespace numoria {
 
 QueueDevice::QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit)
@@ -10,7 +12,8 @@ QueueDevice::~QueueDevice() {
 }
 
 QString QueueDevice::JobName(int sheet, int count) {
-  return QStringLiteral("Numoria worksheet %1 of %2").arg(sheet + 1).arg(count);
+  return QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2")
+      .arg(QString::number(sheet + 1), QString::number(count));
 }
 
 Canvas* QueueDevice::BeginJob(int sheet, int count) {

@@ -409,19 +409,19 @@ void SheetPreviewWindow::UpdateTexts() {
     overlapBar_->hide();
     return;
   }
-  // What helps: a smaller fine-tune for what runs together, or no frames.
+  // What helps: a smaller digit size for what runs together, or no boxes.
   const bool problems = found.Problems || found.FramesOverProblems;
   QString advice;
   if (problems && found.Answers) {
-    advice = tr("Choose smaller fine-tunes.");
+    advice = tr("Choose a smaller problem digit size and answer digit size.");
   } else if (found.Problems) {
-    advice = tr("Choose a smaller character size fine-tune.");
+    advice = tr("Choose a smaller problem digit size.");
   } else if (found.FramesOverProblems) {
-    advice = tr("Choose a smaller character size fine-tune, or turn the answer frames off.");
+    advice = tr("Choose a smaller problem digit size, or turn the answer boxes off.");
   } else if (found.Answers) {
-    advice = tr("Choose a smaller answer size fine-tune.");
+    advice = tr("Choose a smaller answer digit size.");
   } else {
-    advice = tr("Turn the answer frames off, or choose other paper.");
+    advice = tr("Turn the answer boxes off, or choose other paper.");
   }
   const QString where =
       here.Any()

@@ -2,6 +2,160 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>PrintJobs</name>
+    <message>
+        <source>Numoria worksheets</source>
+        <translation>Numoria worksheets</translation>
+    </message>
+    <message>
+        <source>Numoria worksheet %1 of %2</source>
+        <translation>Numoria worksheet %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <source>There is no printer to print on.</source>
+        <translation>There is no printer to print on.</translation>
+    </message>
+    <message>
+        <source>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</source>
+        <translation>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</translation>
+    </message>
+    <message>
+        <source>The print service of this computer is not running, or it stopped.</source>
+        <translation>The print service of this computer is not running, or it stopped.</translation>
+    </message>
+    <message>
+        <source>Restart the computer (or start its print service), then press GO again.</source>
+        <translation>Restart the computer (or start its print service), then press GO again.</translation>
+    </message>
+    <message>
+        <source>The print service of this computer does not answer.</source>
+        <translation>The print service of this computer does not answer.</translation>
+    </message>
+    <message>
+        <source>Wait a little and press GO again. The sheet that was on its way may still come out later.</source>
+        <translation>Wait a little and press GO again. The sheet that was on its way may still come out later.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; no longer exists.</source>
+        <translation>The printer &quot;%1&quot; no longer exists.</translation>
+    </message>
+    <message>
+        <source>Choose a printer in printersetup, then press GO again.</source>
+        <translation>Choose a printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not accepting print jobs at the moment.</source>
+        <translation>The printer &quot;%1&quot; is not accepting print jobs at the moment.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</source>
+        <translation>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>The print service does not allow printing on &quot;%1&quot;.</source>
+        <translation>The print service does not allow printing on &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer, or choose another printer in printersetup.</source>
+        <translation>Ask the person who looks after this computer, or choose another printer in printersetup.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the worksheet. The print service said: %2</source>
+        <translation>The printer &quot;%1&quot; did not take the worksheet. The print service said: %2</translation>
+    </message>
+    <message>
+        <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
+        <translation>Check the printer, or choose another printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be saved there.</source>
+        <translation>The file &quot;%1&quot; cannot be saved there.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can save in with printersetup, then press GO again.</source>
+        <translation>Choose a folder you can save in with printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save &quot;%1&quot;.</source>
+        <translation>There is not enough free space on the disk to save &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or choose another place in printersetup, then press GO again.</source>
+        <translation>Free some disk space, or choose another place in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot; failed. The system said: %2</source>
+        <translation>Saving &quot;%1&quot; failed. The system said: %2</translation>
+    </message>
+    <message>
+        <source>Choose another place in printersetup, then press GO again.</source>
+        <translation>Choose another place in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>The computer ran out of memory.</source>
+        <translation>The computer ran out of memory.</translation>
+    </message>
+    <message>
+        <source>Close other programs, then press GO again.</source>
+        <translation>Close other programs, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Numoria ran into a fault of its own while drawing a sheet (%1).</source>
+        <translation>Numoria ran into a fault of its own while drawing a sheet (%1).</translation>
+    </message>
+    <message>
+        <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
+        <translation>Press GO again. If it happens again, please tell the makers of Numoria.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; a file of that name from before was left as it was.</source>
+        <translation>Nothing was saved; a file of that name from before was left as it was.</translation>
+    </message>
+    <message>
+        <source>Sheets handed to the print queue before this: %1 of %2.</source>
+        <translation>Sheets handed to the print queue before this: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Saving was stopped before the first sheet. Nothing was saved.</source>
+        <translation>Saving was stopped before the first sheet. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</source>
+        <translation>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</translation>
+    </message>
+    <message>
+        <source>Printing was stopped. Sheets handed to the print queue: %1 of %2.</source>
+        <translation>Printing was stopped. Sheets handed to the print queue: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Saving sheet %1 of %2…</source>
+        <translation>Saving sheet %1 of %2…</translation>
+    </message>
+    <message>
+        <source>Printing sheet %1 of %2…</source>
+        <translation>Printing sheet %1 of %2…</translation>
+    </message>
+    <message>
+        <source>Stopping after this sheet…</source>
+        <translation>Stopping after this sheet…</translation>
+    </message>
+    <message>
+        <source>Waiting for the print service…</source>
+        <translation>Waiting for the print service…</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Printer setup</source>
@@ -61,6 +215,179 @@
     <message>
         <source>Makes the digits of the answers smaller or larger, from −16 to 16</source>
         <translation>Makes the digits of the answers smaller or larger, from −16 to 16</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::SheetMiniature</name>
+    <message>
+        <source>Preview of the printed sheet</source>
+        <translation>Preview of the printed sheet</translation>
+    </message>
+    <message>
+        <source>A sample sheet as GO prints it with the current settings and paper. Press Enter or Space to see it larger.</source>
+        <translation>A sample sheet as GO prints it with the current settings and paper. Press Enter or Space to see it larger.</translation>
+    </message>
+    <message>
+        <source>A sample sheet as GO prints it now. Click to see it larger.</source>
+        <translation>A sample sheet as GO prints it now. Click to see it larger.</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::SheetPreviewWindow</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&lt; Previous sample</source>
+        <translation>&lt; Previous sample</translation>
+    </message>
+    <message>
+        <source>Previous sample sheet</source>
+        <translation>Previous sample sheet</translation>
+    </message>
+    <message>
+        <source>Show the sample sheet before this one</source>
+        <translation>Show the sample sheet before this one</translation>
+    </message>
+    <message>
+        <source>Which sample sheet is shown</source>
+        <translation>Which sample sheet is shown</translation>
+    </message>
+    <message>
+        <source>Next sample &gt;</source>
+        <translation>Next sample &gt;</translation>
+    </message>
+    <message>
+        <source>Next sample sheet</source>
+        <translation>Next sample sheet</translation>
+    </message>
+    <message>
+        <source>Show the next of the 36 sample sheets</source>
+        <translation>Show the next of the 36 sample sheets</translation>
+    </message>
+    <message>
+        <source>The paper GO prints on</source>
+        <translation>The paper GO prints on</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Show the sheet smaller (Ctrl+-)</source>
+        <translation>Show the sheet smaller (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>The size of the sheet on the screen</source>
+        <translation>The size of the sheet on the screen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Show the sheet larger (Ctrl++)</source>
+        <translation>Show the sheet larger (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Fit the sheet to the window</source>
+        <translation>Fit the sheet to the window</translation>
+    </message>
+    <message>
+        <source>Show the whole sheet in the window</source>
+        <translation>Show the whole sheet in the window</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Show the sheet at the size it is printed (Ctrl+0)</source>
+        <translation>Show the sheet at the size it is printed (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Sample sheet</source>
+        <translation>Sample sheet</translation>
+    </message>
+    <message>
+        <source>The sample sheet as GO prints it with the current settings and paper.</source>
+        <translation>The sample sheet as GO prints it with the current settings and paper.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>This is a sample. GO prints new problems with these settings.</source>
+        <translation>This is a sample. GO prints new problems with these settings.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close the preview</source>
+        <translation>Close the preview</translation>
+    </message>
+    <message>
+        <source>Sample sheet %1 of %2</source>
+        <translation>Sample sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, landscape</source>
+        <translation>%1, landscape</translation>
+    </message>
+    <message>
+        <source>%1, portrait</source>
+        <translation>%1, portrait</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Parts of this sheet run into each other (marked in red).</source>
+        <translation>Parts of this sheet run into each other (marked in red).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parts of %n of the 36 sample sheets run into each other, though not on this one.</source>
+        <translation>
+            <numerusform>Parts of %n of the 36 sample sheets run into each other, though not on this one.</numerusform>
+            <numerusform>Parts of %n of the 36 sample sheets run into each other, though not on this one.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a smaller problem digit size and answer digit size.</source>
+        <translation>Choose a smaller problem digit size and answer digit size.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller problem digit size.</source>
+        <translation>Choose a smaller problem digit size.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller problem digit size, or turn the answer boxes off.</source>
+        <translation>Choose a smaller problem digit size, or turn the answer boxes off.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller answer digit size.</source>
+        <translation>Choose a smaller answer digit size.</translation>
+    </message>
+    <message>
+        <source>Turn the answer boxes off, or choose other paper.</source>
+        <translation>Turn the answer boxes off, or choose other paper.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,160 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>PrintJobs</name>
+    <message>
+        <source>Numoria worksheets</source>
+        <translation>Numoria 算数プリント</translation>
+    </message>
+    <message>
+        <source>Numoria worksheet %1 of %2</source>
+        <translation>Numoria 算数プリント %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <source>There is no printer to print on.</source>
+        <translation>印刷できるプリンタがありません。</translation>
+    </message>
+    <message>
+        <source>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</source>
+        <translation>「printersetup」でプリンタを選ぶか、PDFファイルへの保存を選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>The print service of this computer is not running, or it stopped.</source>
+        <translation>このパソコンの印刷サービスが動いていないか、途中で止まりました。</translation>
+    </message>
+    <message>
+        <source>Restart the computer (or start its print service), then press GO again.</source>
+        <translation>パソコンを再起動して（または印刷サービスを起動して）から、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>The print service of this computer does not answer.</source>
+        <translation>このパソコンの印刷サービスから返事がありません。</translation>
+    </message>
+    <message>
+        <source>Wait a little and press GO again. The sheet that was on its way may still come out later.</source>
+        <translation>しばらく待ってから、もう一度GOを押してください。送っている途中だったプリントが、あとから印刷されることがあります。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; no longer exists.</source>
+        <translation>プリンタ「%1」はもうありません。</translation>
+    </message>
+    <message>
+        <source>Choose a printer in printersetup, then press GO again.</source>
+        <translation>「printersetup」でプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not accepting print jobs at the moment.</source>
+        <translation>プリンタ「%1」は、いま印刷を受け付けていません。</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</source>
+        <translation>プリンタの電源が入っていて印刷できる状態か確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>The print service does not allow printing on &quot;%1&quot;.</source>
+        <translation>印刷サービスが、プリンタ「%1」への印刷を許可していません。</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer, or choose another printer in printersetup.</source>
+        <translation>このパソコンを管理している人に相談するか、「printersetup」で別のプリンタを選んでください。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the worksheet. The print service said: %2</source>
+        <translation>プリンタ「%1」がプリントを受け付けませんでした。印刷サービスからのメッセージ：%2</translation>
+    </message>
+    <message>
+        <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
+        <translation>プリンタを確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be saved there.</source>
+        <translation>ファイル「%1」はその場所に保存できません。</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can save in with printersetup, then press GO again.</source>
+        <translation>「printersetup」で保存できるフォルダを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save &quot;%1&quot;.</source>
+        <translation>ディスクの空きが足りないため、「%1」を保存できません。</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or choose another place in printersetup, then press GO again.</source>
+        <translation>ディスクの空きを増やすか、「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot; failed. The system said: %2</source>
+        <translation>「%1」を保存できませんでした。システムからのメッセージ：%2</translation>
+    </message>
+    <message>
+        <source>Choose another place in printersetup, then press GO again.</source>
+        <translation>「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>The computer ran out of memory.</source>
+        <translation>パソコンのメモリが足りなくなりました。</translation>
+    </message>
+    <message>
+        <source>Close other programs, then press GO again.</source>
+        <translation>ほかのアプリを閉じてから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Numoria ran into a fault of its own while drawing a sheet (%1).</source>
+        <translation>プリントを作る途中で、Numoria自身の不具合が起きました（%1）。</translation>
+    </message>
+    <message>
+        <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
+        <translation>もう一度GOを押してください。また起きるときは、Numoriaの作者にお知らせください。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; a file of that name from before was left as it was.</source>
+        <translation>何も保存していません。同じ名前の前のファイルは、そのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Sheets handed to the print queue before this: %1 of %2.</source>
+        <translation>それまでに印刷待ちに送ったプリント：%2枚のうち%1枚。</translation>
+    </message>
+    <message>
+        <source>Saving was stopped before the first sheet. Nothing was saved.</source>
+        <translation>1枚目を保存する前に止めました。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</source>
+        <translation>保存を途中で止めました。ファイル「%1」には、%3枚のうち最初の%2枚が入っています。</translation>
+    </message>
+    <message>
+        <source>Printing was stopped. Sheets handed to the print queue: %1 of %2.</source>
+        <translation>印刷を途中で止めました。印刷待ちに送ったプリント：%2枚のうち%1枚。</translation>
+    </message>
+    <message>
+        <source>Saving sheet %1 of %2…</source>
+        <translation>%2枚のうち%1枚目を保存しています…</translation>
+    </message>
+    <message>
+        <source>Printing sheet %1 of %2…</source>
+        <translation>%2枚のうち%1枚目を印刷に送っています…</translation>
+    </message>
+    <message>
+        <source>Stopping after this sheet…</source>
+        <translation>このプリントを送り終えたら止めます…</translation>
+    </message>
+    <message>
+        <source>Waiting for the print service…</source>
+        <translation>印刷サービスの準備ができるのを待っています…</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Printer setup</source>
@@ -61,6 +215,178 @@
     <message>
         <source>Makes the digits of the answers smaller or larger, from −16 to 16</source>
         <translation>答えの文字を小さく、または大きくします（−16〜16）</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::SheetMiniature</name>
+    <message>
+        <source>Preview of the printed sheet</source>
+        <translation>印刷されるプリントの見本</translation>
+    </message>
+    <message>
+        <source>A sample sheet as GO prints it with the current settings and paper. Press Enter or Space to see it larger.</source>
+        <translation>いまの設定と用紙でGOを押したときに印刷されるプリントの見本です。EnterキーかSpaceキーで大きく表示します。</translation>
+    </message>
+    <message>
+        <source>A sample sheet as GO prints it now. Click to see it larger.</source>
+        <translation>GOを押すと、このように印刷されます（見本）。クリックすると大きく表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::SheetPreviewWindow</name>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>&lt; Previous sample</source>
+        <translation>&lt; 前の見本</translation>
+    </message>
+    <message>
+        <source>Previous sample sheet</source>
+        <translation>前の見本のプリント</translation>
+    </message>
+    <message>
+        <source>Show the sample sheet before this one</source>
+        <translation>ひとつ前の見本を表示します</translation>
+    </message>
+    <message>
+        <source>Which sample sheet is shown</source>
+        <translation>表示している見本の番号</translation>
+    </message>
+    <message>
+        <source>Next sample &gt;</source>
+        <translation>次の見本 &gt;</translation>
+    </message>
+    <message>
+        <source>Next sample sheet</source>
+        <translation>次の見本のプリント</translation>
+    </message>
+    <message>
+        <source>Show the next of the 36 sample sheets</source>
+        <translation>36枚の見本のうち、次の1枚を表示します</translation>
+    </message>
+    <message>
+        <source>The paper GO prints on</source>
+        <translation>GOで印刷する用紙</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Show the sheet smaller (Ctrl+-)</source>
+        <translation>プリントを小さく表示します（Ctrl+-）</translation>
+    </message>
+    <message>
+        <source>The size of the sheet on the screen</source>
+        <translation>画面上のプリントの大きさ</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Show the sheet larger (Ctrl++)</source>
+        <translation>プリントを大きく表示します（Ctrl++）</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>Fit the sheet to the window</source>
+        <translation>プリント全体をウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Show the whole sheet in the window</source>
+        <translation>プリント全体をウィンドウに収めて表示します</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>実際の大きさ</translation>
+    </message>
+    <message>
+        <source>Show the sheet at the size it is printed (Ctrl+0)</source>
+        <translation>印刷される実際の大きさで表示します（Ctrl+0）</translation>
+    </message>
+    <message>
+        <source>Sample sheet</source>
+        <translation>見本のプリント</translation>
+    </message>
+    <message>
+        <source>The sample sheet as GO prints it with the current settings and paper.</source>
+        <translation>いまの設定と用紙でGOを押したときに印刷されるプリントの見本です。</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>This is a sample. GO prints new problems with these settings.</source>
+        <translation>これは見本です。GOを押すと、この設定で新しい問題が印刷されます。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close the preview</source>
+        <translation>プレビューを閉じる</translation>
+    </message>
+    <message>
+        <source>Sample sheet %1 of %2</source>
+        <translation>見本 %1枚目（全%2枚）</translation>
+    </message>
+    <message>
+        <source>%1, landscape</source>
+        <translation>%1・横向き</translation>
+    </message>
+    <message>
+        <source>%1, portrait</source>
+        <translation>%1・縦向き</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Parts of this sheet run into each other (marked in red).</source>
+        <translation>このプリントでは、文字や線が重なっているところがあります（赤い枠の部分）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parts of %n of the 36 sample sheets run into each other, though not on this one.</source>
+        <translation>
+            <numerusform>このプリントは大丈夫ですが、36枚の見本のうち%n枚で文字や線が重なっています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a smaller problem digit size and answer digit size.</source>
+        <translation>「文字サイズ微調整」と「答えサイズ微調整」を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller problem digit size.</source>
+        <translation>「文字サイズ微調整」を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller problem digit size, or turn the answer boxes off.</source>
+        <translation>「文字サイズ微調整」を小さくするか、「答え枠」を外してください。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller answer digit size.</source>
+        <translation>「答えサイズ微調整」を小さくしてください。</translation>
+    </message>
+    <message>
+        <source>Turn the answer boxes off, or choose other paper.</source>
+        <translation>「答え枠」を外すか、別の用紙を選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,7 @@ const Announced kControls[] = {
     {"answerTuneLabel",    QAccessible::StaticText, "答えサイズ微調整", "Answer digit size",  false},
     {"answerTuneEdit",     QAccessible::SpinBox,    "答えサイズ微調整", "Answer digit size",  true,  "answerTuneLabel"},
     {"infoLabel",          QAccessible::StaticText, kInfoLine,          kInfoLine,            false},
+    {"sheetMiniature",     QAccessible::Button,     "印刷されるプリントの見本", "Preview of the printed sheet", true},
 };
 // clang-format on
 
@@ -131,8 +132,9 @@ TEST(AccessibleDescriptions, AreTranslated) {
     const QString description =
         QAccessible::queryAccessibleInterface(t.Control<QWidget>(a.widget))->text(QAccessible::Description);
     EXPECT_NE(description, japanese[i]);
-    EXPECT_FALSE(japanese[i].contains(QRegularExpression(QStringLiteral("[a-z]"))))
-        << "Japanese description in English: " << japanese[i].toStdString();
+    // Japanese (key names such as Enter may stay as they are on the keys).
+    EXPECT_TRUE(japanese[i].contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"))))
+        << "Japanese description not in Japanese: " << japanese[i].toStdString();
     ++i;
   }
 }

@@ -22,6 +22,7 @@
 #include "app/spin_edit.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
+#include "support/languages.h"
 
 namespace numoria::test {
 namespace {
@@ -104,6 +105,7 @@ inline void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 class GoFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(GoFailure, StopsThereShowsTheErrorAndGoWorksAgain) {
+  const ScopedLanguage english(English());  // the messages are checked in English
   const FailureCase& c = GetParam();
   bool armed = c.throw_while_drawing_sheet_2;
   int drawn = 0;
@@ -153,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(Go, WithoutAnyPrinterTellsWhatToDoThenPrintsOnceOneIsChosen) {
+  const ScopedLanguage english(English());  // the messages are checked in English
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
   t.ClickGo();
@@ -221,6 +224,7 @@ TEST(Go, ClicksOnGoDuringARunAreDroppedAndGoWorksAfterIt) {
 }
 
 TEST(Go, ALongRunShowsItsProgressKeepsTheWindowAliveAndCanBeCancelled) {
+  const ScopedLanguage english(English());  // the messages are checked in English
   TestWindow t;
   t.ShowActive();
   SetText(t, "sheetCountEdit", "36");

@@ -10,6 +10,7 @@
 
 #include "app/dialogs.h"
 #include "app/print_messages.h"
+#include "support/languages.h"
 
 namespace numoria::test {
 namespace {
@@ -42,6 +43,7 @@ const QString kWhere = QStringLiteral("<h1>Class 5b</h1> %1 %2");
 const QString kDetail = QStringLiteral("%1 is <b>busy</b>");
 
 TEST_P(FailureMessage, SaysWhatFailedWhatWentThroughAndWhatToDo) {
+  const ScopedLanguage english(English());  // checked in English; the Japanese is checked by language.*
   const MessageCase& c = GetParam();
   const QString text = PrintMessages::Failure(Failed(c.kind, kWhere, kDetail, c.to_file));
   EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
@@ -85,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(CancelledMessage, CountsWhatWentThrough) {
+  const ScopedLanguage english(English());  // checked in English; the Japanese is checked by language.*
   RunResult queue;
   queue.Requested = 36;
   queue.HandedOver = 7;

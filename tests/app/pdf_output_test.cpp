@@ -22,6 +22,7 @@
 #include "app/spin_edit.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
+#include "support/languages.h"
 #include "support/spooler.h"
 #include "types/generation.h"
 
@@ -231,6 +232,7 @@ class FullDisk : public PdfOutput {
 };
 
 TEST_F(FullDisk, GoSaysTheDiskIsFullKeepsTheEarlierFileAndWorksOnceThereIsRoom) {
+  const ScopedLanguage english(English());  // the messages are checked in English
   Write(OnDisk("worksheet.pdf"), "an earlier worksheet");
   Fill(40 * 1024);
   TestWindow t(/*real_printer=*/true);

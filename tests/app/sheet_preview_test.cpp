@@ -201,13 +201,13 @@ const OverlapCase kOverlapCases[] = {
     {"DefaultsA4Landscape",     QPageSize::A4,     QPageLayout::Landscape, "0",  "0",  true,  false, nullptr},
     {"DefaultsLetterLandscape", QPageSize::Letter, QPageLayout::Landscape, "0",  "0",  true,  true,  nullptr},
     {"LargestGlyphsPortrait",   QPageSize::A4,     QPageLayout::Portrait,  "16", "0",  true,  false, nullptr},
-    {"LargestGlyphsLandscape",  QPageSize::A4,     QPageLayout::Landscape, "16", "0",  true,  false, "Choose a smaller character size fine-tune."},
-    {"LargestGlyphsLetter",     QPageSize::Letter, QPageLayout::Landscape, "16", "0",  false, false, "Choose a smaller character size fine-tune."},
-    {"LargerGlyphsIntoBoxes",   QPageSize::A4,     QPageLayout::Landscape, "8",  "0",  true,  true,  "Choose a smaller character size fine-tune, or turn the answer frames off."},
-    {"LargestAnswers",          QPageSize::A4,     QPageLayout::Portrait,  "0",  "16", true,  false, "Choose a smaller answer size fine-tune."},
-    {"LargestAnswersLetter",    QPageSize::Letter, QPageLayout::Landscape, "0",  "16", true,  true,  "Choose a smaller answer size fine-tune."},
+    {"LargestGlyphsLandscape",  QPageSize::A4,     QPageLayout::Landscape, "16", "0",  true,  false, "Choose a smaller problem digit size."},
+    {"LargestGlyphsLetter",     QPageSize::Letter, QPageLayout::Landscape, "16", "0",  false, false, "Choose a smaller problem digit size."},
+    {"LargerGlyphsIntoBoxes",   QPageSize::A4,     QPageLayout::Landscape, "8",  "0",  true,  true,  "Choose a smaller problem digit size, or turn the answer boxes off."},
+    {"LargestAnswers",          QPageSize::A4,     QPageLayout::Portrait,  "0",  "16", true,  false, "Choose a smaller answer digit size."},
+    {"LargestAnswersLetter",    QPageSize::Letter, QPageLayout::Landscape, "0",  "16", true,  true,  "Choose a smaller answer digit size."},
     {"LargestAnswersNotPrinted",QPageSize::A4,     QPageLayout::Portrait,  "0",  "16", false, false, nullptr},
-    {"LargestOfBoth",           QPageSize::A4,     QPageLayout::Landscape, "16", "16", true,  false, "Choose smaller fine-tunes."},
+    {"LargestOfBoth",           QPageSize::A4,     QPageLayout::Landscape, "16", "16", true,  false, "Choose a smaller problem digit size and answer digit size."},
 };
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Settings, PreviewOverlapNote, ::testing::ValuesIn(kOverlapCases),
@@ -248,7 +248,7 @@ TEST(Preview, CountsTheSampleSheetsThatRunIntoThemselvesWhenThisOneDoesNot) {
                                      "Parts of %n of the 36 sample sheets run into each other, though not on this one.",
                                      "", static_cast<int>(overlapping.size()));
     EXPECT_TRUE(p.Note().startsWith(where)) << p.Note().toStdString();
-    EXPECT_TRUE(p.Note().endsWith(SheetPreviewWindow::tr("Choose a smaller answer size fine-tune.")));
+    EXPECT_TRUE(p.Note().endsWith(SheetPreviewWindow::tr("Choose a smaller answer digit size.")));
   }
 }
 

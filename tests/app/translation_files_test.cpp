@@ -43,7 +43,8 @@ TranslationFile Read(const QString& path) {
       file.messages.back().source = xml.readElementText();
     } else if (xml.name() == u"translation") {
       file.messages.back().type = xml.attributes().value(QStringLiteral("type")).toString();
-      file.messages.back().translation = xml.readElementText();
+      // A translation with plural forms holds them as elements of their own.
+      file.messages.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
   }
   EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
