@@ -69,7 +69,8 @@ if [ -x "$prog" ]; then
   missing=$(ldd "$prog" | grep 'not found')
   [ -z "$missing" ] || fail "libraries not found: $missing"
   for lib in $(readelf -d "$prog" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(ldd "$prog" | awk -v l="$lib" '$1 == l { print $3 }')
+    # ldd names the dynamic loader by its path, the others by their soname.
+    path=$(ldd "$prog" | awk -v l="$lib" '$1 == l { print $3 } $1 ~ ("/" l "$") { print $1 }')
     [ -n "$path" ] || { fail "$lib: not resolved"; continue; }
     real=$(readlink -f "$path")
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$real" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null)
