@@ -210,8 +210,9 @@ PrivateSpooler::PrivateSpooler() {
 
     StartPrinter();
 
+    // No limit on the jobs the scheduler keeps: a benchmark sends hundreds.
     Write(d / "etc/cupsd.conf", "Listen 127.0.0.1:" + std::to_string(cups_port) +
-                                    "\nWebInterface No\nBrowsing No\nLogLevel warn\n"
+                                    "\nWebInterface No\nBrowsing No\nLogLevel warn\nMaxJobs 0\n"
                                     "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                     "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
                                     "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
