@@ -69,7 +69,7 @@ QString PrintMessages::Failure(const RunResult& result) {
 
   QString outcome;
   if (result.ToFile) {
-    outcome = tr("Nothing was saved; a file of that name from before was left as it was.");
+    outcome = tr("Nothing was saved; a file of that name from before is unchanged.");
   } else if (p.kind != Kind::NoPrinter && result.Requested > 0) {
     outcome = tr("Sheets handed to the print queue before this: %1 of %2.")
                   .arg(Number(result.HandedOver), Number(result.Requested));

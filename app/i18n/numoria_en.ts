@@ -111,8 +111,8 @@
         <translation>Press GO again. If it happens again, please tell the makers of Numoria.</translation>
     </message>
     <message>
-        <source>Nothing was saved; a file of that name from before was left as it was.</source>
-        <translation>Nothing was saved; a file of that name from before was left as it was.</translation>
+        <source>Nothing was saved; a file of that name from before is unchanged.</source>
+        <translation>Nothing was saved; a file of that name from before is unchanged.</translation>
     </message>
     <message>
         <source>Sheets handed to the print queue before this: %1 of %2.</source>

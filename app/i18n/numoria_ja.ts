@@ -111,8 +111,8 @@
         <translation>もう一度GOを押してください。また起きるときは、Numoriaの作者にお知らせください。</translation>
     </message>
     <message>
-        <source>Nothing was saved; a file of that name from before was left as it was.</source>
-        <translation>何も保存していません。同じ名前の前のファイルは、そのまま残っています。</translation>
+        <source>Nothing was saved; a file of that name from before is unchanged.</source>
+        <translation>何も保存していません。同じ名前のファイルが前からあれば、そのまま残っています。</translation>
     </message>
     <message>
         <source>Sheets handed to the print queue before this: %1 of %2.</source>

@@ -1,0 +1,172 @@
+// Saves pictures of what the teacher sees around a GO, for review:
+//   numoria-dialog-shots OUT_DIR
+// the window, the dialogs after a GO with no printer, with a printer that
+// turns the job down and with a PDF file that cannot be written, the progress
+// of a long GO, what Cancel says, and the printer setup dialog. It speaks the
+// language the program would (LANG=ja_JP.UTF-8 or en_US.UTF-8). Nothing is
+// printed: the printers here are stand-ins.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "app/language.h"
+#include "app/main_window.h"
+#include "app/print_device.h"
+#include "app/sheet_miniature.h"
+#include "app/spin_edit.h"
+#include "render/glyphs.h"
+#include "render/recording_canvas.h"
+
+namespace {
+
+using namespace numoria;
+
+// A printer that takes `delay` a sheet and, if asked, turns the first job down.
+class StandInPrinter final : public PrintDevice {
+ public:
+  StandInPrinter(std::chrono::milliseconds delay, bool refuse) : delay_(delay), refuse_(refuse) {}
+  QSize PageSize() override { return {9583, 13433}; }
+  Canvas* BeginJob(int, int) override { return &canvas_; }
+  bool EndJob() override {
+    std::this_thread::sleep_for(delay_);
+    if (refuse_) return false;
+    ++through_;
+    return true;
+  }
+  void AbortJob() noexcept override {}
+  bool Finish() override { return true; }
+  int SheetsThrough() const override { return through_; }
+  PrintProblem Problem() const override {
+    return {PrintProblem::Kind::JobRefused, QStringLiteral("Classroom-Printer"),
+            QStringLiteral("client-error-document-format-not-supported")};
+  }
+
+ private:
+  RecordingCanvas canvas_;
+  std::chrono::milliseconds delay_;
+  bool refuse_;
+  int through_ = 0;
+};
+
+QString g_dir;
+
+bool Save(QWidget* widget, const char* name) {
+  const QString path = QDir(g_dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+  const bool ok = widget->grab().save(path);
+  std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
+  return ok;
+}
+
+// Runs `then` on the next modal dialog once it is up.
+void OnNextModal(std::function<void(QWidget*)> then) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, then] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      QTimer::singleShot(200, [modal, then] { then(modal); });
+    }
+  });
+  poll->start(50);
+}
+
+void SaveAndClose(const char* name) {
+  OnNextModal([name](QWidget* modal) {
+    Save(modal, name);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+}
+
+// A GO in a window whose runs go to `device` (null: the real printer).
+void Go(const GlyphStore& glyphs, std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> device,
+        std::function<void(MainWindow&)> before, const char* shot) {
+  MainWindowServices services;
+  services.MakeDevice = std::move(device);
+  MainWindow window(glyphs, std::move(services));
+  window.show();
+  if (before) before(window);
+  SaveAndClose(shot);
+  QMetaObject::invokeMethod(&window, &MainWindow::onGo, Qt::QueuedConnection);
+  QEventLoop loop;
+  QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: numoria-dialog-shots OUT_DIR\n");
+    return 2;
+  }
+  g_dir = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(g_dir);
+  const Translations translations(ChooseLocale(QLocale::system().uiLanguages()));
+  const GlyphStore glyphs;
+
+  {
+    MainWindow window(glyphs);
+    window.show();
+    QApplication::processEvents();
+    window.findChild<SheetMiniature*>()->paperImage();
+    Save(&window, "window");
+  }
+  // No printer at all (start it with CUPS_SERVER pointing at nothing).
+  Go(glyphs, {}, {}, "error-no-printer");
+  // A printer that turns the job down.
+  Go(glyphs, [](const PrintTarget&) { return std::make_unique<StandInPrinter>(std::chrono::milliseconds(0), true); },
+     {}, "error-refused");
+  // A PDF file below a file, which cannot be made.
+  Go(
+      glyphs, {},
+      [](MainWindow& w) {
+        w.Printer().Get().setOutputFileName(QDir(g_dir).filePath(QStringLiteral("window.png/worksheets.pdf")));
+      },
+      "error-pdf-not-writable");
+  // A long GO: its progress, then Cancel and what it says.
+  {
+    MainWindowServices services;
+    services.MakeDevice = [](const PrintTarget&) {
+      return std::make_unique<StandInPrinter>(std::chrono::milliseconds(150), false);
+    };
+    MainWindow window(glyphs, std::move(services));
+    window.show();
+    OnNextModal([](QWidget* progress) {
+      Save(progress, "progress");
+      if (auto* cancel = progress->findChild<QPushButton*>()) cancel->click();
+      SaveAndClose("cancelled");
+    });
+    // 36 sheets.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+          window.findChild<SpinEdit*>(QStringLiteral("sheetCountEdit"))->setValue(36);
+          window.onGo();
+        },
+        Qt::QueuedConnection);
+    QEventLoop loop;
+    QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  // Printer setup.
+  {
+    MainWindow window(glyphs);
+    window.show();
+    SaveAndClose("printersetup");
+    window.onPrinterSetup();
+  }
+  return 0;
+}
