@@ -127,8 +127,9 @@ int main(int argc, char** argv) {
   // No printer at all (start it with CUPS_SERVER pointing at nothing).
   Go(glyphs, {}, {}, "error-no-printer");
   // A printer that turns the job down.
-  Go(glyphs, [](const PrintTarget&) { return std::make_unique<StandInPrinter>(std::chrono::milliseconds(0), true); },
-     {}, "error-refused");
+  Go(
+      glyphs, [](const PrintTarget&) { return std::make_unique<StandInPrinter>(std::chrono::milliseconds(0), true); },
+      {}, "error-refused");
   // A PDF file below a file, which cannot be made.
   Go(
       glyphs, {},

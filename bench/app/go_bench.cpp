@@ -44,13 +44,6 @@ double StatusMb(const char* field) {
   return -1;
 }
 
-void SetSheets(TestWindow& t, const QString& text) {
-  auto* spin = t.Control<numoria::SpinEdit>("sheetCountEdit");
-  spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 // The CPU time of the whole program (every thread), in milliseconds.
 double ProcessCpuMs() {
   timespec t{};
@@ -107,7 +100,7 @@ void BM_Go36SheetsToPdfFile(benchmark::State& state) {
   t.ShowActive();
   t.Window->Printer().WaitUntilReady(std::chrono::seconds(30));
   t.Printer().setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf")));
-  SetSheets(t, QStringLiteral("36"));
+  t.TypeInto("sheetCountEdit", QStringLiteral("36"));
   RunGos(state, t);
 }
 BENCHMARK(BM_Go36SheetsToPdfFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
@@ -120,7 +113,7 @@ void BM_Go36SheetsToCupsQueue(benchmark::State& state) {
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
   t.Window->Printer().WaitUntilReady(std::chrono::seconds(30));
-  SetSheets(t, QStringLiteral("36"));
+  t.TypeInto("sheetCountEdit", QStringLiteral("36"));
   RunGos(state, t);
 }
 BENCHMARK(BM_Go36SheetsToCupsQueue)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(5);

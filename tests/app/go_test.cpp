@@ -35,19 +35,12 @@ std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const PrintSettings&
   return canvas.Ops();
 }
 
-void SetText(TestWindow& t, const char* name, const QString& text) {
-  auto* spin = t.Control<SpinEdit>(name);
-  spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 TEST(Go, GeneratesThenPrintsEachSheetWithTheWindowsSettings) {
   TestWindow t;
   t.ShowActive();
-  SetText(t, "sheetCountEdit", "3");
-  SetText(t, "glyphTuneEdit", "5");
-  SetText(t, "answerTuneEdit", "-4");
+  t.TypeInto("sheetCountEdit", "3");
+  t.TypeInto("glyphTuneEdit", "5");
+  t.TypeInto("answerTuneEdit", "-4");
   QTest::mouseClick(t.Control<QCheckBox>("answerStripBox"), Qt::LeftButton);
   QTest::mouseClick(t.Control<QCheckBox>("answerBoxesBox"), Qt::LeftButton);
 
@@ -80,7 +73,7 @@ TEST(Go, DefaultsPrintOneSheetWithAnswersAndWithoutBoxes) {
 TEST(Go, EveryGoDealsNewSheets) {
   TestWindow t;
   t.ShowActive();
-  SetText(t, "sheetCountEdit", "2");
+  t.TypeInto("sheetCountEdit", "2");
   t.ClickGo();
   const SheetTable first = t.Window->Store().Sheets();
   const auto first_ops = t.Device->Jobs;
@@ -116,7 +109,7 @@ TEST_P(GoFailure, StopsThereShowsTheErrorAndGoWorksAgain) {
   };
   TestWindow t(false, draw);
   t.ShowActive();
-  SetText(t, "sheetCountEdit", "3");
+  t.TypeInto("sheetCountEdit", "3");
   t.Device->FailBeginAt = c.fail_begin_at;
   t.Device->FailEndAt = c.fail_end_at;
   t.ClickGo();
@@ -202,7 +195,7 @@ void SlowDown(TestWindow& t, std::chrono::milliseconds per_job) {
 TEST(Go, ClicksOnGoDuringARunAreDroppedAndGoWorksAfterIt) {
   TestWindow t;
   t.ShowActive();
-  SetText(t, "sheetCountEdit", "36");
+  t.TypeInto("sheetCountEdit", "36");
   SlowDown(t, std::chrono::milliseconds(20));
   QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
   auto* go = t.Control<QPushButton>("goButton");
@@ -227,7 +220,7 @@ TEST(Go, ALongRunShowsItsProgressKeepsTheWindowAliveAndCanBeCancelled) {
   const ScopedLanguage english(English());  // the messages are checked in English
   TestWindow t;
   t.ShowActive();
-  SetText(t, "sheetCountEdit", "36");
+  t.TypeInto("sheetCountEdit", "36");
   SlowDown(t, std::chrono::milliseconds(60));
   // The window's own timers keep running while sheets go out.
   int ticks = 0;

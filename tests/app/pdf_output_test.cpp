@@ -69,13 +69,6 @@ class CancelAfter final : public RunControl {
   int done_ = 0;
 };
 
-void SetSheets(TestWindow& t, const QString& text) {
-  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
-  spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 class PdfOutput : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -238,7 +231,7 @@ TEST_F(FullDisk, GoSaysTheDiskIsFullKeepsTheEarlierFileAndWorksOnceThereIsRoom) 
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
   t.Printer().setOutputFileName(OnDisk("worksheet.pdf"));
-  SetSheets(t, "36");
+  t.TypeInto("sheetCountEdit", "36");
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   const QString& message = t.Dialogs->Errors[0];

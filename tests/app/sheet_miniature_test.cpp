@@ -25,13 +25,6 @@
 namespace numoria::test {
 namespace {
 
-void TypeInto(TestWindow& t, const char* name, const QString& text) {
-  auto* spin = t.Control<SpinEdit>(name);
-  spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 QPageLayout Paper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation) {
   return QPageLayout(QPageSize(size), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
@@ -104,8 +97,8 @@ TEST_P(MiniatureLook, IsThePrintedSheetMadeSmall) {
   t.ShowActive();
   const QPageLayout paper = Paper(look.size, look.orientation);
   t.Window->onPaperChanged(paper);
-  TypeInto(t, "glyphTuneEdit", QString::number(look.glyphTune));
-  TypeInto(t, "answerTuneEdit", QString::number(look.answerTune));
+  t.TypeInto("glyphTuneEdit", QString::number(look.glyphTune));
+  t.TypeInto("answerTuneEdit", QString::number(look.answerTune));
   t.Control<QCheckBox>("answerStripBox")->setChecked(look.strip);
   t.Control<QCheckBox>("answerBoxesBox")->setChecked(look.boxes);
 
@@ -175,17 +168,16 @@ TEST(Miniature, FollowsEverySettingGoReadsAndThePaperInForce) {
     std::function<void()> change;  // what it does to the expected setup
   };
   const Step steps[] = {
-      {"typing 7 into the glyph fine-tune", [&] { TypeInto(t, "glyphTuneEdit", "7"); },
-       [&] { expected.GlyphTune = 7; }},
-      {"typing 40 there, beyond its range", [&] { TypeInto(t, "glyphTuneEdit", "40"); },
+      {"typing 7 into the glyph fine-tune", [&] { t.TypeInto("glyphTuneEdit", "7"); }, [&] { expected.GlyphTune = 7; }},
+      {"typing 40 there, beyond its range", [&] { t.TypeInto("glyphTuneEdit", "40"); },
        [&] {
          expected.GlyphTune = 16;
          // While typing, nothing is rewritten: the field says what was typed.
          EXPECT_EQ(t.Control<SpinEdit>("glyphTuneEdit")->text(), QStringLiteral("40"));
        }},
-      {"a lone minus in the answer fine-tune", [&] { TypeInto(t, "answerTuneEdit", "-"); },
+      {"a lone minus in the answer fine-tune", [&] { t.TypeInto("answerTuneEdit", "-"); },
        [&] { expected.AnswerTune = -16; }},
-      {"typing -3 there", [&] { TypeInto(t, "answerTuneEdit", "-3"); }, [&] { expected.AnswerTune = -3; }},
+      {"typing -3 there", [&] { t.TypeInto("answerTuneEdit", "-3"); }, [&] { expected.AnswerTune = -3; }},
       {"answers off", [&] { QTest::mouseClick(t.Control<QCheckBox>("answerStripBox"), Qt::LeftButton); },
        [&] { expected.Options.AnswerStrip = false; }},
       {"answer boxes on", [&] { QTest::mouseClick(t.Control<QCheckBox>("answerBoxesBox"), Qt::LeftButton); },
@@ -213,7 +205,7 @@ TEST(Miniature, FollowsEverySettingGoReadsAndThePaperInForce) {
   }
   // The number of sheets changes nothing on a sheet; a layout that is no
   // paper is ignored.
-  TypeInto(t, "sheetCountEdit", "12");
+  t.TypeInto("sheetCountEdit", "12");
   t.Window->onPaperChanged(QPageLayout());
   EXPECT_EQ(miniature->setup(), expected);
   EXPECT_EQ(miniature->paperImage(), before);

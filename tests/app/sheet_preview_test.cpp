@@ -23,13 +23,6 @@
 namespace numoria::test {
 namespace {
 
-void TypeInto(TestWindow& t, const char* name, const QString& text) {
-  auto* spin = t.Control<SpinEdit>(name);
-  spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 QPageLayout Paper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation) {
   return QPageLayout(QPageSize(size), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
@@ -172,8 +165,8 @@ TEST_P(PreviewOverlapNote, SaysWhereTheSheetRunsIntoItselfAndWhatHelps) {
   ASSERT_NE(p.preview, nullptr);
   // The settings change while the preview is open; it follows them.
   p.t.Window->onPaperChanged(Paper(c.size, c.orientation));
-  TypeInto(p.t, "glyphTuneEdit", QString::fromLatin1(c.glyphTune));
-  TypeInto(p.t, "answerTuneEdit", QString::fromLatin1(c.answerTune));
+  p.t.TypeInto("glyphTuneEdit", QString::fromLatin1(c.glyphTune));
+  p.t.TypeInto("answerTuneEdit", QString::fromLatin1(c.answerTune));
   p.t.Control<QCheckBox>("answerStripBox")->setChecked(c.strip);
   p.t.Control<QCheckBox>("answerBoxesBox")->setChecked(c.boxes);
   p.preview->refreshNow();
@@ -188,8 +181,8 @@ TEST_P(PreviewOverlapNote, SaysWhereTheSheetRunsIntoItselfAndWhatHelps) {
   EXPECT_EQ(p.Note().count(u'\n'), 0) << "one line";
 
   // Back to the defaults, and the note goes.
-  TypeInto(p.t, "glyphTuneEdit", QStringLiteral("0"));
-  TypeInto(p.t, "answerTuneEdit", QStringLiteral("0"));
+  p.t.TypeInto("glyphTuneEdit", QStringLiteral("0"));
+  p.t.TypeInto("answerTuneEdit", QStringLiteral("0"));
   p.t.Window->onPaperChanged(Paper(QPageSize::A4, QPageLayout::Portrait));
   p.preview->refreshNow();
   EXPECT_FALSE(p.NoteShown()) << p.Note().toStdString();
@@ -220,7 +213,7 @@ TEST(Preview, CountsTheSampleSheetsThatRunIntoThemselvesWhenThisOneDoesNot) {
   // next circled number, so only some sample sheets overlap.
   OpenPreview p;
   ASSERT_NE(p.preview, nullptr);
-  TypeInto(p.t, "answerTuneEdit", QStringLiteral("2"));
+  p.t.TypeInto("answerTuneEdit", QStringLiteral("2"));
   p.preview->refreshNow();
 
   // Which sheets overlap, found here from the sample sheets themselves.
@@ -255,7 +248,7 @@ TEST(Preview, CountsTheSampleSheetsThatRunIntoThemselvesWhenThisOneDoesNot) {
 TEST(Preview, EveryControlHasAnAccessibleName) {
   OpenPreview p;
   ASSERT_NE(p.preview, nullptr);
-  TypeInto(p.t, "answerTuneEdit", QStringLiteral("16"));  // so that the warning shows too
+  p.t.TypeInto("answerTuneEdit", QStringLiteral("16"));  // so that the warning shows too
   p.preview->refreshNow();
   ASSERT_TRUE(p.NoteShown());
   std::vector<QWidget*> controls;

@@ -50,7 +50,7 @@ TEST_P(ServiceFault, IsToldInPlainWordsWithoutStoppingTheWindowAndGoWorksOnceItI
       },
       milliseconds(4000)));
   t.ShowActive();
-  SetSheets(t, "3");
+  t.TypeInto("sheetCountEdit", "3");
 
   // The window's timers go on while the run waits on the print service.
   int ticks = 0;
@@ -74,7 +74,7 @@ TEST_P(ServiceFault, IsToldInPlainWordsWithoutStoppingTheWindowAndGoWorksOnceItI
   // Mended: the next GO in the same window prints.
   c.mend(*g_spooler);
   const std::size_t kept_before_mend = WaitForKeptFiles(1).size();
-  SetSheets(t, "1");
+  t.TypeInto("sheetCountEdit", "1");
   t.ClickGo();
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u) << t.Dialogs->Errors.back().toStdString();
   const std::vector<std::string> files = WaitForKeptFiles(kept_before_mend + 1);
@@ -121,7 +121,7 @@ TEST_F(ThroughSpooler, ADoubleClickOnGoPrintsTheSheetsOnce) {
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
   ASSERT_TRUE(t.Window->Printer().WaitUntilReady(std::chrono::seconds(30)));
-  SetSheets(t, "36");
+  t.TypeInto("sheetCountEdit", "36");
   QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
   auto* go = t.Control<QPushButton>("goButton");
   QTest::mouseClick(go, Qt::LeftButton);
@@ -150,7 +150,7 @@ TEST_F(ThroughSpooler, AFullTemporaryFolderDoesNotTouchTheJobs) {
 
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
-  SetSheets(t, "3");
+  t.TypeInto("sheetCountEdit", "3");
   t.ClickGo();
 
   qputenv("TMPDIR", tmpdir);

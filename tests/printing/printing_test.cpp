@@ -27,7 +27,7 @@ TEST_F(ThroughSpooler, ThreeSheetsAreThreeJobsOfOnePageEachAndEachIsItsSheet) {
   g_spooler->AddQueue();
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
-  SetSheets(t, "3");
+  t.TypeInto("sheetCountEdit", "3");
   t.ClickGo();
   ASSERT_TRUE(t.Dialogs->Errors.empty()) << t.Dialogs->Errors[0].toStdString();
   QPrinter& printer = t.Window->Printer().Get();
@@ -97,7 +97,7 @@ TEST_F(ThroughSpooler, AQueueThatStopsTakingJobsStopsTheRunAndKeepsTheFirstJob) 
   // The queue turns jobs away from the second job of the first run on.
   TestWindow t(AfterFirstJobOfFirstRun([] { g_spooler->Reject(); }));
   t.ShowActive();
-  SetSheets(t, "3");
+  t.TypeInto("sheetCountEdit", "3");
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   const QString& message = t.Dialogs->Errors[0];
@@ -112,7 +112,7 @@ TEST_F(ThroughSpooler, AQueueThatStopsTakingJobsStopsTheRunAndKeepsTheFirstJob) 
 
   // Once the queue takes jobs again, so does GO in the same window.
   g_spooler->Accept();
-  SetSheets(t, "1");
+  t.TypeInto("sheetCountEdit", "1");
   t.ClickGo();
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_EQ(NewCompletedJobs(2), 2);
@@ -127,7 +127,7 @@ TEST_F(ThroughSpooler, AJobInterruptedWhileDrawingNeverReachesThePrinter) {
   };
   TestWindow t(/*real_printer=*/true, draw);
   t.ShowActive();
-  SetSheets(t, "3");
+  t.TypeInto("sheetCountEdit", "3");
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_EQ(NewCompletedJobs(1), 1);

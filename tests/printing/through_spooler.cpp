@@ -132,13 +132,6 @@ double Mismatch(const QImage& a, const QImage& b) {
   return best;
 }
 
-void SetSheets(TestWindow& t, const QString& text) {
-  auto* spin = t.Control<SpinEdit>("sheetCountEdit");
-  spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 QSizeF PageSizePoints(const std::string& pdf) {
   std::string out;
   if (RunTool({"pdfinfo", pdf}, {}, &out) != 0) return {};

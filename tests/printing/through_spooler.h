@@ -41,9 +41,6 @@ double Mismatch(const QImage& a, const QImage& b);
 TestWindow::Setup AfterFirstJobOfFirstRun(std::function<void()> then,
                                           std::chrono::milliseconds answer_limit = std::chrono::seconds(30));
 
-// Types the sheet count into the window.
-void SetSheets(TestWindow& t, const QString& text);
-
 // Every test starts with the one A4 queue made again, as the default queue,
 // accepting jobs.
 class ThroughSpooler : public ::testing::Test {

@@ -95,6 +95,13 @@ void TestWindow::ShowActive() {
   (void)QTest::qWaitForWindowActive(Window.get());
 }
 
+void TestWindow::TypeInto(const char* name, const QString& text) {
+  auto* field = Control<QWidget>(name);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, text);
+}
+
 void TestWindow::ClickGo() {
   QSignalSpy finished(Window.get(), &MainWindow::runFinished);
   QTest::mouseClick(Control<QPushButton>("goButton"), Qt::LeftButton);

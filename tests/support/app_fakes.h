@@ -91,6 +91,8 @@ struct TestWindow {
   }
   // Shows the window and makes it the active one, so focus moves for real.
   void ShowActive();
+  // Types `text` over what the field `name` holds, as the user does.
+  void TypeInto(const char* name, const QString& text);
   // Clicks GO with the mouse, as the user does, and waits until the run it
   // started is over (its message shown, if any).
   void ClickGo();
