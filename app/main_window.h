@@ -67,9 +67,9 @@ class MainWindow : public QWidget {
   // as GO would read them (a value being typed counts as leaving its field
   // would make it).
   SheetSetup CurrentSheetSetup() const;
-  // The paper the pictures of the sheet show until onPaperChanged is called:
-  // A4 portrait with the margins of a high-resolution QPrinter printing to a
-  // PDF file (10 points on every side).
+  // The paper the pictures of the sheet show until the printer is made
+  // (AppPrinter::PaperWithoutPrinter): A4 portrait with the margins of a
+  // high-resolution QPrinter printing to a PDF file (10 points on every side).
   static QPageLayout StartingPaper();
 
   ProblemStore& Store() { return *store_; }
