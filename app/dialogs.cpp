@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/version.h"
+#include "version.h"
 
 namespace numoria {
 namespace {
@@ -20,60 +20,60 @@ namespace {
 // What the print dialog may change on a printer, so that a cancel can put
 // every bit of it back.
 struct PrinterSettings {
-  QPrinter::OutputFormat format;
-  QString printer_name;
-  QString file_name;
-  QPageLayout layout;
-  int copies;
-  bool collate;
-  QPrinter::DuplexMode duplex;
-  QPrinter::ColorMode color;
-  QPrinter::PageOrder order;
-  QPrinter::PaperSource source;
-  QPrinter::PrintRange range;
-  int from_page;
-  int to_page;
-  bool full_page;
+  QPrinter::OutputFormat Format;
+  QString PrinterName;
+  QString FileName;
+  QPageLayout Layout;
+  int Copies;
+  bool Collate;
+  QPrinter::DuplexMode Duplex;
+  QPrinter::ColorMode Color;
+  QPrinter::PageOrder Order;
+  QPrinter::PaperSource Source;
+  QPrinter::PrintRange Range;
+  int FromPage;
+  int ToPage;
+  bool FullPage;
 
   explicit PrinterSettings(const QPrinter& p)
-      : format(p.outputFormat()),
-        printer_name(p.printerName()),
-        file_name(p.outputFileName()),
-        layout(p.pageLayout()),
-        copies(p.copyCount()),
-        collate(p.collateCopies()),
-        duplex(p.duplex()),
-        color(p.colorMode()),
-        order(p.pageOrder()),
-        source(p.paperSource()),
-        range(p.printRange()),
-        from_page(p.fromPage()),
-        to_page(p.toPage()),
-        full_page(p.fullPage()) {}
+      : Format(p.outputFormat()),
+        PrinterName(p.printerName()),
+        FileName(p.outputFileName()),
+        Layout(p.pageLayout()),
+        Copies(p.copyCount()),
+        Collate(p.collateCopies()),
+        Duplex(p.duplex()),
+        Color(p.colorMode()),
+        Order(p.pageOrder()),
+        Source(p.paperSource()),
+        Range(p.printRange()),
+        FromPage(p.fromPage()),
+        ToPage(p.toPage()),
+        FullPage(p.fullPage()) {}
 
   void RestoreTo(QPrinter& p) const {
-    if (p.outputFormat() != format) p.setOutputFormat(format);
-    if (format == QPrinter::NativeFormat && p.printerName() != printer_name) p.setPrinterName(printer_name);
+    if (p.outputFormat() != Format) p.setOutputFormat(Format);
+    if (Format == QPrinter::NativeFormat && p.printerName() != PrinterName) p.setPrinterName(PrinterName);
     // Setting a file name switches the format by its suffix; put it back only
     // when it differs, then make sure the format is the old one.
-    if (p.outputFileName() != file_name) {
-      p.setOutputFileName(file_name);
-      if (p.outputFormat() != format) p.setOutputFormat(format);
-      if (format == QPrinter::NativeFormat && p.printerName() != printer_name) p.setPrinterName(printer_name);
+    if (p.outputFileName() != FileName) {
+      p.setOutputFileName(FileName);
+      if (p.outputFormat() != Format) p.setOutputFormat(Format);
+      if (Format == QPrinter::NativeFormat && p.printerName() != PrinterName) p.setPrinterName(PrinterName);
     }
-    p.setFullPage(full_page);
-    if (!p.setPageLayout(layout)) {
-      p.setPageOrientation(layout.orientation());
-      p.setPageSize(layout.pageSize());
+    p.setFullPage(FullPage);
+    if (!p.setPageLayout(Layout)) {
+      p.setPageOrientation(Layout.orientation());
+      p.setPageSize(Layout.pageSize());
     }
-    p.setCopyCount(copies);
-    p.setCollateCopies(collate);
-    p.setDuplex(duplex);
-    p.setColorMode(color);
-    p.setPageOrder(order);
-    p.setPaperSource(source);
-    p.setPrintRange(range);
-    p.setFromTo(from_page, to_page);
+    p.setCopyCount(Copies);
+    p.setCollateCopies(Collate);
+    p.setDuplex(Duplex);
+    p.setColorMode(Color);
+    p.setPageOrder(Order);
+    p.setPaperSource(Source);
+    p.setPrintRange(Range);
+    p.setFromTo(FromPage, ToPage);
   }
 };
 
@@ -114,12 +114,12 @@ class PaperWatch final : public QObject {
     auto* printers = dialog_.findChild<QComboBox*>(QStringLiteral("printers"));
     if (printers == nullptr) return false;
     const QString chosen = printers->currentText();
-    if (before_.format == QPrinter::NativeFormat) return chosen == before_.printer_name;
+    if (before_.Format == QPrinter::NativeFormat) return chosen == before_.PrinterName;
     return !QPrinterInfo::availablePrinterNames().contains(chosen);
   }
 
   void ShowPaperInForce(QWidget* page) const {
-    const QPageSize paper = before_.layout.pageSize();
+    const QPageSize paper = before_.Layout.pageSize();
     if (auto* sizes = page->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
       for (int i = 0; i < sizes->count(); ++i) {
         const QVariant data = sizes->itemData(i);
@@ -131,7 +131,7 @@ class PaperWatch final : public QObject {
         }
       }
     }
-    const char* orientation = before_.layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait";
+    const char* orientation = before_.Layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait";
     if (auto* button = page->findChild<QRadioButton*>(QString::fromLatin1(orientation))) {
       if (!button->isChecked()) button->click();
     }
@@ -146,10 +146,10 @@ class PaperWatch final : public QObject {
 // see stay as they were. Qt sets the printer's default paper on every
 // confirmation; that is right only for a printer just chosen.
 void KeepUnseenPaper(QPrinter& printer, const PrinterSettings& before) {
-  const bool same_printer = printer.outputFormat() == before.format &&
-                            (before.format != QPrinter::NativeFormat || printer.printerName() == before.printer_name);
-  if (same_printer || printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(before.layout.pageSize());
-  printer.setPageOrientation(before.layout.orientation());
+  const bool same_printer = printer.outputFormat() == before.Format &&
+                            (before.Format != QPrinter::NativeFormat || printer.printerName() == before.PrinterName);
+  if (same_printer || printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(before.Layout.pageSize());
+  printer.setPageOrientation(before.Layout.orientation());
 }
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& message) {

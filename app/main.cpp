@@ -5,8 +5,8 @@
 
 #include "app/language.h"
 #include "app/main_window.h"
-#include "app/version.h"
 #include "render/glyphs.h"
+#include "version.h"
 
 namespace {
 

@@ -13,17 +13,16 @@
 #include <limits>
 #include <new>
 
-#include "app/pdf_file_device.h"
 #include "app/picture_button.h"
-#include "app/print_messages.h"
-#include "app/print_task.h"
-#include "app/queue_device.h"
 #include "app/sheet_miniature.h"
 #include "app/sheet_preview_window.h"
 #include "app/spin_edit.h"
-#include "app/version.h"
+#include "printing/make_device.h"
+#include "printing/print_messages.h"
+#include "printing/print_task.h"
 #include "problems/classifier.h"
 #include "types/generation.h"
+#include "version.h"
 
 namespace numoria {
 namespace {
@@ -166,7 +165,7 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
   connect(&printer_wait_, &QTimer::timeout, this, [this] {
     RunResult result;
     result.Requested = std::min(run_settings_.Sheets, kSheets);
-    result.Problem.kind = PrintProblem::Kind::ServiceNotAnswering;
+    result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
     FinishRun(result, QString());
   });
   printer_.Start();
@@ -191,85 +190,85 @@ void MainWindow::Build() {
   // its field's buddy, with no accelerator); GO, printersetup and the
   // information line keep their own words in every language.
   const QFont caption = Face(kTahoma, 19, true);
-  sheetCountLabel_ = MakeLabel(this, "sheetCountLabel", tr("Sheets"), {91, 20, 40, 23}, caption, kWhite);
-  sheetCountEdit_ = MakeSpinEdit(this, "sheetCountEdit", 1, 36, {137, 15, 50, 31}, 21);
-  sheetCountEdit_->setAccessibleDescription(tr("How many sheets GO prints, from 1 to 36"));
-  sheetCountLabel_->setBuddy(sheetCountEdit_);
+  sheet_count_label_ = MakeLabel(this, "sheetCountLabel", tr("Sheets"), {91, 20, 40, 23}, caption, kWhite);
+  sheet_count_edit_ = MakeSpinEdit(this, "sheetCountEdit", 1, 36, {137, 15, 50, 31}, 21);
+  sheet_count_edit_->setAccessibleDescription(tr("How many sheets GO prints, from 1 to 36"));
+  sheet_count_label_->setBuddy(sheet_count_edit_);
 
-  goButton_ = new PictureButton(QStringLiteral("GO"), this);
-  goButton_->setObjectName(QStringLiteral("goButton"));
-  goButton_->setGeometry(203, 14, 73, 84);
-  goButton_->setFont(Face(kTahoma, 21, false));
-  Colour(goButton_, QPalette::ButtonText, kGreen);
-  goButton_->setPicture(QPixmap(QStringLiteral(":/app/go.png")));
-  goButton_->setAccessibleDescription(tr("Makes new problems and prints as many sheets as set"));
+  go_button_ = new PictureButton(QStringLiteral("GO"), this);
+  go_button_->setObjectName(QStringLiteral("goButton"));
+  go_button_->setGeometry(203, 14, 73, 84);
+  go_button_->setFont(Face(kTahoma, 21, false));
+  Colour(go_button_, QPalette::ButtonText, kGreen);
+  go_button_->setPicture(QPixmap(QStringLiteral(":/app/go.png")));
+  go_button_->setAccessibleDescription(tr("Makes new problems and prints as many sheets as set"));
 
-  answerStripBox_ = new QCheckBox(this);
-  answerStripBox_->setObjectName(QStringLiteral("answerStripBox"));
-  answerStripBox_->setGeometry(93, 59, 15, 17);
-  answerStripBox_->setChecked(true);
-  answerStripBox_->setAccessibleDescription(tr("Prints the answers along the bottom of every sheet"));
-  answerStripLabel_ =
-      MakeCheckBoxCaption(answerStripBox_, "answerStripLabel", tr("With answers"), {114, 53, 67, 23}, caption, kWhite);
-  answerStripLabel_->setBuddy(answerStripBox_);
+  answer_strip_box_ = new QCheckBox(this);
+  answer_strip_box_->setObjectName(QStringLiteral("answerStripBox"));
+  answer_strip_box_->setGeometry(93, 59, 15, 17);
+  answer_strip_box_->setChecked(true);
+  answer_strip_box_->setAccessibleDescription(tr("Prints the answers along the bottom of every sheet"));
+  answer_strip_label_ = MakeCheckBoxCaption(answer_strip_box_, "answerStripLabel", tr("With answers"),
+                                            {114, 53, 67, 23}, caption, kWhite);
+  answer_strip_label_->setBuddy(answer_strip_box_);
 
-  answerBoxesBox_ = new QCheckBox(this);
-  answerBoxesBox_->setObjectName(QStringLiteral("answerBoxesBox"));
-  answerBoxesBox_->setGeometry(93, 84, 17, 17);
-  answerBoxesBox_->setChecked(false);
-  answerBoxesBox_->setAccessibleDescription(tr("Draws a box beside every problem for the pupil's answer"));
-  answerBoxesLabel_ =
-      MakeCheckBoxCaption(answerBoxesBox_, "answerBoxesLabel", tr("Answer boxes"), {116, 80, 56, 23}, caption, kWhite);
-  answerBoxesLabel_->setBuddy(answerBoxesBox_);
-  KeepInOneColumn({{answerStripBox_, answerStripLabel_}, {answerBoxesBox_, answerBoxesLabel_}});
+  answer_boxes_box_ = new QCheckBox(this);
+  answer_boxes_box_->setObjectName(QStringLiteral("answerBoxesBox"));
+  answer_boxes_box_->setGeometry(93, 84, 17, 17);
+  answer_boxes_box_->setChecked(false);
+  answer_boxes_box_->setAccessibleDescription(tr("Draws a box beside every problem for the pupil's answer"));
+  answer_boxes_label_ = MakeCheckBoxCaption(answer_boxes_box_, "answerBoxesLabel", tr("Answer boxes"),
+                                            {116, 80, 56, 23}, caption, kWhite);
+  answer_boxes_label_->setBuddy(answer_boxes_box_);
+  KeepInOneColumn({{answer_strip_box_, answer_strip_label_}, {answer_boxes_box_, answer_boxes_label_}});
 
-  printerSetupButton_ = new QPushButton(QStringLiteral("printersetup"), this);
-  printerSetupButton_->setObjectName(QStringLiteral("printerSetupButton"));
-  printerSetupButton_->setGeometry(203, 120, 73, 41);
-  printerSetupButton_->setAccessibleDescription(tr("Chooses the printer, the paper size and the orientation"));
+  printer_setup_button_ = new QPushButton(QStringLiteral("printersetup"), this);
+  printer_setup_button_->setObjectName(QStringLiteral("printerSetupButton"));
+  printer_setup_button_->setGeometry(203, 120, 73, 41);
+  printer_setup_button_->setAccessibleDescription(tr("Chooses the printer, the paper size and the orientation"));
 
   const QFont gothic = Face(kGothic, 12, true);
-  glyphTuneLabel_ = MakeLabel(this, "glyphTuneLabel", tr("Problem digit size"), {19, 126, 104, 12}, gothic, kWhite);
-  glyphTuneEdit_ = MakeSpinEdit(this, "glyphTuneEdit", -16, 16, {131, 119, 50, 26}, 16);
-  glyphTuneEdit_->setAccessibleDescription(tr("Makes the digits of the problems smaller or larger, from −16 to 16"));
-  glyphTuneLabel_->setBuddy(glyphTuneEdit_);
-  answerTuneLabel_ = MakeLabel(this, "answerTuneLabel", tr("Answer digit size"), {21, 158, 104, 12}, gothic, kWhite);
-  answerTuneEdit_ = MakeSpinEdit(this, "answerTuneEdit", -16, 16, {131, 151, 50, 26}, 16);
-  answerTuneEdit_->setAccessibleDescription(tr("Makes the digits of the answers smaller or larger, from −16 to 16"));
-  answerTuneLabel_->setBuddy(answerTuneEdit_);
-  infoLabel_ =
+  glyph_tune_label_ = MakeLabel(this, "glyphTuneLabel", tr("Problem digit size"), {19, 126, 104, 12}, gothic, kWhite);
+  glyph_tune_edit_ = MakeSpinEdit(this, "glyphTuneEdit", -16, 16, {131, 119, 50, 26}, 16);
+  glyph_tune_edit_->setAccessibleDescription(tr("Makes the digits of the problems smaller or larger, from −16 to 16"));
+  glyph_tune_label_->setBuddy(glyph_tune_edit_);
+  answer_tune_label_ = MakeLabel(this, "answerTuneLabel", tr("Answer digit size"), {21, 158, 104, 12}, gothic, kWhite);
+  answer_tune_edit_ = MakeSpinEdit(this, "answerTuneEdit", -16, 16, {131, 151, 50, 26}, 16);
+  answer_tune_edit_->setAccessibleDescription(tr("Makes the digits of the answers smaller or larger, from −16 to 16"));
+  answer_tune_label_->setBuddy(answer_tune_edit_);
+  info_label_ =
       MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13}, Face(kTahoma, 11, false), kYellow);
 
   // No default button and no accelerators.
-  for (QPushButton* b : {static_cast<QPushButton*>(goButton_), printerSetupButton_}) {
+  for (QPushButton* b : {static_cast<QPushButton*>(go_button_), printer_setup_button_}) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
-  for (QLabel* l :
-       {sheetCountLabel_, answerStripLabel_, answerBoxesLabel_, glyphTuneLabel_, answerTuneLabel_, infoLabel_}) {
+  for (QLabel* l : {sheet_count_label_, answer_strip_label_, answer_boxes_label_, glyph_tune_label_, answer_tune_label_,
+                    info_label_}) {
     l->setFocusPolicy(Qt::NoFocus);
   }
 
   // The miniature fills the navy below the information line.
-  sheetMiniature_ = new SheetMiniature(glyphs_, samples_, this);
-  sheetMiniature_->setObjectName(QStringLiteral("sheetMiniature"));
-  sheetMiniature_->setGeometry(8, 200, 280, 189);
-  sheetMiniature_->setSetup(CurrentSheetSetup());
+  sheet_miniature_ = new SheetMiniature(glyphs_, samples_, this);
+  sheet_miniature_->setObjectName(QStringLiteral("sheetMiniature"));
+  sheet_miniature_->setGeometry(8, 200, 280, 189);
+  sheet_miniature_->setSetup(CurrentSheetSetup());
 
-  QWidget* order[] = {sheetCountEdit_, printerSetupButton_, answerStripBox_, goButton_,
-                      glyphTuneEdit_,  answerTuneEdit_,     answerBoxesBox_, sheetMiniature_};
+  QWidget* order[] = {sheet_count_edit_, printer_setup_button_, answer_strip_box_, go_button_,
+                      glyph_tune_edit_,  answer_tune_edit_,     answer_boxes_box_, sheet_miniature_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  connect(goButton_, &QPushButton::clicked, this, &MainWindow::onGo);
-  connect(printerSetupButton_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
+  connect(go_button_, &QPushButton::clicked, this, &MainWindow::onGo);
+  connect(printer_setup_button_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
   // The pictures of the sheet follow every setting GO reads, while typing too.
-  for (SpinEdit* spin : {glyphTuneEdit_, answerTuneEdit_}) {
+  for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) {
     connect(spin, &SpinEdit::textChanged, this, &MainWindow::OnSheetSetupChanged);
   }
-  for (QCheckBox* box : {answerStripBox_, answerBoxesBox_}) {
+  for (QCheckBox* box : {answer_strip_box_, answer_boxes_box_}) {
     connect(box, &QCheckBox::toggled, this, &MainWindow::OnSheetSetupChanged);
   }
-  connect(sheetMiniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
+  connect(sheet_miniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
 
   BuildDeveloperPanel();
 }
@@ -292,7 +291,7 @@ void MainWindow::BuildDeveloperPanel() {
     field->setGeometry(42, kTops[k], 121, 21);
     field->setFocusPolicy(Qt::NoFocus);
     field->hide();
-    typeCounterFields_[static_cast<std::size_t>(k)] = field;
+    type_counter_fields_[static_cast<std::size_t>(k)] = field;
     auto* label = new QLabel(QString::number(k + 1), this);
     label->setObjectName(QStringLiteral("typeCounterLabel%1").arg(k + 1));
     label->setGeometry(24, kTops[k] + 4, 16, 13);
@@ -301,18 +300,18 @@ void MainWindow::BuildDeveloperPanel() {
 }
 
 PrintSettings MainWindow::Settings() const {
-  return {.Sheets = sheetCountEdit_->value(),
-          .GlyphTune = glyphTuneEdit_->value(),
-          .AnswerTune = answerTuneEdit_->value(),
-          .AnswerStrip = answerStripBox_->isChecked(),
-          .AnswerBoxes = answerBoxesBox_->isChecked()};
+  return {.Sheets = sheet_count_edit_->value(),
+          .GlyphTune = glyph_tune_edit_->value(),
+          .AnswerTune = answer_tune_edit_->value(),
+          .AnswerStrip = answer_strip_box_->isChecked(),
+          .AnswerBoxes = answer_boxes_box_->isChecked()};
 }
 
 SheetSetup MainWindow::CurrentSheetSetup() const {
   return {.Paper = paper_,
-          .GlyphTune = glyphTuneEdit_->boundedValue(),
-          .AnswerTune = answerTuneEdit_->boundedValue(),
-          .Options = {.AnswerStrip = answerStripBox_->isChecked(), .AnswerBoxes = answerBoxesBox_->isChecked()}};
+          .GlyphTune = glyph_tune_edit_->boundedValue(),
+          .AnswerTune = answer_tune_edit_->boundedValue(),
+          .Options = {.AnswerStrip = answer_strip_box_->isChecked(), .AnswerBoxes = answer_boxes_box_->isChecked()}};
 }
 
 QPageLayout MainWindow::StartingPaper() { return AppPrinter::PaperWithoutPrinter(); }
@@ -327,36 +326,36 @@ void MainWindow::onPaperChanged(const QPageLayout& paper) {
 
 void MainWindow::OnSheetSetupChanged() {
   const SheetSetup setup = CurrentSheetSetup();
-  sheetMiniature_->setSetup(setup);
-  if (previewWindow_) previewWindow_->setSetup(setup);
+  sheet_miniature_->setSetup(setup);
+  if (preview_window_) preview_window_->setSetup(setup);
 }
 
 void MainWindow::onShowPreview() {
-  if (!previewWindow_) {
-    previewWindow_ = new SheetPreviewWindow(glyphs_, samples_, this);
-    previewWindow_->setWindowIcon(windowIcon());
-    connect(previewWindow_, &SheetPreviewWindow::sampleChanged, sheetMiniature_, &SheetMiniature::setSampleIndex);
+  if (!preview_window_) {
+    preview_window_ = new SheetPreviewWindow(glyphs_, samples_, this);
+    preview_window_->setWindowIcon(windowIcon());
+    connect(preview_window_, &SheetPreviewWindow::sampleChanged, sheet_miniature_, &SheetMiniature::setSampleIndex);
     // Beside the main window where the screen has room for it.
     const QRect frame = frameGeometry();
     if (const QScreen* screen = this->screen()) {
       const QRect available = screen->availableGeometry();
-      QPoint at(frame.right() + 8, available.top() + (available.height() - previewWindow_->height()) / 2);
-      if (at.x() + previewWindow_->width() > available.right()) {
-        at.setX(available.left() + (available.width() - previewWindow_->width()) / 2);
+      QPoint at(frame.right() + 8, available.top() + (available.height() - preview_window_->height()) / 2);
+      if (at.x() + preview_window_->width() > available.right()) {
+        at.setX(available.left() + (available.width() - preview_window_->width()) / 2);
       }
-      previewWindow_->move(at);
+      preview_window_->move(at);
     }
   }
-  previewWindow_->setSetup(CurrentSheetSetup());
-  previewWindow_->setSampleIndex(sheetMiniature_->sampleIndex());
-  previewWindow_->show();
-  previewWindow_->raise();
-  previewWindow_->activateWindow();
+  preview_window_->setSetup(CurrentSheetSetup());
+  preview_window_->setSampleIndex(sheet_miniature_->sampleIndex());
+  preview_window_->show();
+  preview_window_->raise();
+  preview_window_->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the window ends the program: the preview goes with it.
-  if (previewWindow_) previewWindow_->close();
+  if (preview_window_) preview_window_->close();
   QWidget::closeEvent(event);
 }
 
@@ -364,8 +363,8 @@ void MainWindow::onGo() {
   if (busy_) return;
   // GO takes the focus first, so a field being edited is committed and every
   // value GO reads is within its range.
-  goButton_->setFocus(Qt::OtherFocusReason);
-  for (SpinEdit* spin : {sheetCountEdit_, glyphTuneEdit_, answerTuneEdit_}) spin->commit();
+  go_button_->setFocus(Qt::OtherFocusReason);
+  for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->commit();
   if (!Generate()) {
     emit runFinished();
     return;
@@ -383,7 +382,7 @@ void MainWindow::onPrinterSetup() {
     QApplication::restoreOverrideCursor();
     if (!ready) {
       RunResult result;
-      result.Problem.kind = PrintProblem::Kind::ServiceNotAnswering;
+      result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
       dialogs_->ShowError(this, PrintMessages::Failure(result));
       return;
     }
@@ -400,13 +399,13 @@ void MainWindow::onPrint() {
 }
 
 void MainWindow::onClassify() {
-  const auto a = SpinEdit::ParseWholeNumber(typeCounterFields_[0]->text());
-  const auto b = SpinEdit::ParseWholeNumber(typeCounterFields_[1]->text());
+  const auto a = SpinEdit::ParseWholeNumber(type_counter_fields_[0]->text());
+  const auto b = SpinEdit::ParseWholeNumber(type_counter_fields_[1]->text());
   if (!a || !b || *b == 0) return;
   const PairClass c = ClassifyPair(*a, *b);
-  typeCounterFields_[2]->setText(QString::number(c.Gcd));
-  typeCounterFields_[3]->setText(QString::number(c.Lcm));
-  typeCounterFields_[4]->setText(QString::number(c.ReductionClass));
+  type_counter_fields_[2]->setText(QString::number(c.Gcd));
+  type_counter_fields_[3]->setText(QString::number(c.Lcm));
+  type_counter_fields_[4]->setText(QString::number(c.ReductionClass));
 }
 
 void MainWindow::onShuffle() { store_->ShufflePool(); }
@@ -420,7 +419,7 @@ bool MainWindow::Generate() {
     GenerateProblems(*store_);
   } catch (const std::bad_alloc&) {
     RunResult result;
-    result.Problem.kind = PrintProblem::Kind::OutOfMemory;
+    result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
     dialogs_->ShowError(this, PrintMessages::Failure(result));
     return false;
   }
@@ -432,17 +431,8 @@ void MainWindow::RefreshCounters() {
   // A field shows the count of its type once the type has produced a record.
   for (int k = 0; k < ProblemStore::kCounterBoxes; ++k) {
     const std::int32_t n = store_->Counters()[static_cast<std::size_t>(k)];
-    if (n > 0) typeCounterFields_[static_cast<std::size_t>(k)]->setText(QString::number(n));
+    if (n > 0) type_counter_fields_[static_cast<std::size_t>(k)]->setText(QString::number(n));
   }
-}
-
-std::unique_ptr<PrintDevice> MainWindow::MakeDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit) {
-  switch (target.kind) {
-    case PrintTarget::Kind::Queue: return std::make_unique<QueueDevice>(target, answer_limit);
-    case PrintTarget::Kind::PdfFile: return std::make_unique<PdfFileDevice>(target);
-    case PrintTarget::Kind::None: break;
-  }
-  return nullptr;
 }
 
 // The settings and sheets of the GO that asked for the run are used, whatever
@@ -464,11 +454,11 @@ void MainWindow::LaunchRun() {
   printer_wait_.stop();
   const PrintTarget target = printer_.Target();
   std::unique_ptr<PrintDevice> device =
-      services_.MakeDevice ? services_.MakeDevice(target) : MakeDevice(target, services_.AnswerLimit);
+      services_.MakeDevice ? services_.MakeDevice(target) : MakePrintDevice(target, services_.AnswerLimit);
   if (!device) {
     RunResult result;
-    result.Problem.kind = PrintProblem::Kind::NoPrinter;
-    FinishRun(result, target.file);
+    result.Problem.Cause = PrintProblem::Kind::NoPrinter;
+    FinishRun(result, target.File);
     return;
   }
   run_ = std::make_unique<PrintTask>(std::move(device), glyphs_, store_->Sheets(), run_settings_, services_.Draw);
@@ -479,7 +469,7 @@ void MainWindow::LaunchRun() {
     progress_->setLabelText(PrintMessages::Progress(std::min(done + 1, count), count, to_file));
   });
   connect(run_.get(), &PrintTask::finished, this,
-          [this, file = target.file](const RunResult& result) { FinishRun(result, file); });
+          [this, file = target.File](const RunResult& result) { FinishRun(result, file); });
   ShowProgress(PrintMessages::Progress(1, std::min(run_settings_.Sheets, kSheets), to_file), run_settings_.Sheets);
   run_->Start();
 }
@@ -549,11 +539,11 @@ void MainWindow::CloseProgress() {
 
 void MainWindow::SetBusy(bool busy) {
   busy_ = busy;
-  const bool had_focus = goButton_->hasFocus();
-  goButton_->setEnabled(!busy);
-  printerSetupButton_->setEnabled(!busy);
+  const bool had_focus = go_button_->hasFocus();
+  go_button_->setEnabled(!busy);
+  printer_setup_button_->setEnabled(!busy);
   if (!busy && (had_focus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
-    goButton_->setFocus(Qt::OtherFocusReason);
+    go_button_->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_printer.h"
 #include "app/dialogs.h"
-#include "app/print_device.h"
-#include "app/print_run.h"
-#include "app/print_target.h"
 #include "app/sample_sheets.h"
+#include "printing/app_printer.h"
+#include "printing/print_device.h"
+#include "printing/print_run.h"
+#include "printing/print_target.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
@@ -53,10 +53,6 @@ class MainWindow : public QWidget {
 
  public:
   using Services = MainWindowServices;
-
-  // The device a run prints on: a queue of the print service, or a PDF file;
-  // null when the target has neither.
-  static std::unique_ptr<PrintDevice> MakeDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit);
 
   explicit MainWindow(const GlyphStore& glyphs, Services services = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -137,28 +133,28 @@ class MainWindow : public QWidget {
   QTimer printer_wait_;  // how long a run waits for the printer to be made
 
   // The settings and commands, top to bottom.
-  QLabel* sheetCountLabel_ = nullptr;
-  SpinEdit* sheetCountEdit_ = nullptr;
-  PictureButton* goButton_ = nullptr;
-  QCheckBox* answerStripBox_ = nullptr;
-  QLabel* answerStripLabel_ = nullptr;
-  QCheckBox* answerBoxesBox_ = nullptr;
-  QLabel* answerBoxesLabel_ = nullptr;
-  QPushButton* printerSetupButton_ = nullptr;
-  QLabel* glyphTuneLabel_ = nullptr;
-  SpinEdit* glyphTuneEdit_ = nullptr;
-  QLabel* answerTuneLabel_ = nullptr;
-  SpinEdit* answerTuneEdit_ = nullptr;
-  QLabel* infoLabel_ = nullptr;
+  QLabel* sheet_count_label_ = nullptr;
+  SpinEdit* sheet_count_edit_ = nullptr;
+  PictureButton* go_button_ = nullptr;
+  QCheckBox* answer_strip_box_ = nullptr;
+  QLabel* answer_strip_label_ = nullptr;
+  QCheckBox* answer_boxes_box_ = nullptr;
+  QLabel* answer_boxes_label_ = nullptr;
+  QPushButton* printer_setup_button_ = nullptr;
+  QLabel* glyph_tune_label_ = nullptr;
+  SpinEdit* glyph_tune_edit_ = nullptr;
+  QLabel* answer_tune_label_ = nullptr;
+  SpinEdit* answer_tune_edit_ = nullptr;
+  QLabel* info_label_ = nullptr;
   // Below the information line: one sample sheet as GO would print it now;
   // it opens the preview.
-  SheetMiniature* sheetMiniature_ = nullptr;
-  SheetPreviewWindow* previewWindow_ = nullptr;  // made when first opened
+  SheetMiniature* sheet_miniature_ = nullptr;
+  SheetPreviewWindow* preview_window_ = nullptr;  // made when first opened
   SampleSheets samples_;
   QPageLayout paper_ = StartingPaper();
   // The hidden developer panel: the running count of each problem type
   // (type 14 shares the field of type 13).
-  std::array<QLineEdit*, ProblemStore::kCounterBoxes> typeCounterFields_{};
+  std::array<QLineEdit*, ProblemStore::kCounterBoxes> type_counter_fields_{};
 };
 
 }  // namespace numoria

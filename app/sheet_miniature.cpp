@@ -22,9 +22,9 @@ SheetMiniature::SheetMiniature(const GlyphStore& glyphs, SampleSheets& samples, 
       tr("A sample sheet as GO prints it with the current settings and paper. "
          "Press Enter or Space to see it larger."));
   setToolTip(tr("A sample sheet as GO prints it now. Click to see it larger."));
-  redrawTimer_.setSingleShot(true);
-  redrawTimer_.setInterval(0);
-  connect(&redrawTimer_, &QTimer::timeout, this, &SheetMiniature::Redraw);
+  redraw_timer_.setSingleShot(true);
+  redraw_timer_.setInterval(0);
+  connect(&redraw_timer_, &QTimer::timeout, this, &SheetMiniature::Redraw);
 }
 
 void SheetMiniature::setSetup(const SheetSetup& setup) {
@@ -56,11 +56,11 @@ QImage SheetMiniature::paperImage() {
 
 void SheetMiniature::ScheduleRedraw() {
   stale_ = true;
-  if (painted_ && !redrawTimer_.isActive()) redrawTimer_.start();
+  if (painted_ && !redraw_timer_.isActive()) redraw_timer_.start();
 }
 
 void SheetMiniature::Redraw() {
-  redrawTimer_.stop();
+  redraw_timer_.stop();
   stale_ = false;
   const QRect paper = paperRect();
   const qreal ratio = devicePixelRatioF();

@@ -53,7 +53,7 @@ class SheetMiniature : public QAbstractButton {
   QImage image_;
   bool stale_ = true;
   bool painted_ = false;  // the widget has been painted once
-  QTimer redrawTimer_;
+  QTimer redraw_timer_;
 };
 
 }  // namespace numoria

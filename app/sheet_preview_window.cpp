@@ -44,11 +44,11 @@ class PaperView final : public QWidget {
   // The paper is `paperSize` screen pixels large; `picture` is drawn over it
   // once it has been drawn for that size.
   void SetPaperSize(const QSize& paperSize) {
-    paperSize_ = paperSize;
+    paper_size_ = paperSize;
     setFixedSize(paperSize + QSize(2 * kPaperMargin, 2 * kPaperMargin));
     update();
   }
-  QRect PaperRect() const { return {QPoint(kPaperMargin, kPaperMargin), paperSize_}; }
+  QRect PaperRect() const { return {QPoint(kPaperMargin, kPaperMargin), paper_size_}; }
   void SetPicture(const QImage& picture, const std::vector<QRectF>& marks) {
     picture_ = picture;
     marks_ = marks;
@@ -77,16 +77,16 @@ class PaperView final : public QWidget {
   }
 
  private:
-  QSize paperSize_;
+  QSize paper_size_;
   QImage picture_;
   std::vector<QRectF> marks_;
 };
 
 SheetPreviewWindow::SheetPreviewWindow(const GlyphStore& glyphs, SampleSheets& samples, QWidget* parent)
     : QWidget(parent, Qt::Window), tables_(LoadGlyphTables(glyphs)), samples_(samples) {
-  refreshTimer_.setSingleShot(true);
-  refreshTimer_.setInterval(0);
-  connect(&refreshTimer_, &QTimer::timeout, this, &SheetPreviewWindow::Refresh);
+  refresh_timer_.setSingleShot(true);
+  refresh_timer_.setInterval(0);
+  connect(&refresh_timer_, &QTimer::timeout, this, &SheetPreviewWindow::Refresh);
   Build();
 }
 
@@ -127,101 +127,101 @@ void SheetPreviewWindow::Build() {
     return label;
   };
 
-  previousSampleButton_ = makeButton("previousSampleButton", tr("< Previous sample"), tr("Previous sample sheet"),
-                                     tr("Show the sample sheet before this one"));
-  sampleLabel_ = makeLabel("sampleLabel", tr("Which sample sheet is shown"));
-  nextSampleButton_ = makeButton("nextSampleButton", tr("Next sample >"), tr("Next sample sheet"),
-                                 tr("Show the next of the 36 sample sheets"));
-  paperLabel_ = makeLabel("paperLabel", tr("The paper GO prints on"));
-  zoomOutButton_ = makeButton("zoomOutButton", tr("Zoom out"), tr("Zoom out"), tr("Show the sheet smaller (Ctrl+-)"));
-  zoomLabel_ = makeLabel("zoomLabel", tr("The size of the sheet on the screen"));
-  zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
-  zoomLabel_->setAlignment(Qt::AlignCenter);
-  zoomInButton_ = makeButton("zoomInButton", tr("Zoom in"), tr("Zoom in"), tr("Show the sheet larger (Ctrl++)"));
-  fitButton_ =
+  previous_sample_button_ = makeButton("previousSampleButton", tr("< Previous sample"), tr("Previous sample sheet"),
+                                       tr("Show the sample sheet before this one"));
+  sample_label_ = makeLabel("sampleLabel", tr("Which sample sheet is shown"));
+  next_sample_button_ = makeButton("nextSampleButton", tr("Next sample >"), tr("Next sample sheet"),
+                                   tr("Show the next of the 36 sample sheets"));
+  paper_label_ = makeLabel("paperLabel", tr("The paper GO prints on"));
+  zoom_out_button_ = makeButton("zoomOutButton", tr("Zoom out"), tr("Zoom out"), tr("Show the sheet smaller (Ctrl+-)"));
+  zoom_label_ = makeLabel("zoomLabel", tr("The size of the sheet on the screen"));
+  zoom_label_->setMinimumWidth(zoom_label_->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
+  zoom_label_->setAlignment(Qt::AlignCenter);
+  zoom_in_button_ = makeButton("zoomInButton", tr("Zoom in"), tr("Zoom in"), tr("Show the sheet larger (Ctrl++)"));
+  fit_button_ =
       makeButton("fitButton", tr("Fit"), tr("Fit the sheet to the window"), tr("Show the whole sheet in the window"));
-  fitButton_->setCheckable(true);
-  actualSizeButton_ = makeButton("actualSizeButton", tr("100 %"), tr("Actual size"),
-                                 tr("Show the sheet at the size it is printed (Ctrl+0)"));
-  actualSizeButton_->setCheckable(true);
+  fit_button_->setCheckable(true);
+  actual_size_button_ = makeButton("actualSizeButton", tr("100 %"), tr("Actual size"),
+                                   tr("Show the sheet at the size it is printed (Ctrl+0)"));
+  actual_size_button_->setCheckable(true);
 
   auto* tools = new QHBoxLayout;
-  tools->addWidget(previousSampleButton_);
-  tools->addWidget(sampleLabel_);
-  tools->addWidget(nextSampleButton_);
+  tools->addWidget(previous_sample_button_);
+  tools->addWidget(sample_label_);
+  tools->addWidget(next_sample_button_);
   tools->addStretch(1);
-  tools->addWidget(paperLabel_);
+  tools->addWidget(paper_label_);
   tools->addStretch(1);
-  tools->addWidget(zoomOutButton_);
-  tools->addWidget(zoomLabel_);
-  tools->addWidget(zoomInButton_);
-  tools->addWidget(fitButton_);
-  tools->addWidget(actualSizeButton_);
+  tools->addWidget(zoom_out_button_);
+  tools->addWidget(zoom_label_);
+  tools->addWidget(zoom_in_button_);
+  tools->addWidget(fit_button_);
+  tools->addWidget(actual_size_button_);
 
-  scrollArea_ = new QScrollArea(this);
-  scrollArea_->setObjectName(QStringLiteral("paperScrollArea"));
-  scrollArea_->setAccessibleName(tr("Sample sheet"));
-  scrollArea_->setAccessibleDescription(tr("The sample sheet as GO prints it with the current settings and paper."));
-  scrollArea_->setAlignment(Qt::AlignCenter);
-  scrollArea_->setWidgetResizable(false);
-  scrollArea_->setFocusPolicy(Qt::StrongFocus);
-  QPalette navy = scrollArea_->palette();
+  scroll_area_ = new QScrollArea(this);
+  scroll_area_->setObjectName(QStringLiteral("paperScrollArea"));
+  scroll_area_->setAccessibleName(tr("Sample sheet"));
+  scroll_area_->setAccessibleDescription(tr("The sample sheet as GO prints it with the current settings and paper."));
+  scroll_area_->setAlignment(Qt::AlignCenter);
+  scroll_area_->setWidgetResizable(false);
+  scroll_area_->setFocusPolicy(Qt::StrongFocus);
+  QPalette navy = scroll_area_->palette();
   navy.setColor(QPalette::Window, kNavy);
-  scrollArea_->setPalette(navy);
-  scrollArea_->setBackgroundRole(QPalette::Window);
-  paperView_ = new PaperView(scrollArea_);
-  paperView_->setObjectName(QStringLiteral("paperView"));
-  scrollArea_->setWidget(paperView_);
-  scrollArea_->viewport()->installEventFilter(this);
+  scroll_area_->setPalette(navy);
+  scroll_area_->setBackgroundRole(QPalette::Window);
+  paper_view_ = new PaperView(scroll_area_);
+  paper_view_->setObjectName(QStringLiteral("paperView"));
+  scroll_area_->setWidget(paper_view_);
+  scroll_area_->viewport()->installEventFilter(this);
 
-  sampleNote_ = makeLabel("sampleNote", tr("Note"));
-  sampleNote_->setText(tr("This is a sample. GO prints new problems with these settings."));
-  sampleNote_->setWordWrap(true);
+  sample_note_ = makeLabel("sampleNote", tr("Note"));
+  sample_note_->setText(tr("This is a sample. GO prints new problems with these settings."));
+  sample_note_->setWordWrap(true);
 
-  overlapBar_ = new QWidget(this);
-  overlapBar_->setObjectName(QStringLiteral("overlapBar"));
-  auto* warningIcon = new QLabel(overlapBar_);
+  overlap_bar_ = new QWidget(this);
+  overlap_bar_->setObjectName(QStringLiteral("overlapBar"));
+  auto* warningIcon = new QLabel(overlap_bar_);
   const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
   warningIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
   warningIcon->setAccessibleName(tr("Warning"));
-  overlapNote_ = new QLabel(overlapBar_);
-  overlapNote_->setObjectName(QStringLiteral("overlapNote"));
-  overlapNote_->setTextFormat(Qt::PlainText);
-  overlapNote_->setWordWrap(true);
-  overlapNote_->setAccessibleDescription(tr("Warning"));
-  QFont bold = overlapNote_->font();
+  overlap_note_ = new QLabel(overlap_bar_);
+  overlap_note_->setObjectName(QStringLiteral("overlapNote"));
+  overlap_note_->setTextFormat(Qt::PlainText);
+  overlap_note_->setWordWrap(true);
+  overlap_note_->setAccessibleDescription(tr("Warning"));
+  QFont bold = overlap_note_->font();
   bold.setBold(true);
-  overlapNote_->setFont(bold);
-  QPalette red = overlapNote_->palette();
+  overlap_note_->setFont(bold);
+  QPalette red = overlap_note_->palette();
   red.setColor(QPalette::WindowText, QColor(176, 0, 0));
-  overlapNote_->setPalette(red);
-  auto* overlapRow = new QHBoxLayout(overlapBar_);
+  overlap_note_->setPalette(red);
+  auto* overlapRow = new QHBoxLayout(overlap_bar_);
   overlapRow->setContentsMargins(0, 0, 0, 0);
   overlapRow->addWidget(warningIcon, 0, Qt::AlignTop);
-  overlapRow->addWidget(overlapNote_, 1);
-  overlapBar_->hide();
+  overlapRow->addWidget(overlap_note_, 1);
+  overlap_bar_->hide();
 
-  closeButton_ = new QPushButton(tr("Close"), this);
-  closeButton_->setObjectName(QStringLiteral("closeButton"));
-  closeButton_->setAccessibleName(tr("Close the preview"));
-  closeButton_->setAutoDefault(false);
+  close_button_ = new QPushButton(tr("Close"), this);
+  close_button_->setObjectName(QStringLiteral("closeButton"));
+  close_button_->setAccessibleName(tr("Close the preview"));
+  close_button_->setAutoDefault(false);
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(sampleNote_, 1);
-  bottom->addWidget(closeButton_, 0, Qt::AlignBottom);
+  bottom->addWidget(sample_note_, 1);
+  bottom->addWidget(close_button_, 0, Qt::AlignBottom);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(tools);
-  layout->addWidget(scrollArea_, 1);
-  layout->addWidget(overlapBar_);
+  layout->addWidget(scroll_area_, 1);
+  layout->addWidget(overlap_bar_);
   layout->addLayout(bottom);
 
-  connect(previousSampleButton_, &QToolButton::clicked, this, &SheetPreviewWindow::showPreviousSample);
-  connect(nextSampleButton_, &QToolButton::clicked, this, &SheetPreviewWindow::showNextSample);
-  connect(zoomOutButton_, &QToolButton::clicked, this, &SheetPreviewWindow::zoomOut);
-  connect(zoomInButton_, &QToolButton::clicked, this, &SheetPreviewWindow::zoomIn);
-  connect(fitButton_, &QToolButton::clicked, this, &SheetPreviewWindow::fitToWindow);
-  connect(actualSizeButton_, &QToolButton::clicked, this, &SheetPreviewWindow::showActualSize);
-  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(previous_sample_button_, &QToolButton::clicked, this, &SheetPreviewWindow::showPreviousSample);
+  connect(next_sample_button_, &QToolButton::clicked, this, &SheetPreviewWindow::showNextSample);
+  connect(zoom_out_button_, &QToolButton::clicked, this, &SheetPreviewWindow::zoomOut);
+  connect(zoom_in_button_, &QToolButton::clicked, this, &SheetPreviewWindow::zoomIn);
+  connect(fit_button_, &QToolButton::clicked, this, &SheetPreviewWindow::fitToWindow);
+  connect(actual_size_button_, &QToolButton::clicked, this, &SheetPreviewWindow::showActualSize);
+  connect(close_button_, &QPushButton::clicked, this, &QWidget::close);
 
   const auto shortcut = [this](const QKeySequence& keys, void (SheetPreviewWindow::*slot)()) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
@@ -232,13 +232,13 @@ void SheetPreviewWindow::Build() {
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &SheetPreviewWindow::showActualSize);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-  setTabOrder(previousSampleButton_, nextSampleButton_);
-  setTabOrder(nextSampleButton_, zoomOutButton_);
-  setTabOrder(zoomOutButton_, zoomInButton_);
-  setTabOrder(zoomInButton_, fitButton_);
-  setTabOrder(fitButton_, actualSizeButton_);
-  setTabOrder(actualSizeButton_, scrollArea_);
-  setTabOrder(scrollArea_, closeButton_);
+  setTabOrder(previous_sample_button_, next_sample_button_);
+  setTabOrder(next_sample_button_, zoom_out_button_);
+  setTabOrder(zoom_out_button_, zoom_in_button_);
+  setTabOrder(zoom_in_button_, fit_button_);
+  setTabOrder(fit_button_, actual_size_button_);
+  setTabOrder(actual_size_button_, scroll_area_);
+  setTabOrder(scroll_area_, close_button_);
 
   // Wide enough for an A4 sheet at 100 %, as tall as the screen allows.
   QSize size(880, 940);
@@ -270,7 +270,7 @@ void SheetPreviewWindow::showPreviousSample() { setSampleIndex((sample_ + kSheet
 
 double SheetPreviewWindow::zoom() const { return fit_ ? FitZoom() : zoom_; }
 
-QSize SheetPreviewWindow::paperSize() const { return paperView_->PaperRect().size(); }
+QSize SheetPreviewWindow::paperSize() const { return paper_view_->PaperRect().size(); }
 
 QSizeF SheetPreviewWindow::TruePaperSize() const {
   // The paper's true size at the screen's resolution.
@@ -280,7 +280,7 @@ QSizeF SheetPreviewWindow::TruePaperSize() const {
 
 double SheetPreviewWindow::FitZoom() const {
   const QSizeF paper = TruePaperSize();
-  const QSize room = scrollArea_->maximumViewportSize() - QSize(2 * kPaperMargin, 2 * kPaperMargin);
+  const QSize room = scroll_area_->maximumViewportSize() - QSize(2 * kPaperMargin, 2 * kPaperMargin);
   if (paper.isEmpty() || room.isEmpty()) return ZoomSteps().front();
   return std::min(room.width() / paper.width(), room.height() / paper.height());
 }
@@ -321,7 +321,7 @@ void SheetPreviewWindow::showEvent(QShowEvent* event) {
 }
 
 bool SheetPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == scrollArea_->viewport()) {
+  if (watched == scroll_area_->viewport()) {
     if (event->type() == QEvent::Resize && fit_) ScheduleRefresh();
     if (event->type() == QEvent::Wheel) {
       const auto* wheel = static_cast<QWheelEvent*>(event);
@@ -336,23 +336,23 @@ bool SheetPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SheetPreviewWindow::ScheduleRefresh() {
-  pictureStale_ = true;
+  picture_stale_ = true;
   UpdateTexts();
-  if (isVisible() && !refreshTimer_.isActive()) refreshTimer_.start();
+  if (isVisible() && !refresh_timer_.isActive()) refresh_timer_.start();
 }
 
 void SheetPreviewWindow::refreshNow() {
-  if (pictureStale_) Refresh();
+  if (picture_stale_) Refresh();
 }
 
 void SheetPreviewWindow::Refresh() {
-  refreshTimer_.stop();
-  pictureStale_ = false;
+  refresh_timer_.stop();
+  picture_stale_ = false;
   if (overlaps_.empty()) CheckOverlaps();
 
   const QSizeF paper = TruePaperSize() * zoom();
   const QSize paperSize = paper.toSize().expandedTo(QSize(1, 1));
-  paperView_->SetPaperSize(paperSize);
+  paper_view_->SetPaperSize(paperSize);
   const qreal ratio = devicePixelRatioF();
   QImage picture = DrawPaperImage(tables_, setup_, samples_.At(sample_), (QSizeF(paperSize) * ratio).toSize());
   picture.setDevicePixelRatio(ratio);
@@ -362,7 +362,7 @@ void SheetPreviewWindow::Refresh() {
   for (const DeviceRect& place : overlaps_[static_cast<std::size_t>(sample_)].Places) {
     marks.push_back(toPaper.mapRect(QRectF(QPointF(place.Left, place.Top), QPointF(place.Right, place.Bottom))));
   }
-  paperView_->SetPicture(picture, marks);
+  paper_view_->SetPicture(picture, marks);
   UpdateTexts();
 }
 
@@ -378,15 +378,15 @@ void SheetPreviewWindow::CheckOverlaps() {
 }
 
 void SheetPreviewWindow::UpdateTexts() {
-  sampleLabel_->setText(tr("Sample sheet %1 of %2").arg(sample_ + 1).arg(kSheets));
+  sample_label_->setText(tr("Sample sheet %1 of %2").arg(sample_ + 1).arg(kSheets));
   const QString size = setup_.Paper.pageSize().name();
-  paperLabel_->setText(setup_.Paper.orientation() == QPageLayout::Landscape ? tr("%1, landscape").arg(size)
-                                                                            : tr("%1, portrait").arg(size));
-  zoomLabel_->setText(tr("%1 %").arg(qRound(zoom() * 100)));
-  fitButton_->setChecked(fit_);
-  actualSizeButton_->setChecked(!fit_ && std::abs(zoom_ - 1.0) < 1e-9);
-  zoomInButton_->setEnabled(zoom() < ZoomSteps().back() * 0.99);
-  zoomOutButton_->setEnabled(zoom() > ZoomSteps().front() * 1.01);
+  paper_label_->setText(setup_.Paper.orientation() == QPageLayout::Landscape ? tr("%1, landscape").arg(size)
+                                                                             : tr("%1, portrait").arg(size));
+  zoom_label_->setText(tr("%1 %").arg(qRound(zoom() * 100)));
+  fit_button_->setChecked(fit_);
+  actual_size_button_->setChecked(!fit_ && std::abs(zoom_ - 1.0) < 1e-9);
+  zoom_in_button_->setEnabled(zoom() < ZoomSteps().back() * 0.99);
+  zoom_out_button_->setEnabled(zoom() > ZoomSteps().front() * 1.01);
 
   if (overlaps_.empty()) {
     // Not checked yet: the note follows with the picture.
@@ -405,8 +405,8 @@ void SheetPreviewWindow::UpdateTexts() {
   const SheetOverlaps& here = overlaps_[static_cast<std::size_t>(sample_)];
   if (here.Any()) found = here;
   if (sheetsAffected == 0) {
-    overlapNote_->clear();
-    overlapBar_->hide();
+    overlap_note_->clear();
+    overlap_bar_->hide();
     return;
   }
   // What helps: a smaller digit size for what runs together, or no boxes.
@@ -427,8 +427,8 @@ void SheetPreviewWindow::UpdateTexts() {
       here.Any()
           ? tr("Parts of this sheet run into each other (marked in red).")
           : tr("Parts of %n of the 36 sample sheets run into each other, though not on this one.", "", sheetsAffected);
-  overlapNote_->setText(where + QLatin1Char(' ') + advice);
-  overlapBar_->show();
+  overlap_note_->setText(where + QLatin1Char(' ') + advice);
+  overlap_bar_->show();
 }
 
 }  // namespace numoria

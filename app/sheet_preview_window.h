@@ -88,24 +88,24 @@ class SheetPreviewWindow : public QWidget {
   // What overlaps on each sample sheet with the current setup; empty until
   // checked.
   std::vector<SheetOverlaps> overlaps_;
-  bool pictureStale_ = true;
-  QTimer refreshTimer_;
+  bool picture_stale_ = true;
+  QTimer refresh_timer_;
 
-  QToolButton* previousSampleButton_ = nullptr;
-  QLabel* sampleLabel_ = nullptr;
-  QToolButton* nextSampleButton_ = nullptr;
-  QLabel* paperLabel_ = nullptr;
-  QToolButton* zoomOutButton_ = nullptr;
-  QLabel* zoomLabel_ = nullptr;
-  QToolButton* zoomInButton_ = nullptr;
-  QToolButton* fitButton_ = nullptr;
-  QToolButton* actualSizeButton_ = nullptr;
-  QScrollArea* scrollArea_ = nullptr;
-  PaperView* paperView_ = nullptr;
-  QLabel* sampleNote_ = nullptr;
-  QWidget* overlapBar_ = nullptr;
-  QLabel* overlapNote_ = nullptr;
-  QPushButton* closeButton_ = nullptr;
+  QToolButton* previous_sample_button_ = nullptr;
+  QLabel* sample_label_ = nullptr;
+  QToolButton* next_sample_button_ = nullptr;
+  QLabel* paper_label_ = nullptr;
+  QToolButton* zoom_out_button_ = nullptr;
+  QLabel* zoom_label_ = nullptr;
+  QToolButton* zoom_in_button_ = nullptr;
+  QToolButton* fit_button_ = nullptr;
+  QToolButton* actual_size_button_ = nullptr;
+  QScrollArea* scroll_area_ = nullptr;
+  PaperView* paper_view_ = nullptr;
+  QLabel* sample_note_ = nullptr;
+  QWidget* overlap_bar_ = nullptr;
+  QLabel* overlap_note_ = nullptr;
+  QPushButton* close_button_ = nullptr;
 };
 
 }  // namespace numoria

@@ -23,7 +23,7 @@
 
 #include "app/language.h"
 #include "app/main_window.h"
-#include "app/print_device.h"
+#include "printing/print_device.h"
 #include "app/sheet_miniature.h"
 #include "app/spin_edit.h"
 #include "render/glyphs.h"

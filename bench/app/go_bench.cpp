@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "app/pdf_document.h"
-#include "app/print_service.h"
+#include "printing/pdf_document.h"
+#include "printing/print_service.h"
 #include "app/spin_edit.h"
 #include "problems/problem_store.h"
 #include "render/sheet.h"
@@ -124,9 +124,9 @@ void BM_DrawOneSheetAsPdf(benchmark::State& state) {
   numoria::ProblemStore store(random);
   numoria::GenerateProblems(store);
   numoria::PrintTarget target;
-  target.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  target.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
   QPrinter engine(QPrinter::HighResolution);
-  target.pdf_engine = &engine;
+  target.PdfEngine = &engine;
   const numoria::GlyphTables tables = numoria::LoadGlyphTables(numoria::test::Glyphs());
   const QSize page = target.PrintableSize();
   const numoria::PageMetrics m = numoria::ComputePageMetrics(page.width(), page.height(), 0, 0);
@@ -149,9 +149,9 @@ void BM_HandOneSheetToTheQueue(benchmark::State& state) {
     return;
   }
   numoria::PrintTarget target;
-  target.kind = numoria::PrintTarget::Kind::Queue;
-  target.queue = QString::fromLatin1(numoria::test::PrivateSpooler::kQueue);
-  target.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  target.Destination = numoria::PrintTarget::Kind::Queue;
+  target.Queue = QString::fromLatin1(numoria::test::PrivateSpooler::kQueue);
+  target.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
   QPrinter engine(QPrinter::HighResolution);
   numoria::PdfDocument document(engine, target, QStringLiteral("sheet"));
   document.NewPage();

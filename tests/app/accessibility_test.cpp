@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/version.h"
+#include "version.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
 

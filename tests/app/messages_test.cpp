@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "app/dialogs.h"
-#include "app/print_messages.h"
+#include "printing/print_messages.h"
 #include "support/languages.h"
 
 namespace numoria::test {

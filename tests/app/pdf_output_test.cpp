@@ -17,8 +17,8 @@
 #include <QTest>
 #include <ostream>
 
-#include "app/pdf_file_device.h"
-#include "app/print_run.h"
+#include "printing/pdf_file_device.h"
+#include "printing/print_run.h"
 #include "app/spin_edit.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
@@ -51,9 +51,9 @@ void Write(const QString& file, const QByteArray& bytes) {
 
 PrintTarget FileTarget(const QString& file) {
   PrintTarget t;
-  t.kind = PrintTarget::Kind::PdfFile;
-  t.file = file;
-  t.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  t.Destination = PrintTarget::Kind::PdfFile;
+  t.File = file;
+  t.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
   return t;
 }
 
@@ -78,7 +78,7 @@ class PdfOutput : public ::testing::Test {
   QString In(const QString& name) const { return QDir(dir_.path()).filePath(name); }
   RunResult Print(const QString& file, int sheets, const SheetDrawer& draw = {}, RunControl* control = nullptr) {
     PrintTarget target = FileTarget(file);
-    target.pdf_engine = &engine_;
+    target.PdfEngine = &engine_;
     PdfFileDevice device(target);
     return PrintRun(device, Glyphs(), store_.Sheets(), PrintSettings{sheets, 0, 0, true, true}, draw, control);
   }
@@ -147,12 +147,12 @@ TEST(PdfPage, ThePrintableAreaIsTheSameAsAPrintersOnTheSamePaper) {
       printer.setPageSize(QPageSize(id));
       printer.setPageOrientation(orientation);
       PrintTarget target = FileTarget(QStringLiteral("unused.pdf"));
-      target.layout = printer.pageLayout();
-      target.resolution = printer.resolution();
+      target.Layout = printer.pageLayout();
+      target.Resolution = printer.resolution();
       EXPECT_EQ(target.PrintableSize(), QSize(printer.width(), printer.height()));
       QPdfWriter writer(QStringLiteral("/dev/null"));
-      writer.setResolution(target.resolution);
-      writer.setPageLayout(target.layout);
+      writer.setResolution(target.Resolution);
+      writer.setPageLayout(target.Layout);
       EXPECT_EQ(target.PrintableSize(), QSize(writer.width(), writer.height()));
     }
   }
@@ -162,9 +162,9 @@ TEST_F(PdfOutput, AFolderThatCannotBeWrittenStopsTheRunAndWritesNothing) {
   // A path below a regular file cannot be made, not even by root.
   Write(In("not-a-folder"), "");
   const RunResult result = Print(In("not-a-folder/worksheet.pdf"), 2);
-  EXPECT_EQ(result.Problem.kind, PrintProblem::Kind::FileNotWritable);
+  EXPECT_EQ(result.Problem.Cause, PrintProblem::Kind::FileNotWritable);
   EXPECT_EQ(result.HandedOver, 0);
-  EXPECT_EQ(result.Problem.where, QDir::toNativeSeparators(In("not-a-folder/worksheet.pdf")));
+  EXPECT_EQ(result.Problem.Where, QDir::toNativeSeparators(In("not-a-folder/worksheet.pdf")));
   EXPECT_EQ(Files(), QStringList{QStringLiteral("not-a-folder")});
 }
 
@@ -177,7 +177,7 @@ TEST_F(PdfOutput, ASheetThatFailsWhileDrawnLeavesTheEarlierFileAndNothingElse) {
     if (++drawn == 2) throw std::runtime_error("interrupted");
   };
   const RunResult result = Print(In("worksheet.pdf"), 3, draw);
-  EXPECT_EQ(result.Problem.kind, PrintProblem::Kind::InternalError);
+  EXPECT_EQ(result.Problem.Cause, PrintProblem::Kind::InternalError);
   EXPECT_EQ(result.HandedOver, 0);
   EXPECT_EQ(Contents(In("worksheet.pdf")), QByteArray("an earlier worksheet"));
   EXPECT_EQ(Files(), QStringList{QStringLiteral("worksheet.pdf")});

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "app/spin_edit.h"
-#include "app/version.h"
+#include "version.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
 

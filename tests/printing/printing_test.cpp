@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/queue_device.h"
+#include "printing/queue_device.h"
 #include "app/spin_edit.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/queue_device.h"
+#include "printing/queue_device.h"
 #include "app/spin_edit.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
@@ -52,7 +52,7 @@ TestWindow::Setup AfterFirstJobOfFirstRun(std::function<void()> then, std::chron
   setup.AnswerLimit = answer_limit;
   auto runs = std::make_shared<int>(0);
   setup.MakeDevice = [runs, then, answer_limit](const PrintTarget& target) -> std::unique_ptr<PrintDevice> {
-    if (target.kind != PrintTarget::Kind::Queue) return nullptr;
+    if (target.Destination != PrintTarget::Kind::Queue) return nullptr;
     return std::make_unique<AfterFirstJob>(target, answer_limit, ++*runs == 1 ? then : std::function<void()>());
   };
   return setup;

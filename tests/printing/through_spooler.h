@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/print_run.h"
+#include "printing/print_run.h"
 #include "support/app_fakes.h"
 #include "support/spooler.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
-#include "app/print_device.h"
+#include "printing/print_device.h"
 #include "render/recording_canvas.h"
 
 namespace numoria::test {

@@ -1,4 +1,4 @@
-#include "app/print_service.h"
+#include "printing/print_service.h"
 
 #include <cups/cups.h>
 
@@ -10,8 +10,8 @@ namespace numoria {
 
 // The end of the current request's wait, and whether it came.
 struct PrintService::Deadline {
-  std::chrono::steady_clock::time_point at;
-  bool expired = false;
+  std::chrono::steady_clock::time_point At;
+  bool Expired = false;
 };
 
 namespace {
@@ -19,8 +19,8 @@ namespace {
 // libcups asks this after every second without an answer: 1 waits on.
 int KeepWaiting(http_t*, void* data) {
   auto* deadline = static_cast<PrintService::Deadline*>(data);
-  if (std::chrono::steady_clock::now() < deadline->at) return 1;
-  deadline->expired = true;
+  if (std::chrono::steady_clock::now() < deadline->At) return 1;
+  deadline->Expired = true;
   return 0;
 }
 
@@ -30,13 +30,13 @@ class JobOptions {
  public:
   explicit JobOptions(const PrintTarget& t) {
     Add("document-format", "application/pdf");
-    Add("media", t.layout.pageSize().key().toUtf8());
-    if (t.copies > 1) {
-      Add("copies", QByteArray::number(t.copies));
-      if (t.collate) Add("Collate", "True");
+    Add("media", t.Layout.pageSize().key().toUtf8());
+    if (t.Copies > 1) {
+      Add("copies", QByteArray::number(t.Copies));
+      if (t.Collate) Add("Collate", "True");
     }
-    const bool portrait = t.layout.orientation() == QPageLayout::Portrait;
-    switch (t.duplex) {
+    const bool portrait = t.Layout.orientation() == QPageLayout::Portrait;
+    switch (t.Duplex) {
       case QPrinter::DuplexNone: Add("sides", "one-sided"); break;
       case QPrinter::DuplexAuto: Add("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge"); break;
       case QPrinter::DuplexLongSide: Add("sides", "two-sided-long-edge"); break;
@@ -44,7 +44,7 @@ class JobOptions {
     }
     if (!portrait) Add("landscape", "");
     Add("print-color-mode", "monochrome");
-    for (qsizetype i = 0; i + 1 < t.options.size(); i += 2) Add(t.options[i].toUtf8(), t.options[i + 1].toUtf8());
+    for (qsizetype i = 0; i + 1 < t.Options.size(); i += 2) Add(t.Options[i].toUtf8(), t.Options[i + 1].toUtf8());
   }
   ~JobOptions() { cupsFreeOptions(count_, options_); }
   JobOptions(const JobOptions&) = delete;
@@ -64,7 +64,7 @@ class JobOptions {
 };
 
 PrintProblem Problem(PrintProblem::Kind kind, const PrintTarget& t, const QString& detail = {}) {
-  return {kind, t.queue, detail};
+  return {kind, t.Queue, detail};
 }
 
 // What an IPP status that is not a success means for the teacher.
@@ -93,8 +93,8 @@ bool PrintService::Connect(PrintProblem& problem) {
   http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                        static_cast<int>(answer_limit_.count()), nullptr);
   if (http_ == nullptr) {
-    problem.kind = PrintProblem::Kind::ServiceNotRunning;
-    problem.detail = QString::fromUtf8(cupsLastErrorString());
+    problem.Cause = PrintProblem::Kind::ServiceNotRunning;
+    problem.Detail = QString::fromUtf8(cupsLastErrorString());
     return false;
   }
   httpSetTimeout(http_, 1.0, KeepWaiting, deadline_.get());
@@ -108,11 +108,11 @@ void PrintService::Disconnect() {
 
 PrintProblem PrintService::Print(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
   PrintProblem problem = SendPrintJob(target, pdf, title);
-  if (problem.kind != PrintProblem::Kind::QueueGone) return problem;
+  if (problem.Cause != PrintProblem::Kind::QueueGone) return problem;
   // A printer found on the network may have no queue yet: the scheduler makes
   // one when asked about the printer. The scheduler turned the job away
   // before printing anything, so sending it again cannot print it twice.
-  const QByteArray name = target.queue.toUtf8();
+  const QByteArray name = target.Queue.toUtf8();
   cups_dest_t* dest = cupsGetNamedDest(http_, name.constData(), nullptr);
   if (dest == nullptr) return problem;
   if (cups_dinfo_t* info = cupsCopyDestInfo(http_, dest)) {
@@ -124,7 +124,7 @@ PrintProblem PrintService::Print(const PrintTarget& target, const QByteArray& pd
 }
 
 PrintProblem PrintService::SendPrintJob(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
-  const QByteArray queue = target.queue.toUtf8();
+  const QByteArray queue = target.Queue.toUtf8();
   const QByteArray job_name = title.toUtf8();
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
@@ -137,7 +137,7 @@ PrintProblem PrintService::SendPrintJob(const PrintTarget& target, const QByteAr
   for (int round = 0; round < 2; ++round) {
     PrintProblem problem;
     if (!Connect(problem)) {
-      problem.where = target.queue;
+      problem.Where = target.Queue;
       return problem;
     }
     ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
@@ -146,8 +146,8 @@ PrintProblem PrintService::SendPrintJob(const PrintTarget& target, const QByteAr
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job_name.constData());
     options.EncodeInto(request);
 
-    deadline_->at = std::chrono::steady_clock::now() + answer_limit_;
-    deadline_->expired = false;
+    deadline_->At = std::chrono::steady_clock::now() + answer_limit_;
+    deadline_->Expired = false;
     http_status_t status =
         cupsSendRequest(http_, request, resource.constData(), ippLength(request) + static_cast<size_t>(pdf.size()));
     if (status == HTTP_STATUS_CONTINUE) status = cupsWriteRequestData(http_, pdf.constData(), pdf.size());
@@ -158,7 +158,7 @@ PrintProblem PrintService::SendPrintJob(const PrintTarget& target, const QByteAr
       const int error = httpError(http_);
       const bool unauthorized = httpGetStatus(http_) == HTTP_STATUS_UNAUTHORIZED;
       const QString words = QString::fromUtf8(cupsLastErrorString());
-      if (deadline_->expired || error == ETIMEDOUT) {
+      if (deadline_->Expired || error == ETIMEDOUT) {
         // The job may or may not be with the scheduler: nothing more is sent
         // on this connection.
         Disconnect();

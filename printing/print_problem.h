@@ -21,11 +21,11 @@ struct PrintProblem {
     OutOfMemory,          // the computer ran out of memory
     InternalError,        // a fault of the program itself
   };
-  Kind kind = Kind::None;
-  QString where;   // the queue or the file concerned
-  QString detail;  // the print service's or the system's own words, if any
+  Kind Cause = Kind::None;
+  QString Where;   // the queue or the file concerned
+  QString Detail;  // the print service's or the system's own words, if any
 
-  explicit operator bool() const { return kind != Kind::None; }
+  explicit operator bool() const { return Cause != Kind::None; }
 };
 
 }  // namespace numoria

@@ -1,4 +1,4 @@
-#include "app/print_messages.h"
+#include "printing/print_messages.h"
 
 namespace numoria {
 namespace {
@@ -13,7 +13,7 @@ QString PrintMessages::Failure(const RunResult& result) {
   const PrintProblem& p = result.Problem;
   QString what;
   QString todo;
-  switch (p.kind) {
+  switch (p.Cause) {
     case Kind::None:
     case Kind::NoPrinter:
       what = tr("There is no printer to print on.");
@@ -28,33 +28,33 @@ QString PrintMessages::Failure(const RunResult& result) {
       todo = tr("Wait a little and press GO again. The sheet that was on its way may still come out later.");
       break;
     case Kind::QueueGone:
-      what = tr("The printer \"%1\" no longer exists.").arg(p.where);
+      what = tr("The printer \"%1\" no longer exists.").arg(p.Where);
       todo = tr("Choose a printer in printersetup, then press GO again.");
       break;
     case Kind::QueueNotAccepting:
-      what = tr("The printer \"%1\" is not accepting print jobs at the moment.").arg(p.where);
+      what = tr("The printer \"%1\" is not accepting print jobs at the moment.").arg(p.Where);
       todo =
           tr("Check that the printer is switched on and ready, or choose another printer in printersetup, "
              "then press GO again.");
       break;
     case Kind::NotAllowed:
-      what = tr("The print service does not allow printing on \"%1\".").arg(p.where);
+      what = tr("The print service does not allow printing on \"%1\".").arg(p.Where);
       todo = tr("Ask the person who looks after this computer, or choose another printer in printersetup.");
       break;
     case Kind::JobRefused:
-      what = tr("The printer \"%1\" did not take the worksheet. The print service said: %2").arg(p.where, p.detail);
+      what = tr("The printer \"%1\" did not take the worksheet. The print service said: %2").arg(p.Where, p.Detail);
       todo = tr("Check the printer, or choose another printer in printersetup, then press GO again.");
       break;
     case Kind::FileNotWritable:
-      what = tr("The file \"%1\" cannot be saved there.").arg(p.where);
+      what = tr("The file \"%1\" cannot be saved there.").arg(p.Where);
       todo = tr("Choose a folder you can save in with printersetup, then press GO again.");
       break;
     case Kind::DiskFull:
-      what = tr("There is not enough free space on the disk to save \"%1\".").arg(p.where);
+      what = tr("There is not enough free space on the disk to save \"%1\".").arg(p.Where);
       todo = tr("Free some disk space, or choose another place in printersetup, then press GO again.");
       break;
     case Kind::FileWriteFailed:
-      what = tr("Saving \"%1\" failed. The system said: %2").arg(p.where, p.detail);
+      what = tr("Saving \"%1\" failed. The system said: %2").arg(p.Where, p.Detail);
       todo = tr("Choose another place in printersetup, then press GO again.");
       break;
     case Kind::OutOfMemory:
@@ -62,7 +62,7 @@ QString PrintMessages::Failure(const RunResult& result) {
       todo = tr("Close other programs, then press GO again.");
       break;
     case Kind::InternalError:
-      what = tr("Numoria ran into a fault of its own while drawing a sheet (%1).").arg(p.detail);
+      what = tr("Numoria ran into a fault of its own while drawing a sheet (%1).").arg(p.Detail);
       todo = tr("Press GO again. If it happens again, please tell the makers of Numoria.");
       break;
   }
@@ -70,7 +70,7 @@ QString PrintMessages::Failure(const RunResult& result) {
   QString outcome;
   if (result.ToFile) {
     outcome = tr("Nothing was saved; a file of that name from before is unchanged.");
-  } else if (p.kind != Kind::NoPrinter && result.Requested > 0) {
+  } else if (p.Cause != Kind::NoPrinter && result.Requested > 0) {
     outcome = tr("Sheets handed to the print queue before this: %1 of %2.")
                   .arg(Number(result.HandedOver), Number(result.Requested));
   }

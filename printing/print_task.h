@@ -6,8 +6,8 @@
 #include <atomic>
 #include <memory>
 
-#include "app/print_device.h"
-#include "app/print_run.h"
+#include "printing/print_device.h"
+#include "printing/print_run.h"
 
 namespace numoria {
 

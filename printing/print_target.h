@@ -17,24 +17,24 @@ struct PrintTarget {
     Queue,    // a queue of the print service (CUPS)
     PdfFile,  // one PDF document holding every sheet
   };
-  Kind kind = Kind::None;
-  QString queue;  // the queue's name, without an instance
-  QString file;   // the PDF file chosen in printer setup
+  Kind Destination = Kind::None;
+  QString Queue;  // the queue's name, without an instance
+  QString File;   // the PDF file chosen in printer setup
   // The paper in force: size, orientation and the printer's margins. The
   // sheet is laid out for its printable area in device pixels.
-  QPageLayout layout;
-  int resolution = 1200;  // device pixels per inch
-  int copies = 1;
-  bool collate = false;
-  QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+  QPageLayout Layout;
+  int Resolution = 1200;  // device pixels per inch
+  int Copies = 1;
+  bool Collate = false;
+  QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
   // Further options from the printer's properties, as name/value pairs.
-  QStringList options;
+  QStringList Options;
   // What draws the PDF documents of the run (a printer kept for that, not
   // the teacher's; see PdfDocument). Owned by the application's printer.
-  QPrinter* pdf_engine = nullptr;
+  QPrinter* PdfEngine = nullptr;
 
   // The printable area in device pixels: the space a sheet is drawn in.
-  QSize PrintableSize() const { return layout.paintRectPixels(resolution).size(); }
+  QSize PrintableSize() const { return Layout.paintRectPixels(Resolution).size(); }
 };
 
 }  // namespace numoria

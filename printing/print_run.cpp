@@ -1,4 +1,4 @@
-#include "app/print_run.h"
+#include "printing/print_run.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "app/pdf_file_device.h"
+#include "printing/pdf_file_device.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,15 +28,15 @@ PdfFileDevice::PdfFileDevice(const PrintTarget& target) : target_(target) {}
 
 Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) {
   if (aborted_) return nullptr;
-  if (target_.pdf_engine == nullptr) {
-    problem_ = FileProblem(PrintProblem::Kind::InternalError, target_.file, QStringLiteral("no PDF engine"));
+  if (target_.PdfEngine == nullptr) {
+    problem_ = FileProblem(PrintProblem::Kind::InternalError, target_.File, QStringLiteral("no PDF engine"));
     return nullptr;
   }
   if (!document_) {
-    document_.emplace(*target_.pdf_engine, target_, QCoreApplication::translate("PrintJobs", "Numoria worksheets"));
+    document_.emplace(*target_.PdfEngine, target_, QCoreApplication::translate("PrintJobs", "Numoria worksheets"));
   }
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.file);
+  if (canvas == nullptr) problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.File);
   return canvas;
 }
 
@@ -55,10 +55,10 @@ void PdfFileDevice::AbortJob() noexcept {
 bool PdfFileDevice::Finish() {
   if (aborted_ || !document_ || finished_ == 0) return true;
   if (!document_->Close()) {
-    problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.file);
+    problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.File);
     return false;
   }
-  problem_ = WriteWhole(target_.file, document_->Bytes());
+  problem_ = WriteWhole(target_.File, document_->Bytes());
   document_.reset();
   if (problem_) return false;
   saved_ = finished_;

@@ -1,4 +1,4 @@
-#include "app/queue_device.h"
+#include "printing/queue_device.h"
 
 #include <QCoreApplication>
 
@@ -18,13 +18,13 @@ QString QueueDevice::JobName(int sheet, int count) {
 
 Canvas* QueueDevice::BeginJob(int sheet, int count) {
   job_name_ = JobName(sheet, count);
-  if (target_.pdf_engine == nullptr) {
-    problem_ = {PrintProblem::Kind::InternalError, target_.queue, QStringLiteral("no PDF engine")};
+  if (target_.PdfEngine == nullptr) {
+    problem_ = {PrintProblem::Kind::InternalError, target_.Queue, QStringLiteral("no PDF engine")};
     return nullptr;
   }
-  document_.emplace(*target_.pdf_engine, target_, job_name_);
+  document_.emplace(*target_.PdfEngine, target_, job_name_);
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = {PrintProblem::Kind::OutOfMemory, target_.queue, {}};
+  if (canvas == nullptr) problem_ = {PrintProblem::Kind::OutOfMemory, target_.Queue, {}};
   return canvas;
 }
 
@@ -34,7 +34,7 @@ bool QueueDevice::EndJob() {
   QByteArray bytes = complete ? document_->Bytes() : QByteArray();
   document_.reset();
   if (!complete) {
-    problem_ = {PrintProblem::Kind::OutOfMemory, target_.queue, {}};
+    problem_ = {PrintProblem::Kind::OutOfMemory, target_.Queue, {}};
     return false;
   }
   if (!Collect()) return false;  // the sheet before was turned away: this one stays here

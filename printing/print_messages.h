@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "app/print_run.h"
+#include "printing/print_run.h"
 
 namespace numoria {
 

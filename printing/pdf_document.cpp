@@ -1,10 +1,10 @@
-#include "app/pdf_document.h"
+#include "printing/pdf_document.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/version.h"
+#include "version.h"
 
 namespace numoria {
 
@@ -13,9 +13,9 @@ PdfDocument::PdfDocument(QPrinter& engine, const PrintTarget& target, const QStr
   if (memory_file_ < 0) return;
   engine_.setOutputFormat(QPrinter::PdfFormat);
   engine_.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory_file_));
-  engine_.setResolution(target.resolution);
+  engine_.setResolution(target.Resolution);
   engine_.setFullPage(false);
-  engine_.setPageLayout(target.layout);
+  engine_.setPageLayout(target.Layout);
   engine_.setColorMode(QPrinter::GrayScale);
   engine_.setDocName(title);
   engine_.setCreator(QStringLiteral("%1 %2").arg(QString::fromLatin1(kAppTitle), QString::fromLatin1(kAppVersion)));

@@ -1,4 +1,4 @@
-#include "app/app_printer.h"
+#include "printing/app_printer.h"
 
 #include <QCoreApplication>
 #include <QPrintEngine>
@@ -21,14 +21,14 @@ constexpr auto kCupsOptionsKey = static_cast<QPrintEngine::PrintEnginePropertyKe
 // window (a print service that never answers); then it throws its printers
 // away itself.
 struct AppPrinter::Maker {
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool started = false;
-  bool done = false;      // the printers are made
-  bool finished = false;  // the thread is over
-  bool abandoned = false;
-  std::unique_ptr<QPrinter> printer;
-  std::unique_ptr<QPrinter> pdf_engine;
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  bool Started = false;
+  bool Done = false;      // the printers are made
+  bool Finished = false;  // the thread is over
+  bool Abandoned = false;
+  std::unique_ptr<QPrinter> Printer;
+  std::unique_ptr<QPrinter> PdfEngine;
 };
 
 namespace {
@@ -54,16 +54,16 @@ void UseDefaultPaper(QPrinter& printer) {
 AppPrinter::AppPrinter(QObject* parent) : QObject(parent), maker_(std::make_shared<Maker>()) {}
 
 AppPrinter::~AppPrinter() {
-  std::unique_lock lock(maker_->mutex);
-  maker_->abandoned = true;
-  maker_->changed.wait_for(lock, kFarewellWait, [this] { return !maker_->started || maker_->finished; });
+  std::unique_lock lock(maker_->Mutex);
+  maker_->Abandoned = true;
+  maker_->Changed.wait_for(lock, kFarewellWait, [this] { return !maker_->Started || maker_->Finished; });
 }
 
 void AppPrinter::Start() {
   {
-    const std::lock_guard lock(maker_->mutex);
-    if (maker_->started) return;
-    maker_->started = true;
+    const std::lock_guard lock(maker_->Mutex);
+    if (maker_->Started) return;
+    maker_->Started = true;
   }
   std::thread([maker = maker_, self = this] {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -71,20 +71,20 @@ void AppPrinter::Start() {
     auto pdf_engine = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf_engine->setOutputFormat(QPrinter::PdfFormat);
     {
-      const std::lock_guard lock(maker->mutex);
-      if (!maker->abandoned) {
-        maker->printer = std::move(printer);
-        maker->pdf_engine = std::move(pdf_engine);
-        maker->done = true;
-        maker->changed.notify_all();
+      const std::lock_guard lock(maker->Mutex);
+      if (!maker->Abandoned) {
+        maker->Printer = std::move(printer);
+        maker->PdfEngine = std::move(pdf_engine);
+        maker->Done = true;
+        maker->Changed.notify_all();
         // Hand the printers over on the window's thread. Whether the window
         // still exists is asked there, under the lock, before `self` is
         // touched.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [maker, self] {
-              std::unique_lock inner(maker->mutex);
-              if (maker->abandoned) return;
+              std::unique_lock inner(maker->Mutex);
+              if (maker->Abandoned) return;
               inner.unlock();
               self->Adopt();
             },
@@ -94,17 +94,17 @@ void AppPrinter::Start() {
     // Printers nobody wants any more go here, before the thread says it is over.
     printer.reset();
     pdf_engine.reset();
-    const std::lock_guard lock(maker->mutex);
-    maker->finished = true;
-    maker->changed.notify_all();
+    const std::lock_guard lock(maker->Mutex);
+    maker->Finished = true;
+    maker->Changed.notify_all();
   }).detach();
 }
 
 bool AppPrinter::WaitUntilReady(std::chrono::milliseconds limit) {
   if (!Ready()) {
     Start();
-    std::unique_lock lock(maker_->mutex);
-    if (!maker_->changed.wait_for(lock, limit, [this] { return maker_->done; })) return false;
+    std::unique_lock lock(maker_->Mutex);
+    if (!maker_->Changed.wait_for(lock, limit, [this] { return maker_->Done; })) return false;
     lock.unlock();
     Adopt();
   }
@@ -119,10 +119,10 @@ QPrinter& AppPrinter::Get() {
 void AppPrinter::Adopt() {
   if (printer_) return;
   {
-    const std::lock_guard lock(maker_->mutex);
-    if (!maker_->printer) return;
-    printer_ = std::move(maker_->printer);
-    pdf_engine_ = std::move(maker_->pdf_engine);
+    const std::lock_guard lock(maker_->Mutex);
+    if (!maker_->Printer) return;
+    printer_ = std::move(maker_->Printer);
+    pdf_engine_ = std::move(maker_->PdfEngine);
   }
   emit ready();
   emit paperChanged(Paper());
@@ -137,23 +137,23 @@ QPageLayout AppPrinter::Paper() const { return printer_ ? printer_->pageLayout()
 PrintTarget AppPrinter::Target() const {
   PrintTarget t;
   if (!printer_) return t;
-  t.pdf_engine = pdf_engine_.get();
+  t.PdfEngine = pdf_engine_.get();
   const QPrinter& p = *printer_;
-  t.layout = p.pageLayout();
-  t.resolution = p.resolution();
+  t.Layout = p.pageLayout();
+  t.Resolution = p.resolution();
   if (p.outputFormat() == QPrinter::PdfFormat) {
-    t.file = p.outputFileName();
-    if (!t.file.isEmpty()) t.kind = PrintTarget::Kind::PdfFile;
+    t.File = p.outputFileName();
+    if (!t.File.isEmpty()) t.Destination = PrintTarget::Kind::PdfFile;
     return t;
   }
   // A queue's instance ("queue/instance") only names a set of saved options.
-  t.queue = p.printerName().section(u'/', 0, 0);
-  if (t.queue.isEmpty()) return t;
-  t.kind = PrintTarget::Kind::Queue;
-  t.copies = p.copyCount();
-  t.collate = p.collateCopies();
-  t.duplex = p.duplex();
-  if (QPrintEngine* engine = p.printEngine()) t.options = engine->property(kCupsOptionsKey).toStringList();
+  t.Queue = p.printerName().section(u'/', 0, 0);
+  if (t.Queue.isEmpty()) return t;
+  t.Destination = PrintTarget::Kind::Queue;
+  t.Copies = p.copyCount();
+  t.Collate = p.collateCopies();
+  t.Duplex = p.duplex();
+  if (QPrintEngine* engine = p.printEngine()) t.Options = engine->property(kCupsOptionsKey).toStringList();
   return t;
 }
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "app/print_device.h"
-#include "app/print_problem.h"
+#include "printing/print_device.h"
+#include "printing/print_problem.h"
 #include "problems/problem.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <memory>
 
-#include "app/print_target.h"
+#include "printing/print_target.h"
 
 class QPrinter;
 

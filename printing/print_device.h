@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include "app/print_problem.h"
+#include "printing/print_problem.h"
 
 namespace numoria {
 

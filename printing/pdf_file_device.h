@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "app/pdf_document.h"
-#include "app/print_device.h"
-#include "app/print_target.h"
+#include "printing/pdf_document.h"
+#include "printing/print_device.h"
+#include "printing/print_target.h"
 
 namespace numoria {
 

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <optional>
 
-#include "app/print_target.h"
+#include "printing/print_target.h"
 #include "render/painter_canvas.h"
 
 namespace numoria {

@@ -5,10 +5,10 @@
 #include <future>
 #include <optional>
 
-#include "app/pdf_document.h"
-#include "app/print_device.h"
-#include "app/print_service.h"
-#include "app/print_target.h"
+#include "printing/pdf_document.h"
+#include "printing/print_device.h"
+#include "printing/print_service.h"
+#include "printing/print_target.h"
 
 namespace numoria {
 

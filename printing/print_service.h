@@ -6,8 +6,8 @@
 #include <chrono>
 #include <memory>
 
-#include "app/print_problem.h"
-#include "app/print_target.h"
+#include "printing/print_problem.h"
+#include "printing/print_target.h"
 
 typedef struct _http_s http_t;
 

@@ -1,4 +1,4 @@
-#include "app/print_task.h"
+#include "printing/print_task.h"
 
 #include <QPointer>
 
