@@ -26,7 +26,7 @@ AnswerKeyLayout ComputeAnswerKeyLayout(const PageMetrics& page) {
   // The widest answer: circled number and half a cell, two whole digits and
   // a gap, and a bar of four cells, seven and a half cells and a gap: nine
   // cells to a step keeps room between neighbours.
-  const std::int32_t aw = std::min(std::min(page.PageWidth, page.PageHeight) / 72, k.ColumnStep / 9);
+  const std::int32_t aw = std::min(std::min(page.PageWidth, page.PageHeight) / 76, k.ColumnStep / 9);
   const std::int32_t ah = (142 * aw) / 101;
   const std::int32_t g = ah / 7;
   k.Cells.AnswerGlyphWidth = aw;

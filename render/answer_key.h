@@ -17,15 +17,16 @@ namespace numoria {
 // fine-tune changes it. All in device units, divisions truncating.
 struct AnswerKeyLayout {
   // The page's metrics with the key's own answer cell, fraction gap and bar
-  // pen in place of the strip's: a cell width of a 72nd of the page's
+  // pen in place of the strip's: a cell width of a 76th of the page's
   // shorter side (less if seven answers would not fit across), its height
   // in the pictures' 142:101, the gap a seventh and the pen an eleventh of
   // the cell's height.
   PageMetrics Cells;
-  std::int32_t ColumnStep =
-      0;                      // from one answer's circled number to the next: a seventh of the width inside the margins
-  std::int32_t FirstRow = 0;  // the first row's top line, below the top of a sheet's band
-  std::int32_t RowStep = 0;   // from the first row's top line to the second's
+  // From one answer's circled number to the next: a seventh of the width
+  // inside the margins.
+  std::int32_t ColumnStep = 0;
+  std::int32_t FirstRow = 0;    // the first row's top line, below the top of a sheet's band
+  std::int32_t RowStep = 0;     // from the first row's top line to the second's
   std::int32_t BandHeight = 0;  // from one sheet's band to the next
   int SheetsPerPage = 0;        // at least 1
 };
