@@ -1,5 +1,6 @@
-// One whole generation pass: fourteen types enumerated, shuffled, replicated
-// and dealt, about 270,000 candidates tested and 14,339 records appended.
+// One whole generation pass, and the deal of a set number: fourteen types
+// enumerated, shuffled, replicated and dealt, about 270,000 candidates tested
+// and 14,339 records appended.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
+#include "problems/set_number.h"
 #include "types/generation.h"
 
 namespace {
@@ -23,5 +25,22 @@ void BM_GenerateProblems(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 14339);
 }
 BENCHMARK(BM_GenerateProblems)->Unit(benchmark::kMicrosecond);
+
+// The class set of a set number on a reused store, a different number each
+// time: seeding the set's generator is part of the measure.
+void BM_DealSet(benchmark::State& state) {
+  numoria::SeededRandom random(12345);
+  auto store = std::make_unique<numoria::ProblemStore>(random);
+  numoria::DealSet(*store, numoria::kFirstSetNumber);
+  std::int32_t number = numoria::kFirstSetNumber;
+  for (auto _ : state) {
+    number = number == numoria::kLastSetNumber ? numoria::kFirstSetNumber : number + 1;
+    numoria::DealSet(*store, number);
+    benchmark::DoNotOptimize(store->Sheets().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 14339);
+}
+BENCHMARK(BM_DealSet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

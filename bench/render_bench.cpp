@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
+#include "render/answer_key.h"
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/recording_canvas.h"
@@ -147,6 +149,42 @@ void BM_SheetToRecording(benchmark::State& state) {
   state.counters["canvas_ops"] = static_cast<double>(ops);
 }
 
+// The answer key of a whole class set (36 sheets, every page) into the
+// recording canvas at 1200 dpi A4.
+void BM_AnswerKeyToRecording(benchmark::State& state) {
+  Fixture& f = Shared();
+  const PageMetrics metrics = ComputePageMetrics(9921, 14031, 0, 0);
+  const int pages = AnswerKeyPages(metrics, kSheets);
+  RecordingCanvas canvas;
+  for (auto _ : state) {
+    canvas.Clear();
+    for (int page = 0; page < pages; ++page)
+      DrawAnswerKeyPage(canvas, f.tables, metrics, f.problems->Sheets(), 482913, 0, kSheets - 1, page);
+    benchmark::DoNotOptimize(canvas.Ops().data());
+  }
+  state.counters["pages"] = pages;
+  state.counters["canvas_ops"] = static_cast<double>(canvas.Ops().size());
+}
+
+// The same key painted: every page onto one grey 600 dpi A4 picture, cleared
+// between pages, through the painter canvas.
+void BM_AnswerKeyToImage(benchmark::State& state) {
+  Fixture& f = Shared();
+  const PageMetrics metrics = ComputePageMetrics(4960, 7016, 0, 0);
+  const int pages = AnswerKeyPages(metrics, kSheets);
+  QImage image(metrics.PageWidth, metrics.PageHeight, QImage::Format_Grayscale8);
+  for (auto _ : state) {
+    for (int page = 0; page < pages; ++page) {
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      PainterCanvas canvas(painter);
+      DrawAnswerKeyPage(canvas, f.tables, metrics, f.problems->Sheets(), 482913, 0, kSheets - 1, page);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["pages"] = pages;
+}
+
 BENCHMARK(BM_SheetToPdfJob)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly();
 BENCHMARK(BM_SheetToPdfJobGrayScale)
     ->Unit(benchmark::kMillisecond)
@@ -154,6 +192,8 @@ BENCHMARK(BM_SheetToPdfJobGrayScale)
     ->Repetitions(5)
     ->DisplayAggregatesOnly();
 BENCHMARK(BM_SheetToRecording)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_AnswerKeyToRecording)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_AnswerKeyToImage)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 }  // namespace
 

@@ -15,7 +15,7 @@ void ProblemStore::PoolDeleter::operator()(Problem* p) const { std::free(p); }
 // zero on first touch, so the part of the pool no pass reaches costs no
 // memory. Record 0 exists in memory but is never used.
 ProblemStore::ProblemStore(RandomSource& random)
-    : random_(random),
+    : random_(&random),
       pool_(static_cast<Problem*>(std::calloc(static_cast<std::size_t>(kPoolCapacity) + 1, sizeof(Problem)))) {
   if (!pool_) throw std::bad_alloc();
 }
@@ -49,7 +49,7 @@ void ProblemStore::ShufflePool() {
   Touch(n);
   Problem* const pool = pool_.get();
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t j = random_.Random(n - 1) + 1;
+    const std::int32_t j = random_->Random(n - 1) + 1;
     assert(j >= 1 && j <= n);
     std::swap(pool[i], pool[j]);
   }
@@ -84,7 +84,7 @@ void ProblemStore::SampleFill() {
   for (auto& sheet : sheets_)
     for (int k = 0; k < kProblemTypes; ++k)
       for (int f = 0; f < 12; ++f)
-        sheet[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = random_.Random(8) + 1;
+        sheet[static_cast<std::size_t>(k)][static_cast<std::size_t>(f)] = random_->Random(8) + 1;
 }
 
 }  // namespace numoria

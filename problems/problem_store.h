@@ -70,7 +70,25 @@ class ProblemStore {
   const std::array<std::int32_t, kCounterBoxes>& Counters() const { return counters_; }
   std::int32_t Counter(int box) const { return counters_[static_cast<std::size_t>(box - 1)]; }
 
-  RandomSource& Rng() { return random_; }
+  // The source every draw of the store and of the rules comes from.
+  RandomSource& Rng() { return *random_; }
+
+  // Lends the store another random source for as long as the scope lives:
+  // a deal from a set number draws from that number's own source, and the
+  // store's source is back, untouched, afterwards.
+  class [[nodiscard]] RandomScope {
+   public:
+    RandomScope(ProblemStore& store, RandomSource& random) : store_(store), previous_(store.random_) {
+      store_.random_ = &random;
+    }
+    ~RandomScope() { store_.random_ = previous_; }
+    RandomScope(const RandomScope&) = delete;
+    RandomScope& operator=(const RandomScope&) = delete;
+
+   private:
+    ProblemStore& store_;
+    RandomSource* previous_;
+  };
 
  private:
   // Record i, asserted to lie in 1..kPoolCapacity.
@@ -83,7 +101,7 @@ class ProblemStore {
     if (last > dirty_) dirty_ = last;
   }
 
-  RandomSource& random_;
+  RandomSource* random_;  // never null
   struct PoolDeleter {
     void operator()(Problem* p) const;
   };

@@ -151,6 +151,16 @@ void DrawIntegerAnswer(Renderer& r, std::int32_t value) {
   StampAnswerDigit(r, value % 10);
 }
 
+void DrawAnswerValue(Renderer& r, int k, const Problem& problem) {
+  if (k <= 2) {
+    DrawDecimalAnswer(r, problem[6], problem[7]);
+  } else if (k <= 10) {
+    DrawMixedAnswer(r, problem[6], problem[7], problem[8]);
+  } else {
+    DrawIntegerAnswer(r, problem[6]);
+  }
+}
+
 void DrawAnswer(Renderer& r, int k, const Problem& problem) {
   const PageMetrics& m = r.Metrics();
   const std::int32_t aw = m.AnswerGlyphWidth;
@@ -159,14 +169,7 @@ void DrawAnswer(Renderer& r, int k, const Problem& problem) {
   r.CursorY = m.PageHeight - m.Margin;
   r.StampGlyph(r.Tables().Circled(k), CellKind::Answer, StampCount::Answer);
   r.CursorX = r.CursorX + aw + aw / 2;
-
-  if (k <= 2) {
-    DrawDecimalAnswer(r, problem[6], problem[7]);
-  } else if (k <= 10) {
-    DrawMixedAnswer(r, problem[6], problem[7], problem[8]);
-  } else {
-    DrawIntegerAnswer(r, problem[6]);
-  }
+  DrawAnswerValue(r, k, problem);
 }
 
 void DrawAnswerStrip(Renderer& r, const Sheet& sheet) {

@@ -26,8 +26,13 @@ void DrawMixedAnswer(Renderer& r, std::int32_t whole, std::int32_t numerator, st
 // Problems 11 to 14: 0..999 without leading zeros.
 void DrawIntegerAnswer(Renderer& r, std::int32_t value);
 
-// Answer k of `problem` (the record of problem type k): the circled number at
-// the answer's column on the strip's top line, then the value in its form.
+// The value of answer k of `problem` (the record of problem type k) in the
+// form of its problem, from the cursor: decimal for 1 and 2, mixed number for
+// 3 to 10, integer for 11 to 14. The answer key draws its answers with it.
+void DrawAnswerValue(Renderer& r, int k, const Problem& problem);
+
+// Answer k of `problem`: the circled number at the answer's column on the
+// strip's top line, then the value in its form.
 void DrawAnswer(Renderer& r, int k, const Problem& problem);
 
 // Answers 1 to 14 of the sheet, in order.

@@ -157,12 +157,18 @@ SheetOverlaps FindSheetOverlaps(const std::vector<CanvasOp>& ops, const PageMetr
   const std::int32_t gridBottom = metrics.GridTop + kGridRows * metrics.RowHeight;
   const auto inStrip = [&](const SheetMark& m) { return m.Bounds.Top >= gridBottom; };
   const auto isFrame = [](const SheetMark& m) { return m.Shape == SheetMark::Kind::Outline; };
+  const auto in_label = [&](const SheetMark& m) {
+    const bool label_glyph = (m.Glyph >= GlyphId::Digit0 && m.Glyph <= GlyphId::Digit9) || m.Glyph == GlyphId::Minus;
+    return m.Shape == SheetMark::Kind::Picture && label_glyph && m.Bounds.Bottom <= metrics.GridTop;
+  };
 
   SheetOverlaps found;
   for (const MarkOverlap& o : FindOverlaps(marks)) {
     const SheetMark& a = marks[o.First];
     const SheetMark& b = marks[o.Second];
-    if (isFrame(a) && isFrame(b)) {
+    if (in_label(a) || in_label(b)) {
+      found.SheetNumber = true;
+    } else if (isFrame(a) && isFrame(b)) {
       found.FramesOverFrames = true;
     } else if (isFrame(a) || isFrame(b)) {
       found.FramesOverProblems = true;

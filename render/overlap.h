@@ -66,11 +66,16 @@ struct SheetOverlaps {
   bool Answers = false;             // an answer in the strip runs into another answer or into a problem
   bool FramesOverProblems = false;  // a problem, a circled number or an answer reaches into an answer box
   bool FramesOverFrames = false;    // two answer boxes run into each other
+  bool SheetNumber = false;         // the sheet's label in the header runs into anything
   std::vector<DeviceRect> Places;   // the shared areas, in the sheet's device units
   bool Any() const { return !Places.empty(); }
 };
 
 // Sorts the overlaps of a drawn sheet by the parts of the sheet they are in.
+// A digit or minus that ends above the problem grid is part of the sheet's
+// label: the header draws only the name and the parentheses, and every
+// problem begins at or below its row's top edge. An overlap with the label
+// counts as the label's, whatever the other mark is.
 // A mark belongs to the answer strip when it begins below the problem grid
 // (GridTop + 7 rows): the strip's line lies at least half a margin below the
 // grid and nothing of the strip rises a fifth of a margin above its line,

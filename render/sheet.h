@@ -1,6 +1,8 @@
 #pragma once
 // One whole sheet: frame, the fourteen bodies in slot order, the answer strip.
 
+#include <cstdint>
+
 #include "problems/problem.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"
@@ -9,13 +11,18 @@
 namespace numoria {
 
 struct SheetOptions {
-  bool AnswerStrip = true;   // print the answers along the bottom edge
-  bool AnswerBoxes = false;  // draw a box beside every problem
+  bool AnswerStrip = true;     // print the answers along the bottom edge
+  bool AnswerBoxes = false;    // draw a box beside every problem
+  bool SheetNumber = false;    // print the sheet's label, e.g. 482913-12, in the header
+  std::int32_t SetNumber = 0;  // the label's set number
+  int SheetIndex = 0;          // the label's sheet number, 1-based
   friend bool operator==(const SheetOptions&, const SheetOptions&) = default;
 };
 
 // Draws sheet `sheet` onto `canvas`, whose coordinates are the printable
-// area's device units that `metrics` were computed for.
+// area's device units that `metrics` were computed for. The sheet's label,
+// when asked for, comes first; without it the sheet is drawn exactly as it
+// always was.
 void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics, const Sheet& sheet,
                const SheetOptions& options);
 

@@ -1,6 +1,6 @@
 # Sheet rendering: metrics, frame, answer strip, bodies and whole sheets,
-# checked against the recording canvas; where a sheet runs into itself; the
-# sheet as a picture of the whole paper.
+# checked against the recording canvas; the sheet's label and the answer key;
+# where a sheet runs into itself; the sheet as a picture of the whole paper.
 add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/page_metrics_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_frame_test.cpp
@@ -9,6 +9,8 @@ add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/overlap_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/paper_image_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/sheet_number_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/answer_key_test.cpp
 )
 # The pictures are linked in as objects so their resources register.
 target_link_libraries(numoria_render_tests PRIVATE numoria_test_support numoria_glyphs numoria_qt_test_main)

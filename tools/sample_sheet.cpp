@@ -1,9 +1,12 @@
-// numoria-sample-sheet: one sheet from a seeded generation pass, rendered to a
-// PNG (the page in device pixels on white) and, if asked, to a PDF through
-// the printer's PDF output, for review by eye.
+// numoria-sample-sheet: one sheet from a seeded generation pass or of a class
+// set, or one page of a set's answer key, rendered to a PNG (the page in
+// device pixels on white) and, if asked, to a PDF through the printer's PDF
+// output, for review by eye.
 //
 //   numoria-sample-sheet --page A4 --orientation portrait --dpi 600
 //       --glyph-tune 0 --answer-tune 0 --sheet 0 --seed 1 --png sheet.png --pdf sheet.pdf
+//   numoria-sample-sheet --set 482913 --label --sheet 11 --png sheet.png
+//   numoria-sample-sheet --set 482913 --key-page 0 --png key.png
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -17,6 +20,8 @@
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
+#include "problems/set_number.h"
+#include "render/answer_key.h"
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
@@ -44,7 +49,18 @@ struct Job {
   int dpi = 600;
   std::int32_t glyphTune = 0, answerTune = 0;
   SheetOptions options;
+  int keyPage = -1;  // a page of the answer key instead of a sheet
+  const SheetTable* sheets = nullptr;
 };
+
+// The sheet, or the page of the key, in the page's device units.
+void DrawJob(Canvas& canvas, const Job& job, const GlyphTables& tables, const PageMetrics& m, const Sheet& sheet) {
+  if (job.keyPage >= 0) {
+    DrawAnswerKeyPage(canvas, tables, m, *job.sheets, job.options.SetNumber, 0, kSheets - 1, job.keyPage);
+  } else {
+    DrawSheet(canvas, tables, m, sheet, job.options);
+  }
+}
 
 // The whole page as an image; the sheet is drawn in the printable area's
 // device units, offset by the unprintable border.
@@ -58,7 +74,7 @@ void WritePng(const Job& job, const GlyphTables& tables, const Sheet& sheet, con
     QPainter painter(&image);
     painter.translate(paint.topLeft());
     PainterCanvas canvas(painter);
-    DrawSheet(canvas, tables, m, sheet, job.options);
+    DrawJob(canvas, job, tables, m, sheet);
   }
   if (!image.save(path, "PNG")) Fail(QStringLiteral("cannot write %1").arg(path));
   std::printf("%s: page %dx%d px, printable %dx%d at %d dpi; glyph %dx%d, answer %dx%d\n", qPrintable(path),
@@ -81,7 +97,7 @@ void WritePdf(const Job& job, const GlyphTables& tables, const Sheet& sheet, con
   if (!painter.begin(&printer)) Fail(QStringLiteral("cannot write %1").arg(path));
   const PageMetrics m = ComputePageMetrics(printer.width(), printer.height(), job.glyphTune, job.answerTune);
   PainterCanvas canvas(painter);
-  DrawSheet(canvas, tables, m, sheet, job.options);
+  DrawJob(canvas, job, tables, m, sheet);
   painter.end();
   std::printf("%s: printable %dx%d device units at %d dpi\n", qPrintable(path), printer.width(), printer.height(),
               printer.resolution());
@@ -98,7 +114,7 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Renders one Numoria worksheet to PNG and PDF for review."));
   parser.addHelpOption();
   parser.addOptions({
-      {"page", "Paper size: A4 or Letter.", "size", "A4"},
+      {"page", "Paper size: A4, B5 (JIS) or Letter.", "size", "A4"},
       {"orientation", "portrait or landscape.", "orientation", "portrait"},
       {"dpi", "Device resolution in dots per inch.", "dpi", "600"},
       {"border-mm", "Unprintable border on every side, in millimetres.", "mm", "0"},
@@ -108,6 +124,9 @@ int main(int argc, char** argv) {
       {"boxes", "Draw the answer boxes."},
       {"sheet", "Which of the 36 dealt sheets, 0..35.", "index", "0"},
       {"seed", "Seed of the generation pass.", "seed", "1"},
+      {"set", "Deal the class set of this set number instead of a seeded pass.", "number"},
+      {"label", "Print the sheet's label (set number and sheet number) in its header."},
+      {"key-page", "Render this page (from 0) of the set's answer key instead of a sheet.", "page"},
       {"png", "Write the page as a PNG to this file.", "file"},
       {"pdf", "Write the page as a PDF to this file.", "file"},
   });
@@ -118,10 +137,12 @@ int main(int argc, char** argv) {
   QPageSize size;
   if (page == "a4")
     size = QPageSize(QPageSize::A4);
+  else if (page == "b5")
+    size = QPageSize(QPageSize::JisB5);
   else if (page == "letter")
     size = QPageSize(QPageSize::Letter);
   else
-    Fail(QStringLiteral("--page is A4 or Letter"));
+    Fail(QStringLiteral("--page is A4, B5 or Letter"));
   const QString orientation = parser.value("orientation").toLower();
   if (orientation != "portrait" && orientation != "landscape")
     Fail(QStringLiteral("--orientation is portrait or landscape"));
@@ -140,7 +161,17 @@ int main(int argc, char** argv) {
 
   SeededRandom random(seed);
   ProblemStore store(random);
-  GenerateProblems(store);
+  if (parser.isSet("set")) {
+    const std::int32_t set = IntOption(parser, "set", kFirstSetNumber, kLastSetNumber);
+    DealSet(store, set);
+    job.options.SetNumber = set;
+  } else {
+    GenerateProblems(store);
+  }
+  job.options.SheetNumber = parser.isSet("label");
+  job.options.SheetIndex = sheetIndex + 1;
+  job.sheets = &store.Sheets();
+  if (parser.isSet("key-page")) job.keyPage = IntOption(parser, "key-page", 0, kSheets - 1);
   const Sheet& sheet = store.SheetAt(sheetIndex);
 
   const GlyphStore glyphs;

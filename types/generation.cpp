@@ -1,6 +1,7 @@
 #include "types/generation.h"
 
 #include "problems/problem_store.h"
+#include "problems/set_number.h"
 #include "types/problem_types.h"
 
 namespace numoria {
@@ -43,6 +44,12 @@ void GenerateProblems(ProblemStore& store) {
     if (pass.replication > 0) store.ReplicatePool(pass.replication);
     store.DealToSheets(k - 1);
   }
+}
+
+void DealSet(ProblemStore& store, std::int32_t set_number) {
+  SetRandom random(set_number);
+  const ProblemStore::RandomScope scope(store, random);
+  GenerateProblems(store);
 }
 
 }  // namespace numoria

@@ -1,6 +1,8 @@
 #pragma once
 // The generation pass: every problem type's rule run in turn over the store.
 
+#include <cstdint>
+
 namespace numoria {
 
 class ProblemStore;
@@ -10,5 +12,12 @@ class ProblemStore;
 // 11 are replicated, and the first 36 records are dealt to the type's slot of
 // the 36 sheets.
 void GenerateProblems(ProblemStore& store);
+
+// The class set of `set_number`: the generation pass with every draw (the
+// shuffles, the replication shuffles and type 14's choices) taken from
+// SetRandom(set_number) instead of the store's own source, which is left as
+// it was. The 36 sheets are a function of the number alone, whatever the
+// store did before; the pool and the counters end as after any pass.
+void DealSet(ProblemStore& store, std::int32_t set_number);
 
 }  // namespace numoria

@@ -1,0 +1,67 @@
+#pragma once
+// Set numbers: six digits that name one class set, the 36 sheets a deal
+// makes. The same number deals the same 36 sheets on every build and every
+// machine, so a teacher can print sheet 12 of set 482913 again next month,
+// or its answers, and get exactly what the class has.
+
+#include <array>
+#include <cstdint>
+
+#include "problems/random_source.h"
+
+namespace numoria {
+
+inline constexpr std::int32_t kFirstSetNumber = 100000;
+inline constexpr std::int32_t kLastSetNumber = 999999;
+
+// Whether n lies in kFirstSetNumber..kLastSetNumber.
+bool IsSetNumber(std::int64_t n);
+
+// A fresh set number, uniformly chosen from the range, from the system's
+// entropy source mixed with the clock.
+std::int32_t NewSetNumber();
+
+// The random source a set number deals with. Everything about it is fixed
+// here, so that another implementation can reproduce its draws exactly; the
+// standard library's engines and distributions are not used, since their
+// results may differ between library versions.
+//
+// Seeding (SplitMix64, Steele, Lea and Flood): with x the set number as an
+// unsigned 64-bit value (sign-extended two's complement, were it negative), two outputs of SplitMix64 are taken, each
+// by
+//     x += 0x9E3779B97F4A7C15
+//     z = x
+//     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9
+//     z = (z ^ (z >> 27)) * 0x94D049BB133111EB
+//     output z ^ (z >> 31)
+// (all arithmetic modulo 2^64). The first output a gives s0 = low 32 bits
+// of a, s1 = high 32 bits of a; the second output b gives s2 = low 32 bits
+// of b, s3 = high 32 bits of b. Should all four words be zero, s0 becomes 1.
+//
+// Words (xoshiro128**, Blackman and Vigna), on 32-bit unsigned words with
+// rotl(v, k) = (v << k) | (v >> (32 - k)):
+//     result = rotl(s1 * 5, 7) * 9
+//     t = s1 << 9
+//     s2 ^= s0; s3 ^= s1; s1 ^= s2; s0 ^= s3
+//     s2 ^= t
+//     s3 = rotl(s3, 11)
+//     output result
+//
+// Random(n), for n >= 1 (Lemire's multiply-shift with rejection): draw a
+// word w and form the 64-bit product m = w * n; let low = m mod 2^32. If
+// low < n, let threshold = (2^32 - n) mod n and, while low < threshold, draw
+// a new word and form m and low again. The result is m >> 32, which is
+// uniform over 0..n-1. For n <= 0 the result is 0 and no word is drawn.
+class SetRandom final : public RandomSource {
+ public:
+  explicit SetRandom(std::int32_t set_number);
+
+  std::int32_t Random(std::int32_t n) override;
+  // The next raw word of the generator.
+  std::uint32_t NextWord();
+
+ private:
+  std::array<std::uint32_t, 4> state_{};
+};
+
+}  // namespace numoria

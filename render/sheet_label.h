@@ -1,0 +1,30 @@
+#pragma once
+// The label that names a printed sheet: its set number, a minus and its
+// sheet number, e.g. 482913-12 for sheet 12 of set 482913. The sheet carries
+// it in its header when asked, and the answer key heads each sheet's answers
+// with it, so a key is matched to its sheets at a glance.
+
+#include <cstdint>
+#include <vector>
+
+#include "render/glyphs.h"
+#include "render/renderer.h"
+
+namespace numoria {
+
+// The pictures of the label in writing order: the digits of set_number
+// without leading zeros, the minus, the digits of sheet_index (1-based).
+// Both numbers are taken as 0 if negative.
+std::vector<GlyphId> SheetLabelGlyphs(std::int32_t set_number, int sheet_index);
+
+// Stamps the label from the cursor, each picture 3 times in an answer cell,
+// one answer width after the other. The cursor is left on the last picture.
+void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index);
+
+// The label on a sheet: in the header band at the left margin, well left of
+// the name (which begins a third into the page), its foot level with the
+// foot of the name cell. Answer cells never reach half a header glyph's
+// height, so the label stays inside the band at every answer fine-tune.
+void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index);
+
+}  // namespace numoria

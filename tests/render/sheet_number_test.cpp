@@ -1,0 +1,227 @@
+// The sheet's label in its header: which pictures, where, that a sheet
+// without it is drawn as it always was, and that it runs into nothing on the
+// papers a printer offers.
+
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <memory>
+#include <string>
+
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+#include "render/overlap.h"
+#include "render/paper_image.h"
+#include "render/sheet.h"
+#include "render/sheet_label.h"
+#include "support/render_support.h"
+#include "types/generation.h"
+
+namespace numoria {
+namespace {
+
+using namespace numoria::test;
+
+// The label's pictures spelt as text: digits and '-'.
+std::string Spelt(const std::vector<GlyphId>& glyphs) {
+  std::string out;
+  for (GlyphId g : glyphs) {
+    if (g == GlyphId::Minus) {
+      out += '-';
+    } else if (g >= GlyphId::Digit0 && g <= GlyphId::Digit9) {
+      out += static_cast<char>('0' + static_cast<int>(g) - static_cast<int>(GlyphId::Digit0));
+    } else {
+      out += '?';
+    }
+  }
+  return out;
+}
+
+TEST(SheetLabel, SetNumberMinusSheetNumber) {
+  struct Case {
+    std::int32_t set_number;
+    int sheet_index;
+    const char* spelt;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {482913, 12, "482913-12"},
+      {100000, 1,  "100000-1"},
+      {999999, 36, "999999-36"},
+      {205070, 10, "205070-10"},
+      {0,      0,  "0-0"},
+      {-5,     -1, "0-0"},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(Spelt(SheetLabelGlyphs(c.set_number, c.sheet_index)), c.spelt);
+}
+
+class SheetWithNumber : public ::testing::Test {
+ protected:
+  std::vector<CanvasOp> Draw(const SheetOptions& options, std::int32_t glyph_tune = 0, std::int32_t answer_tune = 0) {
+    RecordingCanvas canvas;
+    DrawSheet(canvas, glyphs_.Tables(), ComputePageMetrics(kA4Width, kA4Height, glyph_tune, answer_tune), BusySheet(),
+              options);
+    return canvas.Ops();
+  }
+
+  FakeGlyphs glyphs_;
+};
+
+// On A4 at 600 dpi: the label's answer cells (47 x 66) stand at the left
+// margin, 330, with their foot at the name cell's foot, 330 + 159.
+TEST_F(SheetWithNumber, TheLabelStandsAtTheLeftMarginOfTheHeader) {
+  const std::vector<std::string> trace = Trace(Draw({.SheetNumber = true, .SetNumber = 482913, .SheetIndex = 12}));
+  const GlyphId spelt[] = {Digit(4), Digit(8),       Digit(2), Digit(9), Digit(1),
+                           Digit(3), GlyphId::Minus, Digit(1), Digit(2)};
+  ASSERT_GT(trace.size(), std::size(spelt));
+  for (std::size_t i = 0; i < std::size(spelt); ++i)
+    EXPECT_EQ(trace[i], Stamp(spelt[i], 3, 330 + 47 * static_cast<std::int32_t>(i), 423, 47, 66)) << i;
+  // The header follows: the name a third into the page.
+  EXPECT_EQ(trace[std::size(spelt)], Stamp(GlyphId::Name, 3, 1653, 369, 342, 120));
+}
+
+// Without the label a sheet is drawn operation for operation as with the
+// options it always had, whatever number it is given; with it, the label's
+// stamps come first and then exactly the same drawing.
+TEST_F(SheetWithNumber, OnlyTheLabelIsAdded) {
+  struct Tunes {
+    std::int32_t glyph, answer;
+  };
+  for (const Tunes tunes : {Tunes{0, 0}, Tunes{16, 16}, Tunes{-16, -16}}) {
+    for (bool strip : {false, true}) {
+      for (bool boxes : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "tunes " << tunes.glyph << "/" << tunes.answer << ", strip " << strip
+                                        << ", boxes " << boxes);
+        const std::vector<CanvasOp> plain =
+            Draw({.AnswerStrip = strip, .AnswerBoxes = boxes}, tunes.glyph, tunes.answer);
+        const std::vector<CanvasOp> off = Draw(
+            {.AnswerStrip = strip, .AnswerBoxes = boxes, .SheetNumber = false, .SetNumber = 482913, .SheetIndex = 12},
+            tunes.glyph, tunes.answer);
+        EXPECT_EQ(off, plain);
+        const std::vector<CanvasOp> on = Draw(
+            {.AnswerStrip = strip, .AnswerBoxes = boxes, .SheetNumber = true, .SetNumber = 482913, .SheetIndex = 12},
+            tunes.glyph, tunes.answer);
+        const std::size_t label_ops = 9 * 3;
+        ASSERT_EQ(on.size(), plain.size() + label_ops);
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), on.begin() + label_ops));
+        for (std::size_t i = 0; i < label_ops; ++i) EXPECT_EQ(on[i].Op, CanvasOp::Kind::Stretch) << i;
+      }
+    }
+  }
+}
+
+// Every sheet of a class set, labelled, on the six papers: nothing overlaps
+// at the default fine-tunes, and the label stays clear even at the largest.
+class LabelledSheetsOnPaper : public ::testing::Test {
+ protected:
+  struct Paper {
+    const char* name;
+    QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
+  };
+  static constexpr Paper kPapers[] = {
+      {"A4 portrait", QPageSize::A4, QPageLayout::Portrait},
+      {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+      {"JIS B5 portrait", QPageSize::JisB5, QPageLayout::Portrait},
+      {"JIS B5 landscape", QPageSize::JisB5, QPageLayout::Landscape},
+      {"Letter portrait", QPageSize::Letter, QPageLayout::Portrait},
+      {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+  };
+  static constexpr std::int32_t kSet = 482913;
+
+  void SetUp() override {
+    SeededRandom own(1);
+    auto store = std::make_unique<ProblemStore>(own);
+    DealSet(*store, kSet);
+    table_ = store->Sheets();
+  }
+
+  // What overlaps on any of the 36 sheets, each labelled with its number.
+  SheetOverlaps Overlaps(const Paper& paper, double margin_points, std::int32_t glyph_tune, std::int32_t answer_tune,
+                         bool strip, bool boxes) {
+    const SheetSetup setup{QPageLayout(QPageSize(paper.size), paper.orientation,
+                                       QMarginsF(margin_points, margin_points, margin_points, margin_points)),
+                           glyph_tune, answer_tune, SheetOptions{strip, boxes, true, kSet, 0}};
+    const PageMetrics metrics = SetupMetrics(setup);
+    SheetOverlaps all;
+    for (int s = 0; s < kSheets; ++s) {
+      SheetOptions options = setup.Options;
+      options.SheetIndex = s + 1;
+      RecordingCanvas canvas;
+      DrawSheet(canvas, glyphs_.Tables(), metrics, table_[static_cast<std::size_t>(s)], options);
+      const SheetOverlaps found = FindSheetOverlaps(canvas.Ops(), metrics);
+      all.Problems |= found.Problems;
+      all.Answers |= found.Answers;
+      all.FramesOverProblems |= found.FramesOverProblems;
+      all.FramesOverFrames |= found.FramesOverFrames;
+      all.SheetNumber |= found.SheetNumber;
+      all.Places.insert(all.Places.end(), found.Places.begin(), found.Places.end());
+    }
+    return all;
+  }
+
+  FakeGlyphs glyphs_;
+  SheetTable table_{};
+};
+
+TEST_F(LabelledSheetsOnPaper, NothingOverlapsAtTheDefaultFineTunes) {
+  for (const Paper& paper : kPapers) {
+    for (double margin : {0.0, 10.0}) {
+      for (bool strip : {false, true}) {
+        for (bool boxes : {false, true}) {
+          SCOPED_TRACE(testing::Message()
+                       << paper.name << ", margins " << margin << " pt, strip " << strip << ", boxes " << boxes);
+          EXPECT_FALSE(Overlaps(paper, margin, 0, 0, strip, boxes).Any());
+        }
+      }
+    }
+  }
+}
+
+TEST_F(LabelledSheetsOnPaper, TheLabelStaysClearAtEveryFineTune) {
+  for (const Paper& paper : kPapers) {
+    for (std::int32_t glyph_tune : {-16, 16}) {
+      for (std::int32_t answer_tune : {-16, 16}) {
+        SCOPED_TRACE(testing::Message() << paper.name << ", tunes " << glyph_tune << "/" << answer_tune);
+        EXPECT_FALSE(Overlaps(paper, 10, glyph_tune, answer_tune, true, true).SheetNumber);
+      }
+    }
+  }
+}
+
+// Whatever runs into the label is put down to the label, not to the
+// problems: here the name, or a problem digit, drawn over its first digit.
+TEST_F(SheetWithNumber, WhatRunsIntoTheLabelIsTheLabels) {
+  const PageMetrics metrics = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
+  const DeviceRect first_digit{330, 423, 377, 489};
+  struct Case {
+    const char* name;
+    GlyphId intruder;
+    DeviceRect where;
+  };
+  const Case cases[] = {
+      {"the name", GlyphId::Name, {340, 400, 682, 520}},
+      {"a problem digit", GlyphId::Digit7, {350, 440, 426, 546}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingCanvas canvas;
+    DrawSheet(canvas, glyphs_.Tables(), metrics, BusySheet(),
+              {.AnswerStrip = true, .AnswerBoxes = true, .SheetNumber = true, .SetNumber = 482913, .SheetIndex = 12});
+    EXPECT_FALSE(FindSheetOverlaps(canvas.Ops(), metrics).Any());
+    canvas.StretchDraw(c.where, glyphs_.Store().Picture(c.intruder));
+    const SheetOverlaps found = FindSheetOverlaps(canvas.Ops(), metrics);
+    EXPECT_TRUE(found.SheetNumber);
+    EXPECT_FALSE(found.Problems);
+    EXPECT_FALSE(found.Answers);
+    ASSERT_FALSE(found.Places.empty());
+    for (const DeviceRect& place : found.Places) {
+      EXPECT_GE(place.Top, first_digit.Top);
+      EXPECT_LE(place.Bottom, first_digit.Bottom);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numoria
