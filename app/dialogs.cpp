@@ -176,10 +176,14 @@ bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText(tr("OK"));
   }
-  // Each sheet is a job of one page: page ranges, a selection or a current
-  // page would only leave jobs empty.
+  // Each sheet is a job of one page, and GO prints every sheet asked for: a
+  // print range (page ranges, a selection, the current page) does not apply,
+  // and its group is not shown.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                     QAbstractPrintDialog::PrintCollateCopies);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   PaperWatch watch(dialog, before);
   if (dialog.exec() != QDialog::Accepted) {
     before.RestoreTo(printer);
@@ -187,6 +191,23 @@ bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
   }
   if (!watch.PaperShown()) KeepUnseenPaper(printer, before);
   return true;
+}
+
+bool QtDialogs::AskStopAndClose(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle),
+                  tr("Sheets are still being printed. Stop after the sheet on its way and close Numoria?"),
+                  QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("stopAndCloseQuestion"));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* stop = box.addButton(tr("Stop after this sheet and close"), QMessageBox::AcceptRole);
+  stop->setObjectName(QStringLiteral("stopAndCloseButton"));
+  QPushButton* keep = box.addButton(tr("Keep printing"), QMessageBox::RejectRole);
+  keep->setObjectName(QStringLiteral("keepPrintingButton"));
+  // Enter and Escape both keep printing: stopping takes a choice.
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  return box.clickedButton() == stop;
 }
 
 }  // namespace numoria

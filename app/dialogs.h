@@ -23,6 +23,10 @@ class Dialogs {
   // neither saw nor changed stays as it was; a cancel leaves the printer
   // exactly as it was. Returns whether the user confirmed.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // Asked when the window is closed while sheets are going out: true to stop
+  // after the sheet on its way and close, false to keep printing (also when
+  // the question is dismissed).
+  virtual bool AskStopAndClose(QWidget* parent) = 0;
 };
 
 // The real, modal dialogs.
@@ -33,6 +37,7 @@ class QtDialogs final : public Dialogs {
   void ShowError(QWidget* parent, const QString& message) override;
   void ShowNotice(QWidget* parent, const QString& message) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
+  bool AskStopAndClose(QWidget* parent) override;
 };
 
 }  // namespace numoria

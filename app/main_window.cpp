@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -14,10 +13,10 @@
 #include <new>
 
 #include "app/picture_button.h"
+#include "app/print_run_controller.h"
 #include "app/sheet_miniature.h"
 #include "app/sheet_preview_window.h"
 #include "app/spin_edit.h"
-#include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/print_task.h"
 #include "problems/classifier.h"
@@ -154,24 +153,23 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
   store_ = std::make_unique<ProblemStore>(*random_);
   Build();
 
-  // The printer is made in the background; a run waiting for it starts as
-  // soon as it is there, or gives up when the print service takes too long.
-  printer_wait_.setSingleShot(true);
+  // The printer is made in the background; a run (or printer setup) waiting
+  // for it goes on as soon as it is there, or gives up when the print service
+  // takes too long.
+  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice,
+                                               services_.AnswerLimit);
+  connect(runs_.get(), &PrintRunController::busyChanged, this, &MainWindow::OnBusyChanged);
+  connect(runs_.get(), &PrintRunController::runFinished, this, &MainWindow::OnRunFinished);
   // The miniature and the preview show the paper in force, as it comes.
   connect(&printer_, &AppPrinter::paperChanged, this, &MainWindow::onPaperChanged);
-  connect(&printer_, &AppPrinter::ready, this, [this] {
-    if (busy_ && !run_ && printer_wait_.isActive()) LaunchRun();
-  });
-  connect(&printer_wait_, &QTimer::timeout, this, [this] {
-    RunResult result;
-    result.Requested = std::min(run_settings_.Sheets, kSheets);
-    result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-    FinishRun(result, QString());
-  });
   printer_.Start();
 }
 
-MainWindow::~MainWindow() = default;
+// A run still going ends first (its thread waited for), while the window's
+// parts are all still there.
+MainWindow::~MainWindow() { runs_.reset(); }
+
+bool MainWindow::Busy() const { return runs_->Busy(); }
 
 void MainWindow::Build() {
   setObjectName(QStringLiteral("mainWindow"));
@@ -309,8 +307,8 @@ PrintSettings MainWindow::Settings() const {
 
 SheetSetup MainWindow::CurrentSheetSetup() const {
   return {.Paper = paper_,
-          .GlyphTune = glyph_tune_edit_->boundedValue(),
-          .AnswerTune = answer_tune_edit_->boundedValue(),
+          .GlyphTune = glyph_tune_edit_->BoundedValue(),
+          .AnswerTune = answer_tune_edit_->BoundedValue(),
           .Options = {.AnswerStrip = answer_strip_box_->isChecked(), .AnswerBoxes = answer_boxes_box_->isChecked()}};
 }
 
@@ -354,17 +352,41 @@ void MainWindow::onShowPreview() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (runs_->Running()) {
+    // Asked once: a window already stopping closes when the run has stopped.
+    if (close_when_stopped_ || !dialogs_->AskStopAndClose(this)) {
+      event->ignore();
+      return;
+    }
+    // The run may have ended by itself while the question was up.
+    if (runs_->Running()) {
+      close_when_stopped_ = true;
+      runs_->RequestStop();
+      event->ignore();
+      return;
+    }
+  } else if (runs_->Busy()) {
+    runs_->RequestStop();  // printer setup waiting for the printer
+  }
   // Closing the window ends the program: the preview goes with it.
   if (preview_window_) preview_window_->close();
   QWidget::closeEvent(event);
 }
 
+void MainWindow::OnRunFinished() {
+  emit runFinished();
+  if (close_when_stopped_) {
+    close_when_stopped_ = false;
+    close();
+  }
+}
+
 void MainWindow::onGo() {
-  if (busy_) return;
+  if (Busy()) return;
   // GO takes the focus first, so a field being edited is committed and every
   // value GO reads is within its range.
   go_button_->setFocus(Qt::OtherFocusReason);
-  for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->commit();
+  for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
   if (!Generate()) {
     emit runFinished();
     return;
@@ -373,39 +395,34 @@ void MainWindow::onGo() {
 }
 
 void MainWindow::onPrinterSetup() {
-  if (busy_) return;
   // Until the printer is made there is nothing to set up; it normally is by
   // the time the teacher gets here.
-  if (!printer_.Ready()) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ready = printer_.WaitUntilReady(services_.AnswerLimit);
-    QApplication::restoreOverrideCursor();
-    if (!ready) {
-      RunResult result;
-      result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-      dialogs_->ShowError(this, PrintMessages::Failure(result));
-      return;
-    }
-  }
+  if (!Busy()) runs_->WhenPrinterReady([this] { OpenPrinterSetup(); });
+}
+
+void MainWindow::OpenPrinterSetup() {
   if (dialogs_->SetupPrinter(this, printer_.Get())) printer_.SettingsConfirmed();
 }
 
 void MainWindow::onGenerate() {
-  if (!busy_) Generate();
+  if (!Busy()) Generate();
 }
 
 void MainWindow::onPrint() {
-  if (!busy_) StartPrintRun();
+  if (!Busy()) StartPrintRun();
 }
 
 void MainWindow::onClassify() {
   const auto a = SpinEdit::ParseWholeNumber(type_counter_fields_[0]->text());
   const auto b = SpinEdit::ParseWholeNumber(type_counter_fields_[1]->text());
-  if (!a || !b || *b == 0) return;
-  const PairClass c = ClassifyPair(*a, *b);
-  type_counter_fields_[2]->setText(QString::number(c.Gcd));
-  type_counter_fields_[3]->setText(QString::number(c.Lcm));
-  type_counter_fields_[4]->setText(QString::number(c.ReductionClass));
+  if (!a || !b) return;
+  // A pair whose divisor or multiple does not fit 32 bits leaves the fields
+  // as they are.
+  const std::optional<PairClass> c = ClassifyPairChecked(*a, *b);
+  if (!c) return;
+  type_counter_fields_[2]->setText(QString::number(c->Gcd));
+  type_counter_fields_[3]->setText(QString::number(c->Lcm));
+  type_counter_fields_[4]->setText(QString::number(c->ReductionClass));
 }
 
 void MainWindow::onShuffle() { store_->ShufflePool(); }
@@ -435,110 +452,16 @@ void MainWindow::RefreshCounters() {
   }
 }
 
-// The settings and sheets of the GO that asked for the run are used, whatever
-// the teacher does meanwhile.
+// The settings and sheets of the GO that asked for the run are used,
+// whatever the teacher does meanwhile.
 void MainWindow::StartPrintRun() {
-  SetBusy(true);
-  run_settings_ = Settings();
-  if (printer_.Ready()) {
-    LaunchRun();
-    return;
-  }
-  // The printer is still being made (the print service is slow to answer):
-  // the run starts when it is there, or gives up after the answer limit.
-  ShowProgress(PrintMessages::WaitingForPrintService(), run_settings_.Sheets);
-  printer_wait_.start(services_.AnswerLimit);
-}
-
-void MainWindow::LaunchRun() {
-  printer_wait_.stop();
-  const PrintTarget target = printer_.Target();
-  std::unique_ptr<PrintDevice> device =
-      services_.MakeDevice ? services_.MakeDevice(target) : MakePrintDevice(target, services_.AnswerLimit);
-  if (!device) {
-    RunResult result;
-    result.Problem.Cause = PrintProblem::Kind::NoPrinter;
-    FinishRun(result, target.File);
-    return;
-  }
-  run_ = std::make_unique<PrintTask>(std::move(device), glyphs_, store_->Sheets(), run_settings_, services_.Draw);
-  const bool to_file = run_->SavesToFile();
-  connect(run_.get(), &PrintTask::progressed, this, [this, to_file](int done, int count) {
-    if (!progress_ || (run_ && run_->CancelRequested())) return;
-    progress_->setValue(done);
-    progress_->setLabelText(PrintMessages::Progress(std::min(done + 1, count), count, to_file));
+  const PrintSettings settings = Settings();
+  runs_->Start(settings, [this, settings, sheets = store_->Sheets()](std::unique_ptr<PrintDevice> device) {
+    return std::make_unique<PrintTask>(std::move(device), glyphs_, sheets, settings, services_.Draw);
   });
-  connect(run_.get(), &PrintTask::finished, this,
-          [this, file = target.File](const RunResult& result) { FinishRun(result, file); });
-  ShowProgress(PrintMessages::Progress(1, std::min(run_settings_.Sheets, kSheets), to_file), run_settings_.Sheets);
-  run_->Start();
 }
 
-void MainWindow::FinishRun(const RunResult& result, const QString& file) {
-  printer_wait_.stop();
-  CloseProgress();
-  // The run's thread has ended; the task goes once this call is over.
-  if (run_) run_.release()->deleteLater();
-  SetBusy(false);
-  if (result.Problem) {
-    dialogs_->ShowError(this, PrintMessages::Failure(result));
-  } else if (result.Cancelled) {
-    dialogs_->ShowNotice(this, PrintMessages::Cancelled(result, file));
-  }
-  emit runFinished();
-}
-
-// Shown only when the run (counted from GO, waiting for the printer
-// included) takes longer than half a second. Window-modal: the settings stay
-// as they are while it is up; Cancel stops the run after the sheet being
-// handed over.
-void MainWindow::ShowProgress(const QString& text, int count) {
-  if (!progress_) {
-    auto* dialog = new QProgressDialog(this);
-    dialog->setObjectName(QStringLiteral("printProgress"));
-    dialog->setWindowTitle(PrintMessages::ProgressTitle());
-    dialog->setCancelButtonText(PrintMessages::CancelButton());
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    dialog->setWindowModality(Qt::WindowModal);
-    // Shown by the window's own timer, never earlier on the dialog's guess
-    // of how long the run will take.
-    dialog->setMinimumDuration(std::numeric_limits<int>::max());
-    QTimer::singleShot(500, dialog, [dialog] { dialog->show(); });
-    // The dialog stays up until the run has really stopped.
-    disconnect(dialog, &QProgressDialog::canceled, dialog, &QProgressDialog::cancel);
-    connect(dialog, &QProgressDialog::canceled, this, [this] {
-      if (run_) {
-        run_->Cancel();
-        if (progress_) {
-          progress_->setLabelText(PrintMessages::Stopping());
-          progress_->setCancelButton(nullptr);
-        }
-        return;
-      }
-      // Still waiting for the printer: nothing has gone anywhere.
-      RunResult result;
-      result.Requested = std::min(run_settings_.Sheets, kSheets);
-      result.Cancelled = true;
-      FinishRun(result, QString());
-    });
-    progress_ = dialog;
-  }
-  progress_->setLabelText(text);
-  progress_->setRange(0, std::clamp(count, 1, kSheets));
-  progress_->setValue(0);
-}
-
-void MainWindow::CloseProgress() {
-  if (progress_) {
-    progress_->hide();
-    progress_->deleteLater();
-  }
-  progress_.clear();
-}
-
-void MainWindow::SetBusy(bool busy) {
-  busy_ = busy;
+void MainWindow::OnBusyChanged(bool busy) {
   const bool had_focus = go_button_->hasFocus();
   go_button_->setEnabled(!busy);
   printer_setup_button_->setEnabled(!busy);

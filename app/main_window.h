@@ -2,8 +2,6 @@
 // MainWindow: the program's one window, its five settings and its commands.
 
 #include <QPageLayout>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -24,13 +22,12 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressDialog;
 class QPushButton;
 
 namespace numoria {
 
 class PictureButton;
-class PrintTask;
+class PrintRunController;
 class SheetMiniature;
 class SheetPreviewWindow;
 class SpinEdit;
@@ -70,8 +67,9 @@ class MainWindow : public QWidget {
 
   ProblemStore& Store() { return *store_; }
   AppPrinter& Printer() { return printer_; }
-  // Whether a print run is in progress (or waiting for the printer).
-  bool Busy() const { return busy_; }
+  // Whether a print run is in progress (or a run or printer setup is
+  // waiting for the printer).
+  bool Busy() const;
 
  signals:
   // A GO (or the hidden print operation) has ended: printed, failed or
@@ -82,7 +80,9 @@ class MainWindow : public QWidget {
   // GO: the generation pass, then the print run. Ignored while a run is in
   // progress: one GO, one run.
   void onGo();
-  // printersetup: the system's print dialog on the application's printer.
+  // printersetup: the system's print dialog on the application's printer;
+  // while the printer is still being made, the waiting dialog first (the
+  // window goes on working). Ignored while busy.
   void onPrinterSetup();
   // The paper GO prints on changed (a printer or paper chosen, or the
   // printer's own paper learned): its size, orientation and printable
@@ -105,16 +105,16 @@ class MainWindow : public QWidget {
   void BuildDeveloperPanel();
   bool Generate();
   void StartPrintRun();
-  void LaunchRun();
-  void FinishRun(const RunResult& result, const QString& file);
-  void ShowProgress(const QString& text, int count);
-  void CloseProgress();
-  void SetBusy(bool busy);
+  void OpenPrinterSetup();
+  void OnBusyChanged(bool busy);
+  void OnRunFinished();
   void RefreshCounters();
   // Hands the sheet's setup to the miniature and the preview.
   void OnSheetSetupChanged();
 
  protected:
+  // Closing while sheets are going out asks whether to stop after the sheet
+  // on its way and close, or to keep printing.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -125,12 +125,11 @@ class MainWindow : public QWidget {
   std::unique_ptr<ProblemStore> store_;
   AppPrinter printer_;
 
-  // The run in progress.
-  bool busy_ = false;
-  PrintSettings run_settings_;
-  std::unique_ptr<PrintTask> run_;
-  QPointer<QProgressDialog> progress_;
-  QTimer printer_wait_;  // how long a run waits for the printer to be made
+  // The print runs, one at a time, and their dialogs.
+  std::unique_ptr<PrintRunController> runs_;
+  // The teacher chose to stop the run and close: the window closes once the
+  // run has stopped and its notice has been shown.
+  bool close_when_stopped_ = false;
 
   // The settings and commands, top to bottom.
   QLabel* sheet_count_label_ = nullptr;

@@ -40,7 +40,7 @@ void SheetMiniature::setSampleIndex(int index) {
   ScheduleRedraw();
 }
 
-QRect SheetMiniature::paperRect() const {
+QRect SheetMiniature::PaperRect() const {
   const QRect room = rect().adjusted(kInset, kInset, -kInset, -kInset);
   const QSize paper = PaperPixels(setup_.Paper);
   if (room.isEmpty() || paper.isEmpty()) return {};
@@ -49,7 +49,7 @@ QRect SheetMiniature::paperRect() const {
   return placed.translated(room.center() - placed.center());
 }
 
-QImage SheetMiniature::paperImage() {
+QImage SheetMiniature::PaperImage() {
   if (stale_) Redraw();
   return image_;
 }
@@ -62,7 +62,7 @@ void SheetMiniature::ScheduleRedraw() {
 void SheetMiniature::Redraw() {
   redraw_timer_.stop();
   stale_ = false;
-  const QRect paper = paperRect();
+  const QRect paper = PaperRect();
   const qreal ratio = devicePixelRatioF();
   image_ = DrawPaperImage(tables_, setup_, samples_.At(sample_), (QSizeF(paper.size()) * ratio).toSize());
   image_.setDevicePixelRatio(ratio);
@@ -75,7 +75,7 @@ void SheetMiniature::paintEvent(QPaintEvent*) {
   painted_ = true;
   if (stale_ || image_.devicePixelRatio() != devicePixelRatioF()) ScheduleRedraw();
   QPainter painter(this);
-  const QRect paper = paperRect();
+  const QRect paper = PaperRect();
   if (paper.isEmpty()) return;
   painter.fillRect(paper.translated(kShadowOffset, kShadowOffset), QColor(0, 0, 0, 110));
   if (image_.isNull()) {
@@ -107,6 +107,6 @@ void SheetMiniature::resizeEvent(QResizeEvent* event) {
   ScheduleRedraw();
 }
 
-bool SheetMiniature::hitButton(const QPoint& pos) const { return paperRect().contains(pos); }
+bool SheetMiniature::hitButton(const QPoint& pos) const { return PaperRect().contains(pos); }
 
 }  // namespace numoria

@@ -31,10 +31,10 @@ class SheetMiniature : public QAbstractButton {
 
   // Where the paper stands in the widget: as large as fits, in the paper's
   // proportions, centred.
-  QRect paperRect() const;
-  // The picture of the paper as it is shown now (paperRect's size in device
+  QRect PaperRect() const;
+  // The picture of the paper as it is shown now (PaperRect's size in device
   // pixels); drawn first if a change is waiting to be drawn.
-  QImage paperImage();
+  QImage PaperImage();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

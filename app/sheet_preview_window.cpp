@@ -41,11 +41,11 @@ class PaperView final : public QWidget {
     setPalette(p);
   }
 
-  // The paper is `paperSize` screen pixels large; `picture` is drawn over it
+  // The paper is `paper_size` screen pixels large; `picture` is drawn over it
   // once it has been drawn for that size.
-  void SetPaperSize(const QSize& paperSize) {
-    paper_size_ = paperSize;
-    setFixedSize(paperSize + QSize(2 * kPaperMargin, 2 * kPaperMargin));
+  void SetPaperSize(const QSize& paper_size) {
+    paper_size_ = paper_size;
+    setFixedSize(paper_size + QSize(2 * kPaperMargin, 2 * kPaperMargin));
     update();
   }
   QRect PaperRect() const { return {QPoint(kPaperMargin, kPaperMargin), paper_size_}; }
@@ -106,12 +106,12 @@ void SheetPreviewWindow::Build() {
   setWindowTitle(tr("Print preview"));
   setAccessibleName(tr("Print preview"));
 
-  const auto makeButton = [this](const char* name, const QString& text, const QString& accessibleName,
+  const auto make_button = [this](const char* name, const QString& text, const QString& accessible_name,
                                  const QString& toolTip) {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
-    button->setAccessibleName(accessibleName);
+    button->setAccessibleName(accessible_name);
     button->setToolTip(toolTip);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -119,7 +119,7 @@ void SheetPreviewWindow::Build() {
   };
   // A label's text is what a screen reader reads as its name; the
   // description says what the text is about.
-  const auto makeLabel = [this](const char* name, const QString& description) {
+  const auto make_label = [this](const char* name, const QString& description) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
@@ -127,21 +127,21 @@ void SheetPreviewWindow::Build() {
     return label;
   };
 
-  previous_sample_button_ = makeButton("previousSampleButton", tr("< Previous sample"), tr("Previous sample sheet"),
+  previous_sample_button_ = make_button("previousSampleButton", tr("< Previous sample"), tr("Previous sample sheet"),
                                        tr("Show the sample sheet before this one"));
-  sample_label_ = makeLabel("sampleLabel", tr("Which sample sheet is shown"));
-  next_sample_button_ = makeButton("nextSampleButton", tr("Next sample >"), tr("Next sample sheet"),
+  sample_label_ = make_label("sampleLabel", tr("Which sample sheet is shown"));
+  next_sample_button_ = make_button("nextSampleButton", tr("Next sample >"), tr("Next sample sheet"),
                                    tr("Show the next of the 36 sample sheets"));
-  paper_label_ = makeLabel("paperLabel", tr("The paper GO prints on"));
-  zoom_out_button_ = makeButton("zoomOutButton", tr("Zoom out"), tr("Zoom out"), tr("Show the sheet smaller (Ctrl+-)"));
-  zoom_label_ = makeLabel("zoomLabel", tr("The size of the sheet on the screen"));
+  paper_label_ = make_label("paperLabel", tr("The paper GO prints on"));
+  zoom_out_button_ = make_button("zoomOutButton", tr("Zoom out"), tr("Zoom out"), tr("Show the sheet smaller (Ctrl+-)"));
+  zoom_label_ = make_label("zoomLabel", tr("The size of the sheet on the screen"));
   zoom_label_->setMinimumWidth(zoom_label_->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
   zoom_label_->setAlignment(Qt::AlignCenter);
-  zoom_in_button_ = makeButton("zoomInButton", tr("Zoom in"), tr("Zoom in"), tr("Show the sheet larger (Ctrl++)"));
+  zoom_in_button_ = make_button("zoomInButton", tr("Zoom in"), tr("Zoom in"), tr("Show the sheet larger (Ctrl++)"));
   fit_button_ =
-      makeButton("fitButton", tr("Fit"), tr("Fit the sheet to the window"), tr("Show the whole sheet in the window"));
+      make_button("fitButton", tr("Fit"), tr("Fit the sheet to the window"), tr("Show the whole sheet in the window"));
   fit_button_->setCheckable(true);
-  actual_size_button_ = makeButton("actualSizeButton", tr("100 %"), tr("Actual size"),
+  actual_size_button_ = make_button("actualSizeButton", tr("100 %"), tr("Actual size"),
                                    tr("Show the sheet at the size it is printed (Ctrl+0)"));
   actual_size_button_->setCheckable(true);
 
@@ -174,16 +174,16 @@ void SheetPreviewWindow::Build() {
   scroll_area_->setWidget(paper_view_);
   scroll_area_->viewport()->installEventFilter(this);
 
-  sample_note_ = makeLabel("sampleNote", tr("Note"));
+  sample_note_ = make_label("sampleNote", tr("Note"));
   sample_note_->setText(tr("This is a sample. GO prints new problems with these settings."));
   sample_note_->setWordWrap(true);
 
   overlap_bar_ = new QWidget(this);
   overlap_bar_->setObjectName(QStringLiteral("overlapBar"));
-  auto* warningIcon = new QLabel(overlap_bar_);
-  const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-  warningIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize));
-  warningIcon->setAccessibleName(tr("Warning"));
+  auto* warning_icon = new QLabel(overlap_bar_);
+  const int icon_size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  warning_icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(icon_size));
+  warning_icon->setAccessibleName(tr("Warning"));
   overlap_note_ = new QLabel(overlap_bar_);
   overlap_note_->setObjectName(QStringLiteral("overlapNote"));
   overlap_note_->setTextFormat(Qt::PlainText);
@@ -195,10 +195,10 @@ void SheetPreviewWindow::Build() {
   QPalette red = overlap_note_->palette();
   red.setColor(QPalette::WindowText, QColor(176, 0, 0));
   overlap_note_->setPalette(red);
-  auto* overlapRow = new QHBoxLayout(overlap_bar_);
-  overlapRow->setContentsMargins(0, 0, 0, 0);
-  overlapRow->addWidget(warningIcon, 0, Qt::AlignTop);
-  overlapRow->addWidget(overlap_note_, 1);
+  auto* overlap_row = new QHBoxLayout(overlap_bar_);
+  overlap_row->setContentsMargins(0, 0, 0, 0);
+  overlap_row->addWidget(warning_icon, 0, Qt::AlignTop);
+  overlap_row->addWidget(overlap_note_, 1);
   overlap_bar_->hide();
 
   close_button_ = new QPushButton(tr("Close"), this);
@@ -270,7 +270,7 @@ void SheetPreviewWindow::showPreviousSample() { setSampleIndex((sample_ + kSheet
 
 double SheetPreviewWindow::zoom() const { return fit_ ? FitZoom() : zoom_; }
 
-QSize SheetPreviewWindow::paperSize() const { return paper_view_->PaperRect().size(); }
+QSize SheetPreviewWindow::PaperSize() const { return paper_view_->PaperRect().size(); }
 
 QSizeF SheetPreviewWindow::TruePaperSize() const {
   // The paper's true size at the screen's resolution.
@@ -341,7 +341,7 @@ void SheetPreviewWindow::ScheduleRefresh() {
   if (isVisible() && !refresh_timer_.isActive()) refresh_timer_.start();
 }
 
-void SheetPreviewWindow::refreshNow() {
+void SheetPreviewWindow::RefreshNow() {
   if (picture_stale_) Refresh();
 }
 
@@ -351,16 +351,16 @@ void SheetPreviewWindow::Refresh() {
   if (overlaps_.empty()) CheckOverlaps();
 
   const QSizeF paper = TruePaperSize() * zoom();
-  const QSize paperSize = paper.toSize().expandedTo(QSize(1, 1));
-  paper_view_->SetPaperSize(paperSize);
+  const QSize paper_size = paper.toSize().expandedTo(QSize(1, 1));
+  paper_view_->SetPaperSize(paper_size);
   const qreal ratio = devicePixelRatioF();
-  QImage picture = DrawPaperImage(tables_, setup_, samples_.At(sample_), (QSizeF(paperSize) * ratio).toSize());
+  QImage picture = DrawPaperImage(tables_, setup_, samples_.At(sample_), (QSizeF(paper_size) * ratio).toSize());
   picture.setDevicePixelRatio(ratio);
 
   std::vector<QRectF> marks;
-  const QTransform toPaper = SheetToPicture(setup_.Paper, QSizeF(paperSize));
+  const QTransform to_paper = SheetToPicture(setup_.Paper, QSizeF(paper_size));
   for (const DeviceRect& place : overlaps_[static_cast<std::size_t>(sample_)].Places) {
-    marks.push_back(toPaper.mapRect(QRectF(QPointF(place.Left, place.Top), QPointF(place.Right, place.Bottom))));
+    marks.push_back(to_paper.mapRect(QRectF(QPointF(place.Left, place.Top), QPointF(place.Right, place.Bottom))));
   }
   paper_view_->SetPicture(picture, marks);
   UpdateTexts();
@@ -393,10 +393,10 @@ void SheetPreviewWindow::UpdateTexts() {
     return;
   }
   SheetOverlaps found;
-  int sheetsAffected = 0;
+  int sheets_affected = 0;
   for (const SheetOverlaps& o : overlaps_) {
     if (!o.Any()) continue;
-    ++sheetsAffected;
+    ++sheets_affected;
     found.Problems |= o.Problems;
     found.Answers |= o.Answers;
     found.FramesOverProblems |= o.FramesOverProblems;
@@ -404,7 +404,7 @@ void SheetPreviewWindow::UpdateTexts() {
   }
   const SheetOverlaps& here = overlaps_[static_cast<std::size_t>(sample_)];
   if (here.Any()) found = here;
-  if (sheetsAffected == 0) {
+  if (sheets_affected == 0) {
     overlap_note_->clear();
     overlap_bar_->hide();
     return;
@@ -426,7 +426,7 @@ void SheetPreviewWindow::UpdateTexts() {
   const QString where =
       here.Any()
           ? tr("Parts of this sheet run into each other (marked in red).")
-          : tr("Parts of %n of the 36 sample sheets run into each other, though not on this one.", "", sheetsAffected);
+          : tr("Parts of %n of the 36 sample sheets run into each other, though not on this one.", "", sheets_affected);
   overlap_note_->setText(where + QLatin1Char(' ') + advice);
   overlap_bar_->show();
 }

@@ -47,10 +47,10 @@ class SheetPreviewWindow : public QWidget {
   // The zoom steps that zoomIn and zoomOut go through.
   static const std::vector<double>& ZoomSteps();
   // The paper's size on the screen now.
-  QSize paperSize() const;
+  QSize PaperSize() const;
 
   // Brings the picture and the notes up to date now, if a change is waiting.
-  void refreshNow();
+  void RefreshNow();
 
  public slots:
   void showNextSample();

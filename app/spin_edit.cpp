@@ -61,14 +61,14 @@ int SpinEdit::value() const { return ParseWholeNumber(text()).value_or(minimum_)
 
 void SpinEdit::setValue(int v) { lineEdit()->setText(QString::number(std::clamp(v, minimum_, maximum_))); }
 
-int SpinEdit::commit() {
+int SpinEdit::Commit() {
   const int v = std::clamp(value(), minimum_, maximum_);
   const QString shown = QString::number(v);
   if (text() != shown) lineEdit()->setText(shown);
   return v;
 }
 
-int SpinEdit::boundedValue() const { return std::clamp(value(), minimum_, maximum_); }
+int SpinEdit::BoundedValue() const { return std::clamp(value(), minimum_, maximum_); }
 
 void SpinEdit::stepBy(int steps) {
   const std::int64_t next = std::int64_t{value()} + steps;
@@ -90,7 +90,7 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
-  commit();
+  Commit();
   QAbstractSpinBox::focusOutEvent(event);
 }
 

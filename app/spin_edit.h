@@ -38,10 +38,10 @@ class SpinEdit : public QAbstractSpinBox {
   void setValue(int v);
   // What leaving the field does: the text becomes the value GO reads (a value
   // outside the range the nearer bound). Returns that value.
-  int commit();
+  int Commit();
   // The value leaving the field would give, without touching the text: the
   // value limited to the range.
-  int boundedValue() const;
+  int BoundedValue() const;
 
   // The whole number in `text`, saturated to 32 bits; nothing when the text
   // is not a whole number.

@@ -1,5 +1,7 @@
 #include "problems/classifier.h"
 
+#include <limits>
+
 namespace numoria {
 
 PairClass ClassifyPair(std::int32_t a, std::int32_t b) {
@@ -26,6 +28,37 @@ PairClass ClassifyPair(std::int32_t a, std::int32_t b) {
   if (out.Gcd == 1) out.ReductionClass = 0;
   if (out.Gcd == a || out.Gcd == b) out.ReductionClass = 1;
   if (out.Gcd != a && out.Gcd != b && out.Gcd != 1) out.ReductionClass = 2;
+  return out;
+}
+
+std::optional<PairClass> ClassifyPairChecked(std::int32_t a, std::int32_t b) {
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+  const auto fits = [](std::int64_t v) { return v >= kLeast && v <= kMost; };
+  if (b == 0) return std::nullopt;
+
+  // The same steps as ClassifyPair; in 64 bits each one is exact, and one
+  // whose 32-bit result would not fit ends the classification.
+  std::int64_t x = a;
+  std::int64_t y = b;
+  std::int64_t r;
+  do {
+    if (x == kLeast && y == -1) return std::nullopt;
+    r = x % y;
+    x = y;
+    y = r;
+  } while (r != 0);
+  const std::int64_t product = std::int64_t{a} * b;
+  if (!fits(product) || !fits(product / x)) return std::nullopt;
+
+  PairClass out;
+  out.Gcd = static_cast<std::int32_t>(x);
+  out.Lcm = static_cast<std::int32_t>(product / x);
+  if (out.Gcd == a || out.Gcd == b) {
+    out.ReductionClass = 1;
+  } else if (out.Gcd != 1) {
+    out.ReductionClass = 2;
+  }
   return out;
 }
 

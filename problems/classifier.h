@@ -2,6 +2,7 @@
 // Reducibility classifier used by the fraction rules.
 
 #include <cstdint>
+#include <optional>
 
 namespace numoria {
 
@@ -21,5 +22,12 @@ struct PairClass {
 
 // b must not be 0.
 PairClass ClassifyPair(std::int32_t a, std::int32_t b);
+
+// ClassifyPair for any pair, worked out in 64 bits: the same results where
+// ClassifyPair's 32-bit steps all fit, nothing where one would divide by zero
+// or overflow: b is 0, a remainder step is INT32_MIN % -1 (as for
+// (INT32_MIN, -1)), the product a * b does not fit (as for (65536, 65537),
+// whose lowest common multiple does not fit either), or the quotient does not.
+std::optional<PairClass> ClassifyPairChecked(std::int32_t a, std::int32_t b);
 
 }  // namespace numoria

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     MainWindow window(glyphs);
     window.show();
     QApplication::processEvents();
-    window.findChild<SheetMiniature*>()->paperImage();
+    window.findChild<SheetMiniature*>()->PaperImage();
     Save(&window, "window");
   }
   // No printer at all (start it with CUPS_SERVER pointing at nothing).
@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
   {
     MainWindow window(glyphs);
     window.show();
+    (void)window.Printer().Get();  // made, so the print dialog opens at once
     SaveAndClose("printersetup");
     window.onPrinterSetup();
   }

@@ -23,12 +23,12 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
   // The miniature draws its sheet just after the window's first paint.
-  window.findChild<numoria::SheetMiniature*>()->paperImage();
+  window.findChild<numoria::SheetMiniature*>()->PaperImage();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
   if (argc < 3) return 0;
   window.onShowPreview();
   auto* preview = window.findChild<numoria::SheetPreviewWindow*>();
   QApplication::processEvents();
-  preview->refreshNow();
+  preview->RefreshNow();
   return preview->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

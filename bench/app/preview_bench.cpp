@@ -33,16 +33,16 @@ void BM_MiniatureRedraw(benchmark::State& state, QPageSize::PageSizeId size, QPa
   t.Window->onPaperChanged(Paper(size, orientation));
   auto* miniature = t.Control<SheetMiniature>("sheetMiniature");
   auto* glyphTune = t.Control<SpinEdit>("glyphTuneEdit");
-  miniature->paperImage();
+  miniature->PaperImage();
   int tune = 0;
   for (auto _ : state) {
     tune = tune == 16 ? -16 : tune + 1;
     glyphTune->setValue(tune);
-    benchmark::DoNotOptimize(miniature->paperImage());
+    benchmark::DoNotOptimize(miniature->PaperImage());
     miniature->repaint();
   }
-  state.counters["paper_w"] = miniature->paperRect().width();
-  state.counters["paper_h"] = miniature->paperRect().height();
+  state.counters["paper_w"] = miniature->PaperRect().width();
+  state.counters["paper_h"] = miniature->PaperRect().height();
 }
 BENCHMARK_CAPTURE(BM_MiniatureRedraw, A4Portrait, QPageSize::A4, QPageLayout::Portrait)
     ->Unit(benchmark::kMillisecond)
@@ -90,16 +90,16 @@ void BM_PreviewRefresh(benchmark::State& state) {
   t.Window->onShowPreview();
   auto* preview = t.Window->findChild<SheetPreviewWindow*>();
   auto* glyphTune = t.Control<SpinEdit>("glyphTuneEdit");
-  preview->refreshNow();
+  preview->RefreshNow();
   int tune = 0;
   for (auto _ : state) {
     tune = tune == 16 ? -16 : tune + 1;
     glyphTune->setValue(tune);
-    preview->refreshNow();
+    preview->RefreshNow();
     preview->repaint();
   }
-  state.counters["paper_w"] = preview->paperSize().width();
-  state.counters["paper_h"] = preview->paperSize().height();
+  state.counters["paper_w"] = preview->PaperSize().width();
+  state.counters["paper_h"] = preview->PaperSize().height();
 }
 BENCHMARK(BM_PreviewRefresh)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly();
 

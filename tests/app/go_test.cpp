@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "app/spin_edit.h"
 #include "render/sheet.h"
@@ -164,7 +164,7 @@ TEST(Go, WithoutAnyPrinterTellsWhatToDoThenPrintsOnceOneIsChosen) {
     p.setOutputFileName(chosen);
     return true;
   };
-  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.ClickPrinterSetup());
   t.ClickGo();
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_GT(QFileInfo(chosen).size(), 0);
@@ -173,8 +173,8 @@ TEST(Go, WithoutAnyPrinterTellsWhatToDoThenPrintsOnceOneIsChosen) {
 TEST(PrinterSetup, OpensTheDialogOnTheOnePrinterEveryTime) {
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
-  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
-  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.ClickPrinterSetup());
+  ASSERT_TRUE(t.ClickPrinterSetup());
   ASSERT_EQ(t.Dialogs->Setups.size(), 2u);
   EXPECT_EQ(t.Dialogs->Setups[0], &t.Window->Printer().Get());
   EXPECT_EQ(t.Dialogs->Setups[1], &t.Window->Printer().Get());
@@ -187,94 +187,218 @@ TEST(PrinterSetup, OpensTheDialogOnTheOnePrinterEveryTime) {
 namespace numoria::test {
 namespace {
 
-// A printer that takes `per_job` for every job, so that a run lasts.
-void SlowDown(TestWindow& t, std::chrono::milliseconds per_job) {
-  t.Device->OnEndJob = [per_job](int) { std::this_thread::sleep_for(per_job); };
+// The runs below stand still where the test says (the fake printer's gate at
+// the end of a job) until the test lets them go on, so what the window does
+// meanwhile does not depend on how fast the machine is.
+
+int Count(const std::vector<std::string>& log, const char* entry) {
+  return static_cast<int>(std::count(log.begin(), log.end(), std::string(entry)));
 }
 
-TEST(Go, ClicksOnGoDuringARunAreDroppedAndGoWorksAfterIt) {
+TEST(Go, IsIgnoredWhileARunIsOnAndWorksAfterIt) {
   TestWindow t;
   t.ShowActive();
-  t.TypeInto("sheetCountEdit", "36");
-  SlowDown(t, std::chrono::milliseconds(20));
+  t.TypeInto("sheetCountEdit", "3");
+  t.Device->EndGate.At = 0;
   QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
-  auto* go = t.Control<QPushButton>("goButton");
-  // A double click: two clicks 50 ms apart, the second while the run goes on.
-  QTest::mouseClick(go, Qt::LeftButton);
-  QTest::qWait(50);
+  t.Window->onGo();
+  ASSERT_TRUE(t.Device->EndGate.WaitUntilHeld()) << "the run never reached its first sheet's end";
   EXPECT_TRUE(t.Window->Busy());
-  QTest::mouseClick(go, Qt::LeftButton);
-  QTest::keyClick(go, Qt::Key_Space);
+  EXPECT_FALSE(t.Control<QPushButton>("goButton")->isEnabled());
+  EXPECT_FALSE(t.Control<QPushButton>("printerSetupButton")->isEnabled());
+
+  // GO again (a double click, a key press), and the hidden commands: none of
+  // them deals or prints anything while the run is on.
+  const SheetTable dealt = t.Window->Store().Sheets();
+  t.Window->onGo();
+  t.Window->onPrint();
+  t.Window->onGenerate();
+  EXPECT_EQ(t.Window->Store().Sheets(), dealt) << "the sheets being printed were dealt again";
+  t.Device->EndGate.Open();
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
-  QTest::qWait(300);
-  EXPECT_EQ(finished.count(), 1) << "a second run started";
-  EXPECT_EQ(t.Device->Jobs.size(), 36u);
+  EXPECT_EQ(Count(t.Device->Log, "page"), 1) << "a second run started";
+  EXPECT_EQ(t.Device->Jobs.size(), 3u);
+  EXPECT_FALSE(t.Window->Busy());
+  EXPECT_TRUE(t.Control<QPushButton>("goButton")->isEnabled());
 
   // Over: the next GO is a run of its own.
   t.ClickGo();
-  EXPECT_EQ(t.Device->Jobs.size(), 72u);
+  EXPECT_EQ(finished.count(), 2);
+  EXPECT_EQ(Count(t.Device->Log, "page"), 2);
+  EXPECT_EQ(t.Device->Jobs.size(), 6u);
   EXPECT_TRUE(t.Dialogs->Errors.empty());
 }
 
-TEST(Go, ALongRunShowsItsProgressKeepsTheWindowAliveAndCanBeCancelled) {
+struct StopCase {
+  const char* name;
+  std::function<void(QProgressDialog*)> stop;
+};
+
+inline void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class GoStopped : public ::testing::TestWithParam<StopCase> {};
+
+// A long run shows its progress over the window while the window goes on;
+// Cancel and Escape both stop it after the sheet being handed over, the
+// progress staying up until the run has stopped.
+TEST_P(GoStopped, AfterTheSheetOnItsWayWithTheProgressUpUntilThen) {
   const ScopedLanguage english(English());  // the messages are checked in English
   TestWindow t;
   t.ShowActive();
   t.TypeInto("sheetCountEdit", "36");
-  SlowDown(t, std::chrono::milliseconds(60));
-  // The window's own timers keep running while sheets go out.
-  int ticks = 0;
-  QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-  tick.start(20);
+  t.Device->EndGate.At = 1;
   QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
   QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.Device->EndGate.WaitUntilHeld());
 
-  // Not at once, but once the run has taken half a second, the progress
-  // appears over the window.
-  QPointer<QProgressDialog> progress = t.Window->findChild<QProgressDialog*>(QStringLiteral("printProgress"));
-  ASSERT_NE(progress, nullptr);
-  QTest::qWait(300);
-  EXPECT_FALSE(progress->isVisible()) << "shown before half a second";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return progress && progress->isVisible(); }, 1500));
+  // The window's own timer brings the progress up while the run stands.
+  QPointer<QProgressDialog> progress = t.WaitForProgress();
+  ASSERT_NE(progress, nullptr) << "no progress while the run stood still";
   EXPECT_TRUE(progress->isModal());
-  EXPECT_TRUE(progress->labelText().contains(QStringLiteral(" of 36"))) << progress->labelText().toStdString();
-  EXPECT_GT(progress->value(), 0);
-  EXPECT_GT(ticks, 15) << "the window stood still while the run went on";
+  EXPECT_TRUE(progress->labelText().contains(QStringLiteral("sheet 2 of 36"))) << progress->labelText().toStdString();
+  EXPECT_EQ(progress->findChild<QProgressBar*>()->value(), 1);
 
-  auto* cancel = progress->findChild<QPushButton*>();
-  ASSERT_NE(cancel, nullptr);
-  QTest::mouseClick(cancel, Qt::LeftButton);
+  GetParam().stop(progress);
+  EXPECT_TRUE(progress && progress->isVisible()) << "the progress went while the run was still on";
+  EXPECT_EQ(progress->labelText(), QStringLiteral("Stopping after this sheet…"));
+  EXPECT_EQ(finished.count(), 0);
+
+  t.Device->EndGate.Open();
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
-  const std::size_t printed = t.Device->Jobs.size();
-  EXPECT_GT(printed, 0u);
-  EXPECT_LT(printed, 36u) << "Cancel did not stop the run";
-  EXPECT_EQ(std::count(t.Device->Log.begin(), t.Device->Log.end(), std::string("end")), static_cast<long>(printed))
-      << "a sheet was left half done";
+  EXPECT_EQ(t.Device->Jobs.size(), 2u) << "the run did not stop after the sheet on its way";
+  EXPECT_EQ(Count(t.Device->Log, "end"), 2) << "a sheet was left half done";
   ASSERT_EQ(t.Dialogs->Notices.size(), 1u);
-  EXPECT_TRUE(t.Dialogs->Notices[0].contains(
-      QStringLiteral("handed to the print queue: %1 of 36").arg(static_cast<int>(printed))))
+  EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("handed to the print queue: 2 of 36")))
       << t.Dialogs->Notices[0].toStdString();
   EXPECT_TRUE(t.Dialogs->Errors.empty());
   EXPECT_FALSE(t.Window->Busy());
+  EXPECT_EQ(progress, nullptr) << "the progress outlived its run";
 }
 
-TEST(Go, AShortRunShowsNoProgress) {
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GoStopped,
+    ::testing::Values(
+        StopCase{"Cancel", [](QProgressDialog* p) {
+          auto* cancel = p->findChild<QPushButton*>();
+          ASSERT_NE(cancel, nullptr);
+          QTest::mouseClick(cancel, Qt::LeftButton);
+        }},
+        StopCase{"Escape", [](QProgressDialog* p) { QTest::keyClick(p, Qt::Key_Escape); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// A run that has ended shows nothing of itself again: its progress is gone
+// before its message comes up (a message box runs an event loop of its own,
+// in which a progress still there could show itself), and after a run that
+// went well.
+TEST(Go, TheProgressIsGoneBeforeTheRunsMessage) {
   TestWindow t;
   t.ShowActive();
-  bool shown = false;
-  t.Device->OnEndJob = [&](int) {
-    QMetaObject::invokeMethod(
-        t.Window.get(),
-        [&] {
-          if (auto* p = t.Window->findChild<QProgressDialog*>()) shown = shown || p->isVisible();
-        },
-        Qt::QueuedConnection);
-  };
+  t.TypeInto("sheetCountEdit", "3");
+  t.Device->FailEndAt = 1;
+  t.Device->EndGate.At = 1;
+  bool progress_at_message = true;
+  t.Dialogs->OnMessage = [&] { progress_at_message = t.Progress() != nullptr; };
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.Device->EndGate.WaitUntilHeld());
+  ASSERT_NE(t.WaitForProgress(), nullptr);
+  t.Device->EndGate.Open();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
+  EXPECT_FALSE(progress_at_message) << "the progress was still there under the error";
+
+  t.Device->FailEndAt = -1;
   t.ClickGo();
-  QTest::qWait(50);
-  EXPECT_FALSE(shown);
-  EXPECT_EQ(t.Window->findChild<QProgressDialog*>(), nullptr) << "the progress is gone with its run";
+  EXPECT_EQ(t.Progress(), nullptr) << "the progress outlived its run";
+}
+
+struct CloseCase {
+  const char* name;
+  bool stop_and_close;                     // the teacher's answer
+  std::function<bool(TestWindow&)> close;  // whether the window closed at once
+};
+
+inline void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseDuringARun : public ::testing::TestWithParam<CloseCase> {};
+
+// Closing the window while sheets are going out asks first. Stopping ends
+// the run after the sheet on its way, tells what went through, then closes;
+// keeping on changes nothing.
+TEST_P(CloseDuringARun, AsksThenStopsAndClosesOrKeepsPrinting) {
+  const ScopedLanguage english(English());  // the messages are checked in English
+  const CloseCase& c = GetParam();
+  TestWindow t;
+  t.ShowActive();
+  t.TypeInto("sheetCountEdit", "3");
+  t.Device->EndGate.At = 0;
+  t.Dialogs->StopAndClose = c.stop_and_close;
+  bool open_at_notice = false;
+  t.Dialogs->OnMessage = [&] { open_at_notice = t.Window->isVisible(); };
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.Device->EndGate.WaitUntilHeld());
+  ASSERT_NE(t.WaitForProgress(), nullptr);
+
+  EXPECT_FALSE(c.close(t)) << "the window closed while sheets were going out";
+  EXPECT_EQ(t.Dialogs->StopAndCloseAsked, 1);
+  EXPECT_TRUE(t.Window->isVisible());
+  EXPECT_TRUE(t.Window->Busy());
+  // Asked once: closing again while the run stops does not ask again.
+  if (c.stop_and_close) {
+    EXPECT_FALSE(t.Window->close());
+    EXPECT_EQ(t.Dialogs->StopAndCloseAsked, 1);
+  }
+
+  t.Device->EndGate.Open();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  if (c.stop_and_close) {
+    EXPECT_EQ(t.Device->Jobs.size(), 1u);
+    ASSERT_EQ(t.Dialogs->Notices.size(), 1u);
+    EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("handed to the print queue: 1 of 3")))
+        << t.Dialogs->Notices[0].toStdString();
+    EXPECT_TRUE(open_at_notice) << "the window closed before the notice";
+    EXPECT_FALSE(t.Window->isVisible()) << "the window did not close once the run had stopped";
+  } else {
+    EXPECT_EQ(t.Device->Jobs.size(), 3u);
+    EXPECT_TRUE(t.Dialogs->Notices.empty());
+    EXPECT_TRUE(t.Window->isVisible());
+  }
+  EXPECT_TRUE(t.Dialogs->Errors.empty());
+  EXPECT_EQ(t.Progress(), nullptr);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseDuringARun,
+    ::testing::Values(
+        CloseCase{"StopAndClose", true, [](TestWindow& t) { return t.Window->close(); }},
+        CloseCase{"KeepPrinting", false, [](TestWindow& t) { return t.Window->close(); }},
+        // Quitting closes every window, the progress among them.
+        CloseCase{"QuitStopAndClose", true, [](TestWindow& t) {
+          QApplication::closeAllWindows();
+          // The progress, closed first, hands the closing on to the window.
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+          return !t.Window->isVisible();
+        }},
+        CloseCase{"QuitKeepPrinting", false, [](TestWindow& t) {
+          QApplication::closeAllWindows();
+          // The progress, closed first, hands the closing on to the window.
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+          return !t.Window->isVisible();
+        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Go, WithNoRunOnClosingIsImmediate) {
+  TestWindow t;
+  t.ShowActive();
+  t.ClickGo();
+  EXPECT_TRUE(t.Window->close());
+  EXPECT_EQ(t.Dialogs->StopAndCloseAsked, 0);
+  EXPECT_FALSE(t.Window->isVisible());
 }
 
 }  // namespace

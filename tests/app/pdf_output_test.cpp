@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -195,6 +198,48 @@ TEST_F(PdfOutput, CancelKeepsTheSheetsDoneSoFar) {
   CancelAfter at_once(0);
   EXPECT_EQ(Print(In("nothing.pdf"), 5, {}, &at_once).HandedOver, 0);
   EXPECT_FALSE(QFileInfo::exists(In("nothing.pdf")));
+}
+
+// Through the window: a save the teacher cancels writes exactly the sheets
+// the notice names; a window that goes while saving, without the teacher
+// having stopped it, writes nothing and leaves the earlier file.
+TEST_F(PdfOutput, ACancelledSaveHoldsWhatTheNoticeSays) {
+  const ScopedLanguage english(English());  // the messages are checked in English
+  TestWindow t(/*real_printer=*/true);
+  t.ShowActive();
+  t.Printer().setOutputFileName(In("worksheet.pdf"));
+  t.TypeInto("sheetCountEdit", "3");
+  t.RealGate.At = 1;
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.RealGate.WaitUntilHeld());
+  QProgressDialog* progress = t.WaitForProgress();
+  ASSERT_NE(progress, nullptr);
+  QTest::keyClick(progress, Qt::Key_Escape);
+  t.RealGate.Open();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  ASSERT_EQ(t.Dialogs->Notices.size(), 1u);
+  EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("holds the first 2 of the 3 sheets")))
+      << t.Dialogs->Notices[0].toStdString();
+  EXPECT_EQ(WholePdfPages(In("worksheet.pdf")), 2);
+}
+
+TEST_F(PdfOutput, AWindowGoneWhileSavingWritesNothing) {
+  Write(In("worksheet.pdf"), "an earlier worksheet");
+  auto t = std::make_unique<TestWindow>(/*real_printer=*/true);
+  t->ShowActive();
+  t->Printer().setOutputFileName(In("worksheet.pdf"));
+  t->TypeInto("sheetCountEdit", "3");
+  t->RealGate.At = 2;
+  QTest::mouseClick(t->Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(t->RealGate.WaitUntilHeld());
+  // The last sheet is let through only once the window is going.
+  QProgressDialog* progress = t->Progress();
+  ASSERT_NE(progress, nullptr);
+  QObject::connect(progress, &QObject::destroyed, [&gate = t->RealGate] { gate.Open(); });
+  t.reset();
+  EXPECT_EQ(Contents(In("worksheet.pdf")), QByteArray("an earlier worksheet"));
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("worksheet.pdf")}) << "something half-written was left";
 }
 
 // A disk that fills up: a small filesystem of the test's own (root only).

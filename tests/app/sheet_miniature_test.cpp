@@ -103,8 +103,8 @@ TEST_P(MiniatureLook, IsThePrintedSheetMadeSmall) {
   t.Control<QCheckBox>("answerBoxesBox")->setChecked(look.boxes);
 
   auto* miniature = t.Control<SheetMiniature>("sheetMiniature");
-  miniature->paperImage();  // draws what is waiting
-  const QRect where = miniature->paperRect();
+  miniature->PaperImage();  // draws what is waiting
+  const QRect where = miniature->PaperRect();
   // The paper in its true proportions, as large as the miniature allows.
   const QSizeF full = paper.fullRectPixels(1200).size();
   EXPECT_NEAR(where.width() / double(where.height()), full.width() / full.height(), 0.015);
@@ -160,7 +160,7 @@ TEST(Miniature, FollowsEverySettingGoReadsAndThePaperInForce) {
   auto* miniature = t.Control<SheetMiniature>("sheetMiniature");
   SheetSetup expected{MainWindow::StartingPaper(), 0, 0, {true, false}};
   EXPECT_EQ(miniature->setup(), expected);
-  QImage before = miniature->paperImage();
+  QImage before = miniature->PaperImage();
 
   struct Step {
     const char* what;
@@ -199,7 +199,7 @@ TEST(Miniature, FollowsEverySettingGoReadsAndThePaperInForce) {
     step.act();
     step.change();
     EXPECT_EQ(miniature->setup(), expected);
-    const QImage after = miniature->paperImage();
+    const QImage after = miniature->PaperImage();
     EXPECT_NE(after, before) << "the miniature did not change";
     before = after;
   }
@@ -208,13 +208,13 @@ TEST(Miniature, FollowsEverySettingGoReadsAndThePaperInForce) {
   t.TypeInto("sheetCountEdit", "12");
   t.Window->onPaperChanged(QPageLayout());
   EXPECT_EQ(miniature->setup(), expected);
-  EXPECT_EQ(miniature->paperImage(), before);
+  EXPECT_EQ(miniature->PaperImage(), before);
 }
 
 TEST(Miniature, StartsOnThePaperOfAPdfPrinter) {
   TestWindow t;
   t.ShowActive();
-  t.Control<SheetMiniature>("sheetMiniature")->paperImage();
+  t.Control<SheetMiniature>("sheetMiniature")->PaperImage();
   EXPECT_EQ(t.Window->CurrentSheetSetup().Paper, MainWindow::StartingPaper());
 
   // What a high-resolution printer printing to a PDF file starts with, and
@@ -233,7 +233,7 @@ TEST(Miniature, OpensThePreviewOnAClickOrEnterOrSpace) {
   };
   // clang-format off
   const Way ways[] = {
-      {"a click on the paper", [](SheetMiniature* m) { QTest::mouseClick(m, Qt::LeftButton, {}, m->paperRect().center()); }, true},
+      {"a click on the paper", [](SheetMiniature* m) { QTest::mouseClick(m, Qt::LeftButton, {}, m->PaperRect().center()); }, true},
       {"Return",               [](SheetMiniature* m) { QTest::keyClick(m, Qt::Key_Return); }, true},
       {"Enter on the keypad",  [](SheetMiniature* m) { QTest::keyClick(m, Qt::Key_Enter, Qt::KeypadModifier); }, true},
       {"Space",                [](SheetMiniature* m) { QTest::keyClick(m, Qt::Key_Space); }, true},
@@ -278,9 +278,9 @@ TEST(Miniature, LeavesGosProblemsAndRandomSourceAlone) {
   // The window's random source is seeded 1234; the samples have their own.
   TestWindow t;
   t.ShowActive();
-  t.Control<SheetMiniature>("sheetMiniature")->paperImage();
+  t.Control<SheetMiniature>("sheetMiniature")->PaperImage();
   t.Window->onShowPreview();
-  t.Window->findChild<SheetPreviewWindow*>()->refreshNow();
+  t.Window->findChild<SheetPreviewWindow*>()->RefreshNow();
   t.ClickGo();
 
   SeededRandom random(1234);

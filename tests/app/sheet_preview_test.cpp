@@ -34,9 +34,9 @@ struct OpenPreview {
 
   OpenPreview() {
     t.ShowActive();
-    QTest::mouseClick(Miniature(), Qt::LeftButton, {}, Miniature()->paperRect().center());
+    QTest::mouseClick(Miniature(), Qt::LeftButton, {}, Miniature()->PaperRect().center());
     preview = t.Window->findChild<SheetPreviewWindow*>();
-    if (preview) preview->refreshNow();
+    if (preview) preview->RefreshNow();
   }
   SheetMiniature* Miniature() const { return t.Control<SheetMiniature>("sheetMiniature"); }
   template <typename T>
@@ -45,7 +45,7 @@ struct OpenPreview {
   }
   void Click(const char* button) {
     QTest::mouseClick(Part<QAbstractButton>(button), Qt::LeftButton);
-    preview->refreshNow();
+    preview->RefreshNow();
   }
   QString Note() const { return Part<QLabel>("overlapNote")->text(); }
   bool NoteShown() const { return Part<QWidget>("overlapBar")->isVisible(); }
@@ -85,7 +85,7 @@ TEST(Preview, ZoomsFromFittingTheWindowToTrueSizeAndLarger) {
   EXPECT_TRUE(p.preview->fitsWindow());
   EXPECT_TRUE(p.Part<QToolButton>("fitButton")->isChecked());
   const QSize room = scroll->viewport()->size();
-  QSize paper = p.preview->paperSize();
+  QSize paper = p.preview->PaperSize();
   EXPECT_LE(paper.width(), room.width());
   EXPECT_LE(paper.height(), room.height());
   EXPECT_GE(std::max(paper.width() + 40 - room.width(), paper.height() + 40 - room.height()), 0);
@@ -97,8 +97,8 @@ TEST(Preview, ZoomsFromFittingTheWindowToTrueSizeAndLarger) {
   EXPECT_FALSE(p.Part<QToolButton>("fitButton")->isChecked());
   EXPECT_TRUE(p.Part<QToolButton>("actualSizeButton")->isChecked());
   const double dpi = p.preview->logicalDpiX();
-  EXPECT_NEAR(p.preview->paperSize().width(), 210 / 25.4 * dpi, 1.0);
-  EXPECT_NEAR(p.preview->paperSize().height(), 297 / 25.4 * dpi, 1.0);
+  EXPECT_NEAR(p.preview->PaperSize().width(), 210 / 25.4 * dpi, 1.0);
+  EXPECT_NEAR(p.preview->PaperSize().height(), 297 / 25.4 * dpi, 1.0);
 
   // Larger, step by step, up to the largest step.
   std::vector<double> zooms;
@@ -108,8 +108,8 @@ TEST(Preview, ZoomsFromFittingTheWindowToTrueSizeAndLarger) {
   }
   EXPECT_EQ(zooms, (std::vector<double>{1.25, 1.5, 2.0, 2.0, 2.0}));
   EXPECT_FALSE(p.Part<QToolButton>("zoomInButton")->isEnabled());
-  EXPECT_NEAR(p.preview->paperSize().width(), 2 * 210 / 25.4 * dpi, 1.0);
-  EXPECT_GT(p.preview->paperSize().width(), room.width()) << "larger than the window: it scrolls";
+  EXPECT_NEAR(p.preview->PaperSize().width(), 2 * 210 / 25.4 * dpi, 1.0);
+  EXPECT_GT(p.preview->PaperSize().width(), room.width()) << "larger than the window: it scrolls";
 
   // Smaller from there, down to the smallest step, and the keyboard too.
   zooms.clear();
@@ -130,10 +130,10 @@ TEST(Preview, ZoomsFromFittingTheWindowToTrueSizeAndLarger) {
   // Back to fitting, also in landscape: the paper's true proportions.
   p.Click("fitButton");
   EXPECT_TRUE(p.preview->fitsWindow());
-  EXPECT_EQ(p.preview->paperSize(), paper);
+  EXPECT_EQ(p.preview->PaperSize(), paper);
   p.t.Window->onPaperChanged(Paper(QPageSize::Letter, QPageLayout::Landscape));
-  p.preview->refreshNow();
-  paper = p.preview->paperSize();
+  p.preview->RefreshNow();
+  paper = p.preview->PaperSize();
   EXPECT_NEAR(paper.width() / double(paper.height()), 11.0 / 8.5, 0.005);
   EXPECT_LE(paper.width(), room.width());
 }
@@ -169,7 +169,7 @@ TEST_P(PreviewOverlapNote, SaysWhereTheSheetRunsIntoItselfAndWhatHelps) {
   p.t.TypeInto("answerTuneEdit", QString::fromLatin1(c.answerTune));
   p.t.Control<QCheckBox>("answerStripBox")->setChecked(c.strip);
   p.t.Control<QCheckBox>("answerBoxesBox")->setChecked(c.boxes);
-  p.preview->refreshNow();
+  p.preview->RefreshNow();
   if (c.advice == nullptr) {
     EXPECT_FALSE(p.NoteShown()) << p.Note().toStdString();
     return;
@@ -184,7 +184,7 @@ TEST_P(PreviewOverlapNote, SaysWhereTheSheetRunsIntoItselfAndWhatHelps) {
   p.t.TypeInto("glyphTuneEdit", QStringLiteral("0"));
   p.t.TypeInto("answerTuneEdit", QStringLiteral("0"));
   p.t.Window->onPaperChanged(Paper(QPageSize::A4, QPageLayout::Portrait));
-  p.preview->refreshNow();
+  p.preview->RefreshNow();
   EXPECT_FALSE(p.NoteShown()) << p.Note().toStdString();
 }
 
@@ -214,7 +214,7 @@ TEST(Preview, CountsTheSampleSheetsThatRunIntoThemselvesWhenThisOneDoesNot) {
   OpenPreview p;
   ASSERT_NE(p.preview, nullptr);
   p.t.TypeInto("answerTuneEdit", QStringLiteral("2"));
-  p.preview->refreshNow();
+  p.preview->RefreshNow();
 
   // Which sheets overlap, found here from the sample sheets themselves.
   SeededRandom random(SampleSheets::kSeed);
@@ -233,7 +233,7 @@ TEST(Preview, CountsTheSampleSheetsThatRunIntoThemselvesWhenThisOneDoesNot) {
   for (int s = 0; s < kSheets; ++s) {
     SCOPED_TRACE(testing::Message() << "sample sheet " << s + 1);
     p.preview->setSampleIndex(s);
-    p.preview->refreshNow();
+    p.preview->RefreshNow();
     ASSERT_TRUE(p.NoteShown());
     const bool here = std::find(overlapping.begin(), overlapping.end(), s) != overlapping.end();
     const QString where = here ? SheetPreviewWindow::tr("Parts of this sheet run into each other (marked in red).")
@@ -249,7 +249,7 @@ TEST(Preview, EveryControlHasAnAccessibleName) {
   OpenPreview p;
   ASSERT_NE(p.preview, nullptr);
   p.t.TypeInto("answerTuneEdit", QStringLiteral("16"));  // so that the warning shows too
-  p.preview->refreshNow();
+  p.preview->RefreshNow();
   ASSERT_TRUE(p.NoteShown());
   std::vector<QWidget*> controls;
   for (QWidget* w : p.preview->findChildren<QWidget*>()) {

@@ -295,5 +295,28 @@ TEST(Window, HiddenPanelCarriesTheOperationsAndCounters) {
   }
 }
 
+// The developer's classify command: fields 1 and 2 in, the divisor, the
+// multiple and the class out; a pair whose arithmetic does not fit 32 bits
+// (or divides by zero) leaves the results as they were, and the program runs
+// on.
+TEST(Window, ClassifyRefusesPairsThatDoNotFitAndKeepsTheLastResult) {
+  TestWindow t;
+  const auto field = [&](int k) {
+    return t.Control<QLineEdit>(QStringLiteral("typeCounter%1").arg(k).toLatin1().constData());
+  };
+  const auto classify = [&](const char* a, const char* b) {
+    field(1)->setText(QString::fromLatin1(a));
+    field(2)->setText(QString::fromLatin1(b));
+    t.Control<QPushButton>("classifyButton")->click();
+    return QStringList{field(3)->text(), field(4)->text(), field(5)->text()};
+  };
+  const QStringList shared{QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("2")};
+  ASSERT_EQ(classify("4", "6"), shared);
+  const std::pair<const char*, const char*> refused[] = {
+      {"-2147483648", "-1"}, {"-1", "-2147483648"}, {"65536", "65537"}, {"99999999999", "3"}, {"5", "0"}};
+  for (const auto& [a, b] : refused) EXPECT_EQ(classify(a, b), shared) << a << ", " << b;
+  EXPECT_EQ(classify("-3", "5"), (QStringList{QStringLiteral("-1"), QStringLiteral("15"), QStringLiteral("2")}));
+}
+
 }  // namespace
 }  // namespace numoria::test

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -114,6 +116,69 @@ TEST_F(ThroughSpooler, AStoppedSchedulerAtStartDoesNotHoldUpTheWindow) {
   t.ClickGo();
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u) << t.Dialogs->Errors.back().toStdString();
   EXPECT_EQ(NewCompletedJobs(1), 1);
+}
+
+// printersetup while the printer cannot be made yet (the print service does
+// not answer): the waiting dialog comes up over a window that goes on, and
+// the print dialog opens as soon as the service answers.
+TEST_F(ThroughSpooler, PrinterSetupWaitsForAStoppedSchedulerThenOpens) {
+  g_spooler->AddQueue();
+  g_spooler->StopScheduler();
+  TestWindow::Setup setup;
+  setup.RealPrinter = true;
+  TestWindow t(setup);
+  t.ShowActive();
+  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  EXPECT_TRUE(t.Window->Busy());
+  EXPECT_TRUE(t.Dialogs->Setups.empty());
+  QProgressDialog* waiting = t.WaitForProgress();
+  ASSERT_NE(waiting, nullptr) << "no waiting dialog while the window waits for the printer";
+  EXPECT_EQ(waiting->labelText(), QStringLiteral("Waiting for the print service…"));
+  EXPECT_FALSE(t.Window->Printer().Ready());
+
+  g_spooler->ContinueScheduler();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return t.Dialogs->SetupsDone == 1; }, 60000)) << "the print dialog never opened";
+  EXPECT_EQ(t.Dialogs->Setups[0], &t.Window->Printer().Get());
+  EXPECT_EQ(t.Progress(), nullptr);
+  EXPECT_FALSE(t.Window->Busy());
+  EXPECT_TRUE(t.Dialogs->Errors.empty());
+}
+
+// ... gives up after the answer limit and says why; Escape ends the wait
+// quietly.
+TEST_F(ThroughSpooler, PrinterSetupGivesUpOnAStoppedSchedulerOrIsCancelled) {
+  g_spooler->AddQueue();
+  g_spooler->StopScheduler();
+  {
+    TestWindow::Setup setup;
+    setup.RealPrinter = true;
+    setup.AnswerLimit = milliseconds(2000);
+    TestWindow t(setup);
+    t.ShowActive();
+    QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.Dialogs->Errors.empty(); }, 60000)) << "the wait never ended";
+    EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("does not answer"))) << t.Dialogs->Errors[0].toStdString();
+    EXPECT_TRUE(t.Dialogs->Setups.empty());
+    EXPECT_EQ(t.Progress(), nullptr);
+    EXPECT_FALSE(t.Window->Busy());
+  }
+  {
+    TestWindow::Setup setup;
+    setup.RealPrinter = true;
+    TestWindow t(setup);
+    t.ShowActive();
+    QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+    QPointer<QProgressDialog> waiting = t.WaitForProgress();
+    ASSERT_NE(waiting, nullptr);
+    QTest::keyClick(waiting, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting == nullptr; }, 60000)) << "Escape did not end the wait";
+    EXPECT_FALSE(t.Window->Busy());
+    // The window closes at once: nothing is going out.
+    EXPECT_TRUE(t.Window->close());
+    EXPECT_EQ(t.Dialogs->StopAndCloseAsked, 0);
+    EXPECT_TRUE(t.Dialogs->Setups.empty());
+    EXPECT_TRUE(t.Dialogs->Errors.empty());
+  }
 }
 
 TEST_F(ThroughSpooler, ADoubleClickOnGoPrintsTheSheetsOnce) {

@@ -53,7 +53,7 @@ void PrinterSetup(TestWindow& t, std::function<void(QPrintDialog*)> act) {
     act(d);
     d->accept();
   });
-  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  EXPECT_TRUE(t.ClickPrinterSetup()) << "the print dialog never opened";
 }
 
 void ChoosePrinter(QPrintDialog* d, const QString& name) {

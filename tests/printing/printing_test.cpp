@@ -86,7 +86,7 @@ TEST_F(ThroughSpooler, WithoutPrintersGoTellsWhatToDoAndWorksOnceOneIsChosen) {
     p.setPrinterName(QString::fromLatin1(PrivateSpooler::kQueue));
     return true;
   };
-  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.ClickPrinterSetup());
   t.ClickGo();
   EXPECT_EQ(t.Dialogs->Errors.size(), 1u) << t.Dialogs->Errors.back().toStdString();
   EXPECT_EQ(NewCompletedJobs(1), 1);
@@ -150,7 +150,7 @@ TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {
     p.setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("regular-file/worksheet.pdf")));
     return true;
   };
-  QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.ClickPrinterSetup());
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be saved there")))

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "printing/make_device.h"
 #include "problems/random_source.h"
 
 namespace numoria::test {
@@ -26,6 +27,7 @@ class FakeRunDevice final : public PrintDevice {
   bool EndJob() override {
     printer_.Log.push_back("end");
     const int job = static_cast<int>(printer_.Jobs.size()) - 1;
+    printer_.EndGate.Pass(job);
     if (printer_.OnEndJob) printer_.OnEndJob(job);
     if (job == printer_.FailEndAt) return false;
     ++through_;
@@ -41,7 +43,59 @@ class FakeRunDevice final : public PrintDevice {
   int through_ = 0;
 };
 
+// Forwards everything; a job's end passes the gate first.
+class GatedDevice final : public PrintDevice {
+ public:
+  GatedDevice(std::unique_ptr<PrintDevice> device, Gate& gate, std::shared_ptr<std::atomic<int>> jobs)
+      : device_(std::move(device)), gate_(gate), jobs_(std::move(jobs)) {}
+  QSize PageSize() override { return device_->PageSize(); }
+  Canvas* BeginJob(int sheet, int count) override { return device_->BeginJob(sheet, count); }
+  bool EndJob() override {
+    gate_.Pass((*jobs_)++);
+    return device_->EndJob();
+  }
+  void AbortJob() noexcept override { device_->AbortJob(); }
+  bool Settle() override { return device_->Settle(); }
+  bool Finish() override { return device_->Finish(); }
+  int SheetsThrough() const override { return device_->SheetsThrough(); }
+  PrintProblem Problem() const override { return device_->Problem(); }
+  bool SavesToFile() const override { return device_->SavesToFile(); }
+
+ private:
+  std::unique_ptr<PrintDevice> device_;
+  Gate& gate_;
+  std::shared_ptr<std::atomic<int>> jobs_;
+};
+
 }  // namespace
+
+void Gate::Pass(int job) {
+  if (job != At.load()) return;
+  std::unique_lock lock(mutex_);
+  held_ = true;
+  opened_.wait(lock, [this] { return open_; });
+  held_ = false;
+}
+
+bool Gate::WaitUntilHeld(std::chrono::milliseconds limit) {
+  return QTest::qWaitFor(
+      [this] {
+        const std::lock_guard lock(mutex_);
+        return held_;
+      },
+      static_cast<int>(limit.count()));
+}
+
+void Gate::Open() {
+  const std::lock_guard lock(mutex_);
+  open_ = true;
+  opened_.notify_all();
+}
+
+std::unique_ptr<PrintDevice> ThroughGate(std::unique_ptr<PrintDevice> device, Gate& gate,
+                                         std::shared_ptr<std::atomic<int>> jobs) {
+  return std::make_unique<GatedDevice>(std::move(device), gate, std::move(jobs));
+}
 
 const GlyphStore& Glyphs() {
   static const GlyphStore store;
@@ -63,6 +117,12 @@ TestWindow::TestWindow(Setup setup) {
     FakePrinter = std::make_unique<FakeDevice>();
     Device = FakePrinter.get();
     services.MakeDevice = [printer = Device](const PrintTarget&) { return printer->MakeRunDevice(); };
+  } else {
+    services.MakeDevice = [this, jobs = std::make_shared<std::atomic<int>>(0),
+                           limit = setup.AnswerLimit](const PrintTarget& target) -> std::unique_ptr<PrintDevice> {
+      std::unique_ptr<PrintDevice> device = MakePrintDevice(target, limit);
+      return device ? ThroughGate(std::move(device), RealGate, jobs) : nullptr;
+    };
   }
   services.Draw = std::move(setup.Draw);
   services.AnswerLimit = setup.AnswerLimit;
@@ -88,6 +148,34 @@ TestWindow::TestWindow(bool real_printer, SheetDrawer draw, std::uint32_t seed)
 
 TestWindow::TestWindow(std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> make_device, SheetDrawer draw)
     : TestWindow(MakeSetup(false, std::move(draw), 1234, std::move(make_device))) {}
+
+TestWindow::~TestWindow() {
+  RealGate.Open();
+  if (Device) Device->EndGate.Open();
+  Window.reset();
+}
+
+bool TestWindow::ClickPrinterSetup(std::chrono::milliseconds limit) {
+  const int before = Dialogs->SetupsDone;
+  QTest::mouseClick(Control<QPushButton>("printerSetupButton"), Qt::LeftButton);
+  return QTest::qWaitFor([&] { return Dialogs->SetupsDone > before; }, static_cast<int>(limit.count()));
+}
+
+QProgressDialog* TestWindow::Progress() const {
+  return Window->findChild<QProgressDialog*>(QStringLiteral("printProgress"));
+}
+
+QProgressDialog* TestWindow::WaitForProgress(std::chrono::milliseconds limit) const {
+  QProgressDialog* shown = nullptr;
+  (void)QTest::qWaitFor(
+      [&] {
+        QProgressDialog* p = Progress();
+        if (p && p->isVisible()) shown = p;
+        return shown != nullptr;
+      },
+      static_cast<int>(limit.count()));
+  return shown;
+}
 
 void TestWindow::ShowActive() {
   Window->show();

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSignalSpy>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,6 +24,33 @@ namespace numoria::test {
 // The glyph pictures, loaded once per test program.
 const GlyphStore& Glyphs();
 
+// A place on a run's thread where the run waits for the test: the test
+// knows where the run stands, whatever the machine's speed. The run stops at
+// the end of job `At` (0-based, over all runs through the gate; -1: never)
+// until the test opens the gate; once open it stays open.
+class Gate {
+ public:
+  std::atomic<int> At{-1};
+
+  // On the run's thread, as job `job` ends.
+  void Pass(int job);
+  // Waits, handling events, until the run stands at the gate; false if it
+  // does not get there within `limit`.
+  bool WaitUntilHeld(std::chrono::milliseconds limit = std::chrono::minutes(1));
+  void Open();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool held_ = false;
+  bool open_ = false;
+};
+
+// A device over `device` whose jobs end through `gate` (counted over every
+// device made with the same counter).
+std::unique_ptr<PrintDevice> ThroughGate(std::unique_ptr<PrintDevice> device, Gate& gate,
+                                         std::shared_ptr<std::atomic<int>> jobs);
+
 // A printer that records what every run sends it; each run prints through a
 // device of its own (MakeRunDevice) that writes here. Each job draws into a
 // canvas of its own. A failure can be planned for the begin of one sheet or
@@ -35,6 +65,7 @@ class FakeDevice {
                        QStringLiteral("the fake printer is out of paper")};
   std::function<void()> OnPageSize;       // runs when the page size is asked for
   std::function<void(int job)> OnEndJob;  // runs on the run's thread as a job ends
+  Gate EndGate;                           // where a job's end waits for the test
 
   std::vector<std::string> Log;
   std::vector<RecordingCanvas> Jobs;  // one per opened job
@@ -48,15 +79,30 @@ class FakeDialogs final : public Dialogs {
   std::vector<QString> Errors;
   std::vector<QString> Notices;
   std::vector<QPrinter*> Setups;
+  int SetupsDone = 0;  // print dialogs that have closed
   std::function<bool(QPrinter&)> OnSetup;  // what the user does in the print dialog
   bool RealPrinterSetup = false;           // Qt's print dialog (which the test answers) instead
+  int StopAndCloseAsked = 0;
+  bool StopAndClose = false;            // the answer to closing during a run
+  std::function<void()> OnMessage;      // runs as an error or a notice is shown
 
-  void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }
-  void ShowNotice(QWidget*, const QString& message) override { Notices.push_back(message); }
+  void ShowError(QWidget*, const QString& message) override {
+    if (OnMessage) OnMessage();
+    Errors.push_back(message);
+  }
+  void ShowNotice(QWidget*, const QString& message) override {
+    if (OnMessage) OnMessage();
+    Notices.push_back(message);
+  }
+  bool AskStopAndClose(QWidget*) override {
+    ++StopAndCloseAsked;
+    return StopAndClose;
+  }
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override {
     Setups.push_back(&printer);
-    if (RealPrinterSetup) return QtDialogs().SetupPrinter(parent, printer);
-    return OnSetup ? OnSetup(printer) : false;
+    const bool confirmed = RealPrinterSetup ? QtDialogs().SetupPrinter(parent, printer) : OnSetup && OnSetup(printer);
+    ++SetupsDone;
+    return confirmed;
   }
 };
 
@@ -75,6 +121,10 @@ struct TestWindow {
     bool RealPrinterSetup = false;
   };
 
+  // Where the jobs of the real printer's runs end (RealGate.At says which
+  // waits); the fake printer has a gate of its own (Device->EndGate). Both
+  // are opened before the window goes, so a test that fails never hangs.
+  Gate RealGate;
   FakeDialogs* Dialogs = nullptr;
   FakeDevice* Device = nullptr;  // null with the real printer or a device of the test's making
   std::unique_ptr<FakeDevice> FakePrinter;
@@ -84,6 +134,9 @@ struct TestWindow {
   explicit TestWindow(bool real_printer = false, SheetDrawer draw = {}, std::uint32_t seed = 1234);
   explicit TestWindow(std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> make_device,
                       SheetDrawer draw = {});
+  ~TestWindow();
+  TestWindow(const TestWindow&) = delete;
+  TestWindow& operator=(const TestWindow&) = delete;
 
   template <typename T>
   T* Control(const char* name) const {
@@ -96,6 +149,14 @@ struct TestWindow {
   // Clicks GO with the mouse, as the user does, and waits until the run it
   // started is over (its message shown, if any).
   void ClickGo();
+  // Clicks printersetup, as the user does, and waits until the print dialog
+  // has closed (it opens once the printer is made); false if it never does.
+  bool ClickPrinterSetup(std::chrono::milliseconds limit = std::chrono::minutes(1));
+  // The window's progress dialog (null when there is none).
+  QProgressDialog* Progress() const;
+  // Waits, handling events, until the progress dialog is shown; null if it
+  // is not within `limit`.
+  QProgressDialog* WaitForProgress(std::chrono::milliseconds limit = std::chrono::minutes(1)) const;
   // Waits until `spy` (on runFinished) has counted `runs` finished runs;
   // false if that takes longer than `limit`.
   static bool WaitForRuns(QSignalSpy& spy, int runs, std::chrono::milliseconds limit = std::chrono::minutes(3));

@@ -1,0 +1,281 @@
+#include "app/print_run_controller.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+#include "app/dialogs.h"
+#include "printing/app_printer.h"
+#include "printing/make_device.h"
+#include "printing/print_messages.h"
+#include "printing/print_task.h"
+
+namespace numoria {
+namespace {
+
+constexpr std::chrono::milliseconds kProgressDelay(500);
+
+// The progress of a run. Escape and its close button are Cancel: QDialog
+// would only hide it, and the run would go on with nothing on the screen.
+// The program closing its windows (quitting) closes the main window instead,
+// which asks the teacher.
+class RunProgressDialog final : public QProgressDialog {
+ public:
+  explicit RunProgressDialog(QWidget* parent) : QProgressDialog(parent) {}
+  void reject() override { emit canceled(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (event->spontaneous()) {
+      emit canceled();
+    } else if (QWidget* window = parentWidget()) {
+      QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    }
+  }
+};
+
+// The run's device, as the run sees it. A run the program gives up without
+// the teacher having stopped it (the window goes while sheets are being
+// saved) leaves no file: the document is dropped instead of written.
+class RunDevice final : public PrintDevice {
+ public:
+  RunDevice(std::unique_ptr<PrintDevice> device, std::shared_ptr<std::atomic<bool>> abandoned)
+      : device_(std::move(device)), abandoned_(std::move(abandoned)) {}
+  QSize PageSize() override { return device_->PageSize(); }
+  Canvas* BeginJob(int sheet, int count) override { return device_->BeginJob(sheet, count); }
+  bool EndJob() override { return device_->EndJob(); }
+  void AbortJob() noexcept override { device_->AbortJob(); }
+  bool Settle() override { return device_->Settle(); }
+  bool Finish() override {
+    if (abandoned_->load() && device_->SavesToFile()) {
+      device_->AbortJob();
+      return true;
+    }
+    return device_->Finish();
+  }
+  int SheetsThrough() const override { return device_->SheetsThrough(); }
+  PrintProblem Problem() const override { return device_->Problem(); }
+  bool SavesToFile() const override { return device_->SavesToFile(); }
+
+ private:
+  std::unique_ptr<PrintDevice> device_;
+  std::shared_ptr<std::atomic<bool>> abandoned_;
+};
+
+}  // namespace
+
+PrintRunController::PrintRunController(QWidget& window, AppPrinter& printer, Dialogs& dialogs,
+                                       DeviceMaker make_device, std::chrono::milliseconds answer_limit)
+    : window_(window),
+      printer_(printer),
+      dialogs_(dialogs),
+      make_device_(std::move(make_device)),
+      answer_limit_(answer_limit) {
+  show_timer_.setSingleShot(true);
+  printer_wait_.setSingleShot(true);
+  connect(&show_timer_, &QTimer::timeout, this, [this] {
+    if (progress_) progress_->show();
+  });
+  connect(&printer_wait_, &QTimer::timeout, this, &PrintRunController::OnWaitTimedOut);
+  connect(&printer_, &AppPrinter::ready, this, &PrintRunController::OnPrinterReady);
+}
+
+PrintRunController::~PrintRunController() {
+  show_timer_.stop();
+  printer_wait_.stop();
+  if (task_) abandoned_->store(true);
+  delete progress_.data();
+  task_.reset();  // cancels the run and waits for its thread
+}
+
+bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_task) {
+  if (Busy()) return false;
+  settings_ = settings;
+  make_task_ = std::move(make_task);
+  after_wait_ = nullptr;
+  stop_requested_ = false;
+  file_.clear();
+  SetPhase(Phase::WaitingForPrinter);
+  show_timer_.start(kProgressDelay);
+  if (printer_.Ready()) {
+    Launch();
+    return true;
+  }
+  // The printer is still being made (the print service is slow to answer):
+  // the run starts when it is there, or gives up after the answer limit.
+  OpenProgress(PrintMessages::WaitingForPrintService(), settings_.Sheets);
+  printer_wait_.start(answer_limit_);
+  return true;
+}
+
+bool PrintRunController::WhenPrinterReady(std::function<void()> then) {
+  if (Busy()) return false;
+  if (printer_.Ready()) {
+    then();
+    return true;
+  }
+  after_wait_ = std::move(then);
+  stop_requested_ = false;
+  SetPhase(Phase::WaitingForPrinter);
+  show_timer_.start(kProgressDelay);
+  OpenProgress(PrintMessages::WaitingForPrintService(), 0);
+  printer_wait_.start(answer_limit_);
+  return true;
+}
+
+void PrintRunController::RequestStop() {
+  if (!Busy() || stop_requested_) return;
+  stop_requested_ = true;
+  if (task_) {
+    task_->Cancel();
+    if (progress_) {
+      progress_->setLabelText(PrintMessages::Stopping());
+      progress_->setCancelButton(nullptr);
+    }
+    return;
+  }
+  // Still waiting for the printer: nothing has gone anywhere. The end comes
+  // from the event loop, never from inside the dialog's own signal.
+  printer_wait_.stop();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (phase_ != Phase::WaitingForPrinter) return;
+        if (after_wait_) {
+          after_wait_ = nullptr;
+          CloseProgress();
+          SetPhase(Phase::Idle);
+          return;
+        }
+        RunResult result;
+        result.Requested = std::min(settings_.Sheets, kSheets);
+        result.Cancelled = true;
+        Finish(result);
+      },
+      Qt::QueuedConnection);
+}
+
+void PrintRunController::SetPhase(Phase phase) {
+  const bool was_busy = Busy();
+  phase_ = phase;
+  if (was_busy != Busy()) emit busyChanged(Busy());
+}
+
+void PrintRunController::OnPrinterReady() {
+  if (phase_ != Phase::WaitingForPrinter || stop_requested_ || task_) return;
+  printer_wait_.stop();
+  if (after_wait_) {
+    const std::function<void()> then = std::move(after_wait_);
+    after_wait_ = nullptr;
+    CloseProgress();
+    SetPhase(Phase::Idle);
+    then();
+    return;
+  }
+  Launch();
+}
+
+void PrintRunController::OnWaitTimedOut() {
+  if (phase_ != Phase::WaitingForPrinter) return;
+  RunResult result;
+  result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
+  if (after_wait_) {
+    after_wait_ = nullptr;
+    CloseProgress();
+    SetPhase(Phase::Idle);
+    dialogs_.ShowError(&window_, PrintMessages::Failure(result));
+    return;
+  }
+  result.Requested = std::min(settings_.Sheets, kSheets);
+  Finish(result);
+}
+
+void PrintRunController::Launch() {
+  printer_wait_.stop();
+  const PrintTarget target = printer_.Target();
+  file_ = target.File;
+  std::unique_ptr<PrintDevice> device = make_device_ ? make_device_(target) : MakePrintDevice(target, answer_limit_);
+  if (!device) {
+    RunResult result;
+    result.Problem.Cause = PrintProblem::Kind::NoPrinter;
+    Finish(result);
+    return;
+  }
+  abandoned_ = std::make_shared<std::atomic<bool>>(false);
+  task_ = make_task_(std::make_unique<RunDevice>(std::move(device), abandoned_));
+  make_task_ = nullptr;
+  SetPhase(Phase::Printing);
+  const bool to_file = task_->SavesToFile();
+  const int sheets = std::clamp(settings_.Sheets, 1, kSheets);
+  connect(task_.get(), &PrintTask::progressed, this, [this, to_file](int done, int count) {
+    if (!progress_ || stop_requested_) return;
+    progress_bar_->setValue(done);
+    progress_->setLabelText(PrintMessages::Progress(std::min(done + 1, count), count, to_file));
+  });
+  connect(task_.get(), &PrintTask::finished, this, &PrintRunController::Finish);
+  OpenProgress(PrintMessages::Progress(1, sheets, to_file), sheets);
+  task_->Start();
+}
+
+void PrintRunController::Finish(const RunResult& result) {
+  // The dialog and its timer go before any message box opens its own event
+  // loop: nothing of this run shows itself again.
+  show_timer_.stop();
+  printer_wait_.stop();
+  CloseProgress();
+  // The run's thread has ended; the task goes once this call is over (it
+  // is the one reporting).
+  if (task_) task_.release()->deleteLater();
+  make_task_ = nullptr;
+  SetPhase(Phase::Idle);
+  if (result.Problem) {
+    dialogs_.ShowError(&window_, PrintMessages::Failure(result));
+  } else if (result.Cancelled) {
+    dialogs_.ShowNotice(&window_, PrintMessages::Cancelled(result, file_));
+  }
+  emit runFinished();
+}
+
+// Window-modal: the settings stay as they are while it is up. Shown by the
+// controller's timer, never earlier on the dialog's guess of how long the
+// run will take.
+void PrintRunController::OpenProgress(const QString& text, int count) {
+  if (!progress_) {
+    auto* dialog = new RunProgressDialog(&window_);
+    dialog->setObjectName(QStringLiteral("printProgress"));
+    dialog->setWindowTitle(PrintMessages::ProgressTitle());
+    dialog->setCancelButtonText(PrintMessages::CancelButton());
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    // The dialog's own setValue() runs the event loop of a modal dialog, in
+    // which the run may end and the dialog go: the bar is set directly.
+    auto* bar = new QProgressBar(dialog);
+    bar->setObjectName(QStringLiteral("printProgressBar"));
+    dialog->setBar(bar);
+    progress_bar_ = bar;
+    // The dialog stays up until the run has really stopped.
+    disconnect(dialog, &QProgressDialog::canceled, dialog, &QProgressDialog::cancel);
+    connect(dialog, &QProgressDialog::canceled, this, &PrintRunController::RequestStop);
+    progress_ = dialog;
+  }
+  progress_->setLabelText(text);
+  // No count (a wait that prints nothing) shows a busy bar.
+  progress_bar_->setRange(0, count > 0 ? std::min(count, kSheets) : 0);
+  progress_bar_->setValue(0);
+  if (!show_timer_.isActive()) progress_->show();
+}
+
+void PrintRunController::CloseProgress() {
+  show_timer_.stop();
+  delete progress_.data();
+  progress_.clear();
+}
+
+}  // namespace numoria
