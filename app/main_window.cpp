@@ -156,8 +156,7 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
   // The printer is made in the background; a run (or printer setup) waiting
   // for it goes on as soon as it is there, or gives up when the print service
   // takes too long.
-  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice,
-                                               services_.AnswerLimit);
+  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice, services_.AnswerLimit);
   connect(runs_.get(), &PrintRunController::busyChanged, this, &MainWindow::OnBusyChanged);
   connect(runs_.get(), &PrintRunController::runFinished, this, &MainWindow::OnRunFinished);
   // The miniature and the preview show the paper in force, as it comes.

@@ -69,8 +69,8 @@ class RunDevice final : public PrintDevice {
 
 }  // namespace
 
-PrintRunController::PrintRunController(QWidget& window, AppPrinter& printer, Dialogs& dialogs,
-                                       DeviceMaker make_device, std::chrono::milliseconds answer_limit)
+PrintRunController::PrintRunController(QWidget& window, AppPrinter& printer, Dialogs& dialogs, DeviceMaker make_device,
+                                       std::chrono::milliseconds answer_limit)
     : window_(window),
       printer_(printer),
       dialogs_(dialogs),
@@ -135,7 +135,8 @@ void PrintRunController::RequestStop() {
     task_->Cancel();
     if (progress_) {
       progress_->setLabelText(PrintMessages::Stopping());
-      progress_->setCancelButton(nullptr);
+      // Hidden, not deleted: this may be the button's own click.
+      if (auto* cancel = progress_->findChild<QPushButton*>()) cancel->hide();
     }
     return;
   }
@@ -261,7 +262,9 @@ void PrintRunController::OpenProgress(const QString& text, int count) {
     dialog->setBar(bar);
     progress_bar_ = bar;
     // The dialog stays up until the run has really stopped.
-    disconnect(dialog, &QProgressDialog::canceled, dialog, &QProgressDialog::cancel);
+    // (Qt's own hides it at once: every connection of canceled() to the
+    // dialog itself goes.)
+    disconnect(dialog, &QProgressDialog::canceled, dialog, nullptr);
     connect(dialog, &QProgressDialog::canceled, this, &PrintRunController::RequestStop);
     progress_ = dialog;
   }

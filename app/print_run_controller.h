@@ -105,8 +105,8 @@ class PrintRunController final : public QObject {
   std::shared_ptr<std::atomic<bool>> abandoned_;  // the run's device writes no file
   QPointer<QProgressDialog> progress_;
   QPointer<QProgressBar> progress_bar_;  // the dialog's
-  QTimer show_timer_;    // shows the progress once the run has taken half a second
-  QTimer printer_wait_;  // how long a run waits for the printer to be made
+  QTimer show_timer_;                    // shows the progress once the run has taken half a second
+  QTimer printer_wait_;                  // how long a run waits for the printer to be made
 };
 
 }  // namespace numoria

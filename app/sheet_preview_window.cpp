@@ -107,7 +107,7 @@ void SheetPreviewWindow::Build() {
   setAccessibleName(tr("Print preview"));
 
   const auto make_button = [this](const char* name, const QString& text, const QString& accessible_name,
-                                 const QString& toolTip) {
+                                  const QString& toolTip) {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
@@ -128,12 +128,13 @@ void SheetPreviewWindow::Build() {
   };
 
   previous_sample_button_ = make_button("previousSampleButton", tr("< Previous sample"), tr("Previous sample sheet"),
-                                       tr("Show the sample sheet before this one"));
+                                        tr("Show the sample sheet before this one"));
   sample_label_ = make_label("sampleLabel", tr("Which sample sheet is shown"));
   next_sample_button_ = make_button("nextSampleButton", tr("Next sample >"), tr("Next sample sheet"),
-                                   tr("Show the next of the 36 sample sheets"));
+                                    tr("Show the next of the 36 sample sheets"));
   paper_label_ = make_label("paperLabel", tr("The paper GO prints on"));
-  zoom_out_button_ = make_button("zoomOutButton", tr("Zoom out"), tr("Zoom out"), tr("Show the sheet smaller (Ctrl+-)"));
+  zoom_out_button_ =
+      make_button("zoomOutButton", tr("Zoom out"), tr("Zoom out"), tr("Show the sheet smaller (Ctrl+-)"));
   zoom_label_ = make_label("zoomLabel", tr("The size of the sheet on the screen"));
   zoom_label_->setMinimumWidth(zoom_label_->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
   zoom_label_->setAlignment(Qt::AlignCenter);
@@ -142,7 +143,7 @@ void SheetPreviewWindow::Build() {
       make_button("fitButton", tr("Fit"), tr("Fit the sheet to the window"), tr("Show the whole sheet in the window"));
   fit_button_->setCheckable(true);
   actual_size_button_ = make_button("actualSizeButton", tr("100 %"), tr("Actual size"),
-                                   tr("Show the sheet at the size it is printed (Ctrl+0)"));
+                                    tr("Show the sheet at the size it is printed (Ctrl+0)"));
   actual_size_button_->setCheckable(true);
 
   auto* tools = new QHBoxLayout;

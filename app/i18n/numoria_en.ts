@@ -165,6 +165,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sheets are still being printed. Stop after the sheet on its way and close Numoria?</source>
+        <translation>Sheets are still being printed. Stop after the sheet on its way and close Numoria?</translation>
+    </message>
+    <message>
+        <source>Stop after this sheet and close</source>
+        <translation>Stop after this sheet and close</translation>
+    </message>
+    <message>
+        <source>Keep printing</source>
+        <translation>Keep printing</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>

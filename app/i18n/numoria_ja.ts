@@ -165,6 +165,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Sheets are still being printed. Stop after the sheet on its way and close Numoria?</source>
+        <translation>まだ印刷しています。いま送っている1枚のあとで止めて、Numoriaを閉じますか？</translation>
+    </message>
+    <message>
+        <source>Stop after this sheet and close</source>
+        <translation>この1枚のあとで止めて閉じる</translation>
+    </message>
+    <message>
+        <source>Keep printing</source>
+        <translation>印刷を続ける</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>

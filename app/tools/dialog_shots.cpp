@@ -23,9 +23,9 @@
 
 #include "app/language.h"
 #include "app/main_window.h"
-#include "printing/print_device.h"
 #include "app/sheet_miniature.h"
 #include "app/spin_edit.h"
+#include "printing/print_device.h"
 #include "render/glyphs.h"
 #include "render/recording_canvas.h"
 

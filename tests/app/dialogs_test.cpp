@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -110,7 +111,22 @@ TEST_F(PrintDialog, ConfirmsSettingsAndKeepsEveryChoice) {
   QString title, confirm;
   QAbstractPrintDialog::PrintDialogOptions options;
   bool printers = false, properties = false, file = false, copies = false;
+  QStringList range_shown;
   AnswerWhenOpen<QPrintDialog>([&](QPrintDialog* d) {
+    // What would choose pages of a run whose every job is one page: the print
+    // range (all, from-to, page ranges, the selection, the current page) and
+    // the odd or even pages.
+    for (const char* name : {"gbPrintRange", "printAll", "printRange", "pagesRadioButton", "pagesLineEdit",
+                             "printSelection", "printCurrentPage", "pageSetCombo"}) {
+      // Shown once its tab is chosen: nothing between it and the dialog is
+      // hidden but a page of a tab widget.
+      auto* w = d->findChild<QWidget*>(QString::fromLatin1(name));
+      bool shown = w != nullptr;
+      for (QWidget* at = w; shown && at != d; at = at->parentWidget()) {
+        shown = !at->isHidden() || qobject_cast<QStackedWidget*>(at->parentWidget()) != nullptr;
+      }
+      if (shown) range_shown << QString::fromLatin1(name);
+    }
     title = d->windowTitle();
     auto* buttons = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     if (buttons) confirm = buttons->button(QDialogButtonBox::Ok)->text();
@@ -126,6 +142,7 @@ TEST_F(PrintDialog, ConfirmsSettingsAndKeepsEveryChoice) {
   EXPECT_EQ(confirm, QStringLiteral("OK"));
   EXPECT_EQ(options, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                          QAbstractPrintDialog::PrintCollateCopies);
+  EXPECT_EQ(range_shown, QStringList()) << "shown though GO prints every sheet";
   EXPECT_TRUE(printers);
   EXPECT_TRUE(properties);
   EXPECT_TRUE(file);

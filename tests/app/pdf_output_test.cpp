@@ -13,16 +13,16 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <ostream>
 
+#include "app/spin_edit.h"
 #include "printing/pdf_file_device.h"
 #include "printing/print_run.h"
-#include "app/spin_edit.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "app/spin_edit.h"
-#include "version.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "version.h"
 
 namespace numoria::test {
 namespace {

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "printing/queue_device.h"
 #include "app/spin_edit.h"
+#include "printing/queue_device.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"

@@ -79,12 +79,12 @@ class FakeDialogs final : public Dialogs {
   std::vector<QString> Errors;
   std::vector<QString> Notices;
   std::vector<QPrinter*> Setups;
-  int SetupsDone = 0;  // print dialogs that have closed
+  int SetupsDone = 0;                      // print dialogs that have closed
   std::function<bool(QPrinter&)> OnSetup;  // what the user does in the print dialog
   bool RealPrinterSetup = false;           // Qt's print dialog (which the test answers) instead
   int StopAndCloseAsked = 0;
-  bool StopAndClose = false;            // the answer to closing during a run
-  std::function<void()> OnMessage;      // runs as an error or a notice is shown
+  bool StopAndClose = false;        // the answer to closing during a run
+  std::function<void()> OnMessage;  // runs as an error or a notice is shown
 
   void ShowError(QWidget*, const QString& message) override {
     if (OnMessage) OnMessage();
