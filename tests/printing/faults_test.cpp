@@ -161,7 +161,11 @@ TEST_F(ThroughSpooler, PrinterSetupGivesUpOnAStoppedSchedulerOrIsCancelled) {
     EXPECT_TRUE(t.Dialogs->Setups.empty());
     EXPECT_EQ(t.Progress(), nullptr);
     EXPECT_FALSE(t.Window->Busy());
+    // The printer is made once the service answers, before the window goes.
+    g_spooler->ContinueScheduler();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Window->Printer().Ready(); }, 60000));
   }
+  g_spooler->StopScheduler();
   {
     TestWindow::Setup setup;
     setup.RealPrinter = true;
@@ -178,6 +182,8 @@ TEST_F(ThroughSpooler, PrinterSetupGivesUpOnAStoppedSchedulerOrIsCancelled) {
     EXPECT_EQ(t.Dialogs->StopAndCloseAsked, 0);
     EXPECT_TRUE(t.Dialogs->Setups.empty());
     EXPECT_TRUE(t.Dialogs->Errors.empty());
+    g_spooler->ContinueScheduler();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Window->Printer().Ready(); }, 60000));
   }
 }
 
