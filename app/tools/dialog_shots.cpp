@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -69,24 +71,30 @@ bool Save(QWidget* widget, const char* name) {
   return ok;
 }
 
-// Runs `then` on the next modal dialog once it is up.
-void OnNextModal(std::function<void(QWidget*)> then) {
+// Runs `then` on the next modal dialog once it is up (a message or the
+// print dialog only, unless `progress_too`), if it is still there.
+void OnNextModal(std::function<void(QWidget*)> then, bool progress_too = true) {
   auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, then] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+  QObject::connect(poll, &QTimer::timeout, [poll, then, progress_too] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && (progress_too || qobject_cast<QProgressDialog*>(modal) == nullptr)) {
       poll->stop();
       poll->deleteLater();
-      QTimer::singleShot(200, [modal, then] { then(modal); });
+      QTimer::singleShot(200, [shown = QPointer<QWidget>(modal), then] {
+        if (shown) then(shown);
+      });
     }
   });
   poll->start(50);
 }
 
 void SaveAndClose(const char* name) {
-  OnNextModal([name](QWidget* modal) {
-    Save(modal, name);
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-  });
+  OnNextModal(
+      [name](QWidget* modal) {
+        Save(modal, name);
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      },
+      false);
 }
 
 // A GO in a window whose runs go to `device` (null: the real printer).
@@ -116,6 +124,24 @@ int main(int argc, char** argv) {
   QDir().mkpath(g_dir);
   const Translations translations(ChooseLocale(QLocale::system().uiLanguages()));
   const GlyphStore glyphs;
+
+  // With a print service that does not answer (start it with CUPS_SERVER
+  // pointing at a port that takes connections and says nothing): the wait
+  // for the printer, from GO and from printersetup.
+  if (argc > 2 && QString::fromLatin1(argv[2]) == QStringLiteral("wait")) {
+    MainWindow window(glyphs);
+    window.show();
+    OnNextModal([&window](QWidget* waiting) {
+      Save(waiting, "printer-wait");
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(waiting, &escape);
+      Save(&window, "printer-wait-over");
+      QApplication::quit();
+    });
+    QMetaObject::invokeMethod(&window, &MainWindow::onPrinterSetup, Qt::QueuedConnection);
+    QApplication::exec();
+    return 0;
+  }
 
   {
     MainWindow window(glyphs);
@@ -151,6 +177,39 @@ int main(int argc, char** argv) {
       SaveAndClose("cancelled");
     });
     // 36 sheets.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+          window.findChild<SpinEdit*>(QStringLiteral("sheetCountEdit"))->setValue(36);
+          window.onGo();
+        },
+        Qt::QueuedConnection);
+    QEventLoop loop;
+    QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  // Closing the window during a long GO: the question, then the notice.
+  {
+    MainWindowServices services;
+    services.MakeDevice = [](const PrintTarget&) {
+      return std::make_unique<StandInPrinter>(std::chrono::milliseconds(150), false);
+    };
+    MainWindow window(glyphs, std::move(services));
+    window.show();
+    OnNextModal([&window](QWidget*) {
+      auto* poll = new QTimer;
+      QObject::connect(poll, &QTimer::timeout, [poll] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != QStringLiteral("stopAndCloseQuestion")) return;
+        poll->stop();
+        poll->deleteLater();
+        Save(modal, "close-question");
+        SaveAndClose("closed-notice");
+        if (auto* stop = modal->findChild<QPushButton*>(QStringLiteral("stopAndCloseButton"))) stop->click();
+      });
+      poll->start(50);
+      QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+    });
     QMetaObject::invokeMethod(
         &window,
         [&window] {
