@@ -178,6 +178,22 @@
         <source>Numoria worksheet %1 of %2</source>
         <translation>Numoria 算数プリント %1/%2</translation>
     </message>
+    <message>
+        <source>Numoria worksheets, set %1</source>
+        <translation>Numoria 算数プリント セット %1</translation>
+    </message>
+    <message>
+        <source>Numoria worksheet %1 of %2, set %3</source>
+        <translation>Numoria 算数プリント %1/%2 セット %3</translation>
+    </message>
+    <message>
+        <source>Numoria answer key, sheets %1-%2</source>
+        <translation>Numoria 解答 プリント %1〜%2</translation>
+    </message>
+    <message>
+        <source>Numoria answer key, set %1, sheets %2-%3</source>
+        <translation>Numoria 解答 セット %1 プリント %2〜%3</translation>
+    </message>
 </context>
 <context>
     <name>PrintMessages</name>

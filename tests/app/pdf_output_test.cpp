@@ -17,9 +17,9 @@
 #include <QTest>
 #include <ostream>
 
+#include "app/spin_edit.h"
 #include "printing/pdf_file_device.h"
 #include "printing/print_run.h"
-#include "app/spin_edit.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
@@ -80,7 +80,8 @@ class PdfOutput : public ::testing::Test {
     PrintTarget target = FileTarget(file);
     target.PdfEngine = &engine_;
     PdfFileDevice device(target);
-    return PrintRun(device, Glyphs(), store_.Sheets(), PrintSettings{sheets, 0, 0, true, true}, draw, control);
+    return PrintRun(device, Glyphs(), store_.Sheets(),
+                    PrintSettings{.Sheets = sheets, .AnswerStrip = true, .AnswerBoxes = true}, draw, control);
   }
   QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
