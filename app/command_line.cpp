@@ -180,7 +180,14 @@ QString CommandLine::HelpText() {
   QCommandLineParser parser;
   const Options options;
   options.AddTo(parser);
-  return parser.helpText();
+  // "Usage: numoria [options]", however the program was started.
+  QString text = parser.helpText();
+  const QStringList args = QCoreApplication::arguments();
+  if (!args.isEmpty()) {
+    const qsizetype at = text.indexOf(args.constFirst());
+    if (at >= 0 && at < text.indexOf(u'\n')) text.replace(at, args.constFirst().size(), QStringLiteral("numoria"));
+  }
+  return text;
 }
 
 ParsedCommandLine CommandLine::Parse(const QStringList& args) {

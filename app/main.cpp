@@ -34,10 +34,20 @@ void ChoosePlatform(int argc) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
+// On the command line, standard error carries the program's own words: Qt's
+// notes and warnings about its surroundings (no XDG_RUNTIME_DIR over ssh, the
+// offscreen platform) stay out of it; its critical errors still go there.
+QtMessageHandler g_qt_messages = nullptr;
+
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) g_qt_messages(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ChoosePlatform(argc);
+  if (argc > 1) g_qt_messages = qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(numoria::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));

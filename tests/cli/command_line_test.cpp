@@ -54,7 +54,7 @@ QProcessEnvironment Environment(const QString& language = QStringLiteral("en"), 
   return env;
 }
 
-Outcome Run(const QStringList& args, const QProcessEnvironment& env = Environment()) {
+Outcome RunProgram(const QStringList& args, const QProcessEnvironment& env = Environment()) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(NUMORIA_EXE), args);
@@ -127,10 +127,14 @@ TEST_P(Arguments, EndWithTheirStatusAndWords) {
   QTemporaryDir dir;
   QStringList args;
   for (const QString& a : c.Args) args << QString(a).replace(QStringLiteral("%D"), dir.path());
-  const Outcome o = Run(args);
+  const Outcome o = RunProgram(args);
   EXPECT_EQ(o.Status, c.Status) << o;
+  // --help wraps its descriptions: they are matched with their lines joined.
   for (const QString& re : c.OutHas) {
-    EXPECT_TRUE(QRegularExpression(re).match(o.Out).hasMatch()) << "stdout lacks " << re.toStdString() << "\n" << o;
+    EXPECT_TRUE(QRegularExpression(re).match(o.Out).hasMatch() ||
+                QRegularExpression(re).match(o.Out.simplified()).hasMatch())
+        << "stdout lacks " << re.toStdString() << "\n"
+        << o;
   }
   for (const QString& re : c.ErrHas) {
     EXPECT_TRUE(QRegularExpression(re).match(o.Err).hasMatch()) << "stderr lacks " << re.toStdString() << "\n" << o;
@@ -154,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"Help",
                      {"--help"},
                      kExitOk,
-                     {"--pdf <FILE>", "--print ", "--printer <PRINTER>", "--sheets <N\\|A-B>.*1 to 36.*Default: 1",
-                      "--set <NUMBER>.*100000 to 999999", "--no-answers", "--answer-boxes", "--sheet-numbers",
-                      "--glyph-size <N>.*-16 to 16.*Default: 0", "--answer-size <N>.*-16 to 16.*Default: 0",
-                      "--answer-key <FILE>", "--print-answer-key", "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal",
-                      "--landscape", "--list-printers", "--version"},
+                     {"^Usage: numoria \\[options\\]\n", "--pdf <FILE>", "--print ", "--printer <PRINTER>",
+                      "--sheets <N\\|A-B>.*1 to 36.*Default: 1", "--set <NUMBER>.*100000 to 999999", "--no-answers",
+                      "--answer-boxes", "--sheet-numbers", "--glyph-size <N>.*-16 to 16.*Default: 0",
+                      "--answer-size <N>.*-16 to 16.*Default: 0", "--answer-key <FILE>", "--print-answer-key",
+                      "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal", "--landscape", "--list-printers", "--version"},
                      {}},
         ArgumentCase{
             "Version", {"--version"}, kExitOk, {"^Numoria " + QRegularExpression::escape(kVersion) + "\n$"}, {}},
@@ -250,14 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.Name); });
 
 TEST(CommandLine, HelpAndErrorsSpeakJapaneseToo) {
-  const Outcome help = Run({QStringLiteral("--help")}, Environment(QStringLiteral("ja")));
+  const Outcome help = RunProgram({QStringLiteral("--help")}, Environment(QStringLiteral("ja")));
   EXPECT_EQ(help.Status, kExitOk) << help;
   EXPECT_TRUE(help.Out.contains(QStringLiteral("--sheets <N|A-B>"))) << help;
   EXPECT_TRUE(help.Out.contains(QStringLiteral("1〜36"))) << help;
   EXPECT_FALSE(help.Out.contains(QStringLiteral("Default:"))) << help;
 
-  const Outcome bad = Run({QStringLiteral("--print"), QStringLiteral("--glyph-size"), QStringLiteral("20")},
-                          Environment(QStringLiteral("ja")));
+  const Outcome bad = RunProgram({QStringLiteral("--print"), QStringLiteral("--glyph-size"), QStringLiteral("20")},
+                                 Environment(QStringLiteral("ja")));
   EXPECT_EQ(bad.Status, kExitBadArguments) << bad;
   EXPECT_TRUE(bad.Err.startsWith(QStringLiteral("--glyph-size 20: "))) << bad;
   EXPECT_TRUE(bad.Err.contains(QStringLiteral("-16〜16"))) << bad;
@@ -285,9 +289,9 @@ TEST(CommandLine, PdfAndAnswerKeyHoldTheRangeOfTheSetOnJisB5) {
   const QString sheets_pdf = dir.filePath(QStringLiteral("sheets.pdf"));
   const QString key_pdf = dir.filePath(QStringLiteral("key.pdf"));
   const Outcome o =
-      Run({QStringLiteral("--pdf"), sheets_pdf, QStringLiteral("--answer-key"), key_pdf, QStringLiteral("--set"),
-           QString::number(kSet), QStringLiteral("--sheets"), QStringLiteral("4-12"), QStringLiteral("--paper"),
-           QStringLiteral("b5"), QStringLiteral("--sheet-numbers"), QStringLiteral("--answer-boxes")});
+      RunProgram({QStringLiteral("--pdf"), sheets_pdf, QStringLiteral("--answer-key"), key_pdf, QStringLiteral("--set"),
+                  QString::number(kSet), QStringLiteral("--sheets"), QStringLiteral("4-12"), QStringLiteral("--paper"),
+                  QStringLiteral("b5"), QStringLiteral("--sheet-numbers"), QStringLiteral("--answer-boxes")});
   ASSERT_EQ(o.Status, kExitOk) << o;
 
   // The same sheets and key, made in this process from the set dealt here.
@@ -320,8 +324,9 @@ TEST(CommandLine, PdfAndAnswerKeyHoldTheRangeOfTheSetOnJisB5) {
   EXPECT_EQ(sheets.Pages, 9);
   EXPECT_EQ(key.Pages, key_pages);
   for (const QSizeF& size : {sheets.PageSize, key.PageSize}) {
-    EXPECT_NEAR(size.width(), 515.9, 0.2);  // JIS B5, 182 x 257 mm
-    EXPECT_NEAR(size.height(), 728.5, 0.2);
+    // JIS B5, 182 x 257 mm (515.9 x 728.5 points; Qt rounds to whole points).
+    EXPECT_NEAR(size.width(), 515.9, 0.6);
+    EXPECT_NEAR(size.height(), 728.5, 0.6);
   }
 
   QTemporaryDir scratch;
@@ -359,7 +364,7 @@ TEST(CommandLine, PaperOrientationAndDefaultPaperOfAPdf) {
         Case{{QStringLiteral("--paper"), QStringLiteral("A3"), QStringLiteral("--landscape")}, {1190.6, 841.9}},
         Case{{QStringLiteral("--landscape")}, {841.9, 595.3}}}) {
     const QString file = dir.filePath(QStringLiteral("a.pdf"));
-    const Outcome o = Run(QStringList{QStringLiteral("--pdf"), file} + c.Args);
+    const Outcome o = RunProgram(QStringList{QStringLiteral("--pdf"), file} + c.Args);
     ASSERT_EQ(o.Status, kExitOk) << o;
     const PdfFacts f = Facts(file);
     EXPECT_EQ(f.Pages, 1);
@@ -371,8 +376,8 @@ TEST(CommandLine, PaperOrientationAndDefaultPaperOfAPdf) {
 TEST(CommandLine, WorksWithNoDisplayAtAll) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("a.pdf"));
-  const Outcome o = Run({QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("2")},
-                        Environment(QStringLiteral("en"), /*display=*/false));
+  const Outcome o = RunProgram({QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("2")},
+                               Environment(QStringLiteral("en"), /*display=*/false));
   ASSERT_EQ(o.Status, kExitOk) << o;
   EXPECT_EQ(Facts(file).Pages, 2);
 }
@@ -387,6 +392,8 @@ struct StopCase {
   int Status;
 };
 
+std::ostream& operator<<(std::ostream& os, const StopCase& c) { return os << c.Name; }
+
 class StopSignal : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(StopSignal, StopsAfterTheSheetInHandTellsWhatWentThroughAndLeavesAWholeFile) {
@@ -399,6 +406,7 @@ TEST_P(StopSignal, StopsAfterTheSheetInHandTellsWhatWentThroughAndLeavesAWholeFi
   p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("36"),
                                         QStringLiteral("--set"), QString::number(kSet)});
   ASSERT_TRUE(p.waitForStarted());
+  p.setReadChannel(QProcess::StandardError);
   QByteArray err;
   while (!err.contains("held\n") && p.state() == QProcess::Running) {
     if (!p.waitForReadyRead(60000)) break;
