@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>the answer key of %1</source>
-        <translation>%1 の解答一覧</translation>
+        <translation>%1の解答一覧</translation>
     </message>
     <message>
         <source>Set %1, %2:</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>Set %1: %2 saved to %3</source>
-        <translation>セット %1: %2 を %3 に保存しました</translation>
+        <translation>セット %1: %2を %3 に保存しました</translation>
     </message>
     <message>
         <source>Set %1: %2 handed to the printer &quot;%3&quot;</source>
-        <translation>セット %1: %2 をプリンター「%3」に送りました</translation>
+        <translation>セット %1: %2をプリンター「%3」に送りました</translation>
     </message>
     <message>
         <source>--printer %1: there is no printer of that name. The printers: %2.</source>
