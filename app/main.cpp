@@ -1,8 +1,12 @@
 // Numoria: arithmetic worksheets for upper primary school.
 
 #include <QApplication>
+#include <QTextStream>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "render/glyphs.h"
@@ -18,9 +22,32 @@ QString OrganizationDomain(const QString& app_id) {
   return parts.join(u'.');
 }
 
+// With arguments the program works without a window: where there is no
+// display, Qt's offscreen platform stands in for one. Decided before the
+// application object exists, which is when Qt picks its platform.
+void ChoosePlatform(int argc) {
+  if (argc <= 1) return;
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(v);
+    if (value != nullptr && *value != '\0') return;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// On the command line, standard error carries the program's own words: Qt's
+// notes and warnings about its surroundings (no XDG_RUNTIME_DIR over ssh, the
+// offscreen platform) stay out of it; its critical errors still go there.
+QtMessageHandler g_qt_messages = nullptr;
+
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) g_qt_messages(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  ChoosePlatform(argc);
+  if (argc > 1) g_qt_messages = qInstallMessageHandler(QuietQtMessages);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(numoria::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));
@@ -34,6 +61,19 @@ int main(int argc, char** argv) {
   // The glyph pictures, held for the whole run; the window seeds its random
   // source from the clock, once.
   const numoria::GlyphStore glyphs;
+
+  // Arguments left once Qt took its own (-platform and the like): the
+  // command line, which prints or saves and exits.
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() > 1) {
+    numoria::InstallStopSignalHandlers();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    numoria::CommandLineServices services;
+    services.StopSignal = &numoria::StopSignalFlag();
+    return numoria::RunCommandLine(args, glyphs, out, err, services);
+  }
+
   numoria::MainWindow window(glyphs);
   window.show();
   return app.exec();

@@ -56,3 +56,9 @@ if(NOT _gzip_rc EQUAL 0)
   message(FATAL_ERROR "gzip failed on ${_manpage}")
 endif()
 install(FILES ${_manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Completion of the command line's options in bash (bash-completion finds it
+# by the program's name).
+install(FILES ${NUMORIA_DATA_DIR}/numoria.bash-completion
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+  RENAME numoria)

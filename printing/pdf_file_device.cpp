@@ -7,6 +7,8 @@
 #include <QStorageInfo>
 #include <algorithm>
 
+#include "printing/queue_device.h"
+
 namespace numoria {
 namespace {
 
@@ -26,15 +28,29 @@ PrintProblem WriteFailure(const QString& file, const QString& reason, qint64 sti
 
 PdfFileDevice::PdfFileDevice(const PrintTarget& target) : target_(target) {}
 
-Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) {
+QString PdfFileDevice::DocumentTitle(std::int32_t set_number) {
+  if (set_number == 0) return QCoreApplication::translate("PrintJobs", "Numoria worksheets");
+  return QCoreApplication::translate("PrintJobs", "Numoria worksheets, set %1").arg(QString::number(set_number));
+}
+
+Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) { return Page(DocumentTitle(set_number_)); }
+
+Canvas* PdfFileDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
+  return Page(QueueDevice::AnswerKeyJobName(set_number_, first_sheet, last_sheet));
+}
+
+Canvas* PdfFileDevice::NewPage() {
+  if (!document_) return nullptr;
+  return Page(QString());
+}
+
+Canvas* PdfFileDevice::Page(const QString& title) {
   if (aborted_) return nullptr;
   if (target_.PdfEngine == nullptr) {
     problem_ = FileProblem(PrintProblem::Kind::InternalError, target_.File, QStringLiteral("no PDF engine"));
     return nullptr;
   }
-  if (!document_) {
-    document_.emplace(*target_.PdfEngine, target_, QCoreApplication::translate("PrintJobs", "Numoria worksheets"));
-  }
+  if (!document_) document_.emplace(*target_.PdfEngine, target_, title);
   Canvas* canvas = document_->NewPage();
   if (canvas == nullptr) problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.File);
   return canvas;

@@ -9,7 +9,8 @@
 
 namespace numoria {
 
-// The sheets of a run become the pages of one document, drawn in memory.
+// The sheets of a run (or the pages of the answer key) become the pages of
+// one document, drawn in memory.
 // Finish writes it under exactly the chosen name through QSaveFile: into a
 // new file beside it, then renamed over it, so that either the complete new
 // document is there or the earlier file of that name is untouched. A sheet
@@ -20,6 +21,9 @@ class PdfFileDevice final : public PrintDevice {
 
   QSize PageSize() override { return target_.PrintableSize(); }
   Canvas* BeginJob(int sheet, int count) override;
+  Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
+  Canvas* NewPage() override;
+  void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
   bool EndJob() override;
   void AbortJob() noexcept override;
   bool Finish() override;
@@ -27,12 +31,20 @@ class PdfFileDevice final : public PrintDevice {
   PrintProblem Problem() const override { return problem_; }
   bool SavesToFile() const override { return true; }
 
+  // The title of the document of a run's sheets, of the class set
+  // `set_number` (none when 0); the answer key's is its job's name.
+  static QString DocumentTitle(std::int32_t set_number);
+
   // Writes `bytes` to `file` whole or not at all; the problem if it failed.
   static PrintProblem WriteWhole(const QString& file, const QByteArray& bytes);
 
  private:
+  // A new page of the document, made with `title` if there is none yet.
+  Canvas* Page(const QString& title);
+
   PrintTarget target_;
   std::optional<PdfDocument> document_;
+  std::int32_t set_number_ = 0;
   int finished_ = 0;
   int saved_ = 0;
   bool aborted_ = false;

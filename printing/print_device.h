@@ -3,6 +3,7 @@
 
 #include <QSize>
 #include <QString>
+#include <cstdint>
 
 #include "printing/print_problem.h"
 
@@ -22,6 +23,12 @@ class Canvas;
 // Finish ends a run that went well or was cancelled: a PDF file is written
 // there, whole, with the sheets that were finished. A null or false result
 // means a failure, which Problem() then describes.
+//
+// A run tells the device first which class set it prints (SetSetNumber), for
+// the names of its jobs and the title of its documents. A job of several
+// pages (the answer key) opens with BeginAnswerKeyJob and gets each further
+// page from NewPage; the canvas of a page lives until the next NewPage,
+// EndJob or AbortJob.
 class PrintDevice {
  public:
   virtual ~PrintDevice() = default;
@@ -30,6 +37,14 @@ class PrintDevice {
   // Opens the job of sheet `sheet` (0-based) of `count`. The canvas lives
   // until EndJob or AbortJob.
   virtual Canvas* BeginJob(int sheet, int count) = 0;
+  // Opens the one job of the answer key of sheets first_sheet..last_sheet
+  // (0-based, inclusive), with the canvas of its first page. A device that
+  // names no jobs treats it as any other job.
+  virtual Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) { return BeginJob(first_sheet, last_sheet + 1); }
+  // Another page of the open job; null when there is none to be had.
+  virtual Canvas* NewPage() { return nullptr; }
+  // The class set of the run's sheets (0: none), before the first job.
+  virtual void SetSetNumber(std::int32_t set_number) { (void)set_number; }
   virtual bool EndJob() = 0;
   virtual void AbortJob() noexcept = 0;
   virtual bool Settle() { return true; }

@@ -1,6 +1,7 @@
 #pragma once
 // The print command: every requested sheet, in order, onto a print device.
 
+#include <cstdint>
 #include <functional>
 
 #include "printing/print_device.h"
@@ -13,13 +14,16 @@
 
 namespace numoria {
 
-// The window's five settings as the print run reads them.
+// What a run prints: the window's settings, and which sheets of which set.
 struct PrintSettings {
-  int Sheets = 1;      // 1..36
-  int GlyphTune = 0;   // -16..16
-  int AnswerTune = 0;  // -16..16
+  int Sheets = 1;              // how many sheets are printed, 1..36
+  int FirstSheet = 0;          // 0-based index in the set of the first sheet printed: FirstSheet..FirstSheet+Sheets-1
+  std::int32_t SetNumber = 0;  // the set the sheets belong to (job names, PDF title, sheet labels); 0 = none
+  int GlyphTune = 0;           // -16..16
+  int AnswerTune = 0;          // -16..16
   bool AnswerStrip = true;
   bool AnswerBoxes = false;
+  bool SheetNumbers = false;  // print the sheet's label (482913-12) on every sheet
   friend bool operator==(const PrintSettings&, const PrintSettings&) = default;
 };
 
@@ -50,12 +54,23 @@ struct RunResult {
 };
 
 // Metrics from the device's page and the fine-tunes, the glyph tables, then
-// the sheet count; sheets 0..N-1 of `sheets` go out one job each, until one
-// fails or Cancel is asked for. A sheet whose drawing fails is thrown away
+// the sheet count; sheets FirstSheet..FirstSheet+Sheets-1 of `sheets` (cut
+// short at the 36th) go out one job each, until one fails or Cancel is asked
+// for. Every sheet is drawn with its own label (SheetIndex = its place in the
+// set, 1-based), so a sheet printed again is the sheet printed first. A sheet whose drawing fails is thrown away
 // (nothing of it is printed or saved) and ends the run; sheets already handed
 // to a queue stay there. `draw` is DrawSheet unless a test puts something else
 // in; `control` may be null.
 RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
                    const PrintSettings& settings, const SheetDrawer& draw = {}, RunControl* control = nullptr);
+
+// The answer key of sheets FirstSheet..FirstSheet+Sheets-1 of `sheets` (the
+// set settings.SetNumber): one job on a queue (or one PDF file) with as many
+// pages as AnswerKeyPages says. Same failure handling, RunControl and
+// RunResult as PrintRun; RunResult.HandedOver counts the sheets whose answers
+// went through, all or none, since they are one job. Cancel between pages
+// throws the job away.
+RunResult PrintAnswerKey(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
+                         const PrintSettings& settings, RunControl* control = nullptr);
 
 }  // namespace numoria

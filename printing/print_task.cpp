@@ -21,7 +21,12 @@ class PrintTask::Control final : public RunControl {
 
 PrintTask::PrintTask(std::unique_ptr<PrintDevice> device, const GlyphStore& glyphs, const SheetTable& sheets,
                      const PrintSettings& settings, SheetDrawer draw, QObject* parent)
+    : PrintTask(What::Sheets, std::move(device), glyphs, sheets, settings, std::move(draw), parent) {}
+
+PrintTask::PrintTask(What what, std::unique_ptr<PrintDevice> device, const GlyphStore& glyphs, const SheetTable& sheets,
+                     const PrintSettings& settings, SheetDrawer draw, QObject* parent)
     : QObject(parent),
+      what_(what),
       device_(std::move(device)),
       glyphs_(glyphs),
       sheets_(sheets),
@@ -42,7 +47,8 @@ void PrintTask::Start() {
   if (thread_) return;
   thread_.reset(QThread::create([this] {
     Control control(*this);
-    result_ = PrintRun(*device_, glyphs_, sheets_, settings_, draw_, &control);
+    result_ = what_ == What::AnswerKey ? PrintAnswerKey(*device_, glyphs_, sheets_, settings_, &control)
+                                       : PrintRun(*device_, glyphs_, sheets_, settings_, draw_, &control);
     device_.reset();  // a queue's connection closes on the run's thread
   }));
   thread_->setObjectName(QStringLiteral("print run"));

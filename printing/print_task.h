@@ -11,7 +11,7 @@
 
 namespace numoria {
 
-// Runs PrintRun over a device on its own thread. progressed() and finished()
+// Runs PrintRun (or PrintAnswerKey) over a device on its own thread. progressed() and finished()
 // arrive on the window's thread. Cancel() stops the run after the sheet being
 // handed over; the run then reports what went through. Destroying a task
 // cancels it and waits for its thread.
@@ -19,14 +19,21 @@ class PrintTask : public QObject {
   Q_OBJECT
 
  public:
+  // What the task prints: the sheets (PrintRun) or their answer key
+  // (PrintAnswerKey).
+  enum class What { Sheets, AnswerKey };
+
   PrintTask(std::unique_ptr<PrintDevice> device, const GlyphStore& glyphs, const SheetTable& sheets,
             const PrintSettings& settings, SheetDrawer draw, QObject* parent = nullptr);
+  PrintTask(What what, std::unique_ptr<PrintDevice> device, const GlyphStore& glyphs, const SheetTable& sheets,
+            const PrintSettings& settings, SheetDrawer draw = {}, QObject* parent = nullptr);
   ~PrintTask() override;
 
   void Start();
   void Cancel();
   bool CancelRequested() const { return cancel_.load(); }
   bool SavesToFile() const { return saves_to_file_; }
+  What Prints() const { return what_; }
 
  signals:
   // `done` of `count` sheets are through.
@@ -36,6 +43,7 @@ class PrintTask : public QObject {
  private:
   class Control;
 
+  What what_;
   std::unique_ptr<PrintDevice> device_;
   const GlyphStore& glyphs_;
   SheetTable sheets_;  // a copy: the window may deal new sheets meanwhile

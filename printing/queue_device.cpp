@@ -11,13 +11,40 @@ QueueDevice::~QueueDevice() {
   if (answer_.valid()) answer_.wait();
 }
 
-QString QueueDevice::JobName(int sheet, int count) {
-  return QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2")
-      .arg(QString::number(sheet + 1), QString::number(count));
+QString QueueDevice::JobName(int sheet, int count, std::int32_t set_number) {
+  if (set_number == 0) {
+    return QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2")
+        .arg(QString::number(sheet + 1), QString::number(count));
+  }
+  return QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2, set %3")
+      .arg(QString::number(sheet + 1), QString::number(count), QString::number(set_number));
 }
 
-Canvas* QueueDevice::BeginJob(int sheet, int count) {
-  job_name_ = JobName(sheet, count);
+QString QueueDevice::AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet) {
+  const QString first = QString::number(first_sheet + 1);
+  const QString last = QString::number(last_sheet + 1);
+  if (set_number == 0) {
+    return QCoreApplication::translate("PrintJobs", "Numoria answer key, sheets %1-%2").arg(first, last);
+  }
+  return QCoreApplication::translate("PrintJobs", "Numoria answer key, set %1, sheets %2-%3")
+      .arg(QString::number(set_number), first, last);
+}
+
+Canvas* QueueDevice::BeginJob(int sheet, int count) { return Open(JobName(sheet, count, set_number_)); }
+
+Canvas* QueueDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
+  return Open(AnswerKeyJobName(set_number_, first_sheet, last_sheet));
+}
+
+Canvas* QueueDevice::NewPage() {
+  if (!document_) return nullptr;
+  Canvas* canvas = document_->NewPage();
+  if (canvas == nullptr) problem_ = {PrintProblem::Kind::OutOfMemory, target_.Queue, {}};
+  return canvas;
+}
+
+Canvas* QueueDevice::Open(const QString& name) {
+  job_name_ = name;
   if (target_.PdfEngine == nullptr) {
     problem_ = {PrintProblem::Kind::InternalError, target_.Queue, QStringLiteral("no PDF engine")};
     return nullptr;

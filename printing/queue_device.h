@@ -14,7 +14,8 @@ namespace numoria {
 
 // Each sheet is drawn into a PDF document in memory and, once complete,
 // handed to the scheduler as a job of its own named "Numoria worksheet 3 of
-// 12"; it counts as printed when the scheduler accepted it. A sheet thrown
+// 12, set 482913"; the answer key is one job of as many pages as it takes,
+// "Numoria answer key, set 482913, sheets 1-12". A job counts as printed when the scheduler accepted it. A sheet thrown
 // away is never sent. The hand-over of one sheet goes on while the next is
 // drawn; a sheet is sent only once the one before it was accepted, so the
 // jobs stay in order and nothing is sent after a refusal.
@@ -25,6 +26,9 @@ class QueueDevice final : public PrintDevice {
 
   QSize PageSize() override { return target_.PrintableSize(); }
   Canvas* BeginJob(int sheet, int count) override;
+  Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
+  Canvas* NewPage() override;
+  void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
   bool EndJob() override;
   void AbortJob() noexcept override;
   bool Settle() override { return Collect(); }
@@ -32,17 +36,24 @@ class QueueDevice final : public PrintDevice {
   int SheetsThrough() const override { return accepted_; }
   PrintProblem Problem() const override { return problem_; }
 
-  // The name of the job of sheet `sheet` (0-based) of `count`.
-  static QString JobName(int sheet, int count);
+  // The name of the job of sheet `sheet` (0-based) of `count`, of the class
+  // set `set_number` (none when 0).
+  static QString JobName(int sheet, int count, std::int32_t set_number = 0);
+  // The name of the job of the answer key of sheets first_sheet..last_sheet
+  // (0-based, inclusive) of the class set `set_number` (none when 0).
+  static QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet);
 
  private:
   // Waits for the sheet on its way; false when the scheduler did not take it.
   bool Collect();
+  // Opens the job `name` with the canvas of its first page.
+  Canvas* Open(const QString& name);
 
   PrintTarget target_;
   PrintService service_;
   std::optional<PdfDocument> document_;
   QString job_name_;
+  std::int32_t set_number_ = 0;
   // The sheet on its way: its bytes, and the scheduler's answer to come.
   QByteArray sending_;
   std::future<PrintProblem> answer_;

@@ -7,8 +7,12 @@ add_executable(numoria_printing_tests
   ${CMAKE_CURRENT_LIST_DIR}/printing/printing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/faults_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/paper_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/cli_print_test.cpp
 )
 target_link_libraries(numoria_printing_tests PRIVATE numoria_test_support numoria_app_pictures)
+# The command line's tests run the program itself.
+target_compile_definitions(numoria_printing_tests PRIVATE NUMORIA_EXE="$<TARGET_FILE:numoria>")
+add_dependencies(numoria_printing_tests numoria)
 if(NUMORIA_SANITIZE)
   target_compile_definitions(numoria_printing_tests PRIVATE NUMORIA_SANITIZED_BUILD)
 endif()

@@ -52,7 +52,8 @@ TEST(Go, GeneratesThenPrintsEachSheetWithTheWindowsSettings) {
   EXPECT_EQ(counters_at_print[12], 4536);
   EXPECT_EQ(t.Device->Log,
             (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3", "end"}));
-  const PrintSettings settings{3, 5, -4, false, true};
+  const PrintSettings settings{
+      .Sheets = 3, .GlyphTune = 5, .AnswerTune = -4, .AnswerStrip = false, .AnswerBoxes = true};
   ASSERT_EQ(t.Device->Jobs.size(), 3u);
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(t.Device->Jobs[static_cast<std::size_t>(s)].Ops(),

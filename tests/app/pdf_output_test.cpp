@@ -83,7 +83,8 @@ class PdfOutput : public ::testing::Test {
     PrintTarget target = FileTarget(file);
     target.PdfEngine = &engine_;
     PdfFileDevice device(target);
-    return PrintRun(device, Glyphs(), store_.Sheets(), PrintSettings{sheets, 0, 0, true, true}, draw, control);
+    return PrintRun(device, Glyphs(), store_.Sheets(),
+                    PrintSettings{.Sheets = sheets, .AnswerStrip = true, .AnswerBoxes = true}, draw, control);
   }
   QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 

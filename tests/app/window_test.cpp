@@ -76,7 +76,7 @@ TEST(Window, CaptionsAndDefaults) {
   EXPECT_EQ(t.Control<SpinEdit>("answerTuneEdit")->text(), QStringLiteral("0"));
   EXPECT_TRUE(t.Control<QCheckBox>("answerStripBox")->isChecked());
   EXPECT_FALSE(t.Control<QCheckBox>("answerBoxesBox")->isChecked());
-  EXPECT_EQ(t.Window->Settings(), (PrintSettings{1, 0, 0, true, false}));
+  EXPECT_EQ(t.Window->Settings(), (PrintSettings{.Sheets = 1, .AnswerStrip = true, .AnswerBoxes = false}));
 
   // No default button and no keyboard accelerator anywhere.
   for (QPushButton* b : t.Window->findChildren<QPushButton*>()) {

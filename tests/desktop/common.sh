@@ -122,6 +122,7 @@ check_tree() {
       share/icons/hicolor/scalable/apps/"$id".svg) ;;
       share/icons/hicolor/*x*/apps/"$id".png) ;;
       share/man/man1/numoria.1.gz) ;;
+      share/bash-completion/completions/numoria) ;;
       share/doc/numoria/copyright | share/doc/numoria/changelog.gz) ;;
       *) fail "installed but not part of the program: $rel" ;;
     esac

@@ -29,6 +29,16 @@ others=$(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 
 check_tree "$root/usr" "$id" "$version" "$sizes"
 [ -x "$root/usr/bin/numoria" ] || fail "no program at usr/bin/numoria"
+# The command line's options complete in bash: the file bash-completion
+# loads for the program, which defines a completion for it.
+completion=$root/usr/share/bash-completion/completions/numoria
+if [ ! -f "$completion" ]; then
+  fail "no bash completion at usr/share/bash-completion/completions/numoria"
+else
+  bash -n "$completion" || fail "the bash completion is not valid bash"
+  grep -q 'complete -F _numoria numoria' "$completion" || fail "the bash completion completes nothing for numoria"
+  grep -q -- '--answer-key' "$completion" || fail "the bash completion lacks the command line's options"
+fi
 [ -s "$root/usr/share/doc/numoria/copyright" ] || fail "no usr/share/doc/numoria/copyright"
 grep -q '^License: OFL-1.1' "$root/usr/share/doc/numoria/copyright" || fail "copyright: no licence stanza for the glyph font"
 

@@ -37,6 +37,16 @@ QT_QPA_PLATFORM=offscreen run_two_seconds "$work/offscreen.log" \
   || fail "does not keep running on the offscreen platform"
 note "offscreen: running after 2 s"
 
+# From the command line, with no display at all: two sheets saved, told on
+# standard output.
+line=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en CUPS_SERVER=/nonexistent/cups.sock \
+  "$prog" --pdf "$work/sheets.pdf" --sheets 2 --set 482913 2>"$work/cli.log")
+rc=$?
+[ $rc -eq 0 ] || fail "the command line ended with status $rc: $(cat "$work/cli.log")"
+[ "$line" = "Set 482913: sheets 1-2 saved to $work/sheets.pdf" ] || fail "the command line said '$line'"
+[ -s "$work/sheets.pdf" ] || fail "the command line saved no PDF"
+note "command line: $line"
+
 # On the X server: the program's screen is grabbed while it runs.
 cat >"$work/on-x.sh" <<INNER
 #!/usr/bin/env bash

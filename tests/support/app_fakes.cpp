@@ -24,9 +24,21 @@ class FakeRunDevice final : public PrintDevice {
     printer_.Jobs.emplace_back();
     return &printer_.Jobs.back();
   }
+  Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override {
+    printer_.Log.push_back("key " + std::to_string(first_sheet + 1) + "-" + std::to_string(last_sheet + 1));
+    if (first_sheet == printer_.FailBeginAt) return nullptr;
+    printer_.Jobs.emplace_back();
+    return &printer_.Jobs.back();
+  }
+  Canvas* NewPage() override {
+    printer_.Log.push_back("new page");
+    printer_.Jobs.emplace_back();
+    return &printer_.Jobs.back();
+  }
+  void SetSetNumber(std::int32_t set_number) override { printer_.SetNumber = set_number; }
   bool EndJob() override {
     printer_.Log.push_back("end");
-    const int job = static_cast<int>(printer_.Jobs.size()) - 1;
+    const int job = printer_.EndedJobs++;
     printer_.EndGate.Pass(job);
     if (printer_.OnEndJob) printer_.OnEndJob(job);
     if (job == printer_.FailEndAt) return false;

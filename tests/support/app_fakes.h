@@ -68,7 +68,11 @@ class FakeDevice {
   Gate EndGate;                           // where a job's end waits for the test
 
   std::vector<std::string> Log;
-  std::vector<RecordingCanvas> Jobs;  // one per opened job
+  // One per opened job; a job of several pages (the answer key) has one
+  // more for each page after its first.
+  std::vector<RecordingCanvas> Jobs;
+  int EndedJobs = 0;            // jobs whose end was asked for, over all runs
+  std::int32_t SetNumber = -1;  // what the last run said it prints (-1: nothing)
 
   std::unique_ptr<PrintDevice> MakeRunDevice();
 };

@@ -1,0 +1,242 @@
+// A class set printed again and marked: a range of its sheets, each with its
+// label, and the answer key of a range as one job.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "printing/pdf_file_device.h"
+#include "printing/print_run.h"
+#include "printing/queue_device.h"
+#include "problems/problem_store.h"
+#include "render/answer_key.h"
+#include "render/sheet.h"
+#include "support/app_fakes.h"
+#include "support/languages.h"
+#include "support/spooler.h"
+#include "types/generation.h"
+
+namespace numoria::test {
+namespace {
+
+constexpr std::int32_t kSet = 482913;
+
+// Cancels once `after` sheets are done, or at once with 0.
+class CancelAfter final : public RunControl {
+ public:
+  explicit CancelAfter(int after) : after_(after) {}
+  bool CancelRequested() const override { return done_ >= after_; }
+  void SheetDone(int done, int) override { done_ = done; }
+
+ private:
+  int after_;
+  int done_ = 0;
+};
+
+// Cancels while the key's second page is due.
+class CancelOnSecondPage final : public RunControl {
+ public:
+  bool CancelRequested() const override { return ++asked_ >= 2; }
+  void SheetDone(int, int) override {}
+
+ private:
+  mutable int asked_ = 0;
+};
+
+class ClassSetPrinting : public ::testing::Test {
+ protected:
+  void SetUp() override { DealSet(store_, kSet); }
+
+  PageMetrics Metrics(const PrintSettings& s) const {
+    return ComputePageMetrics(printer_.Page.width(), printer_.Page.height(), s.GlyphTune, s.AnswerTune);
+  }
+  std::vector<CanvasOp> SheetOps(int index, const PrintSettings& s, bool labelled) const {
+    RecordingCanvas canvas;
+    DrawSheet(canvas, LoadGlyphTables(Glyphs()), Metrics(s), store_.SheetAt(index),
+              SheetOptions{.AnswerStrip = s.AnswerStrip,
+                           .AnswerBoxes = s.AnswerBoxes,
+                           .SheetNumber = labelled,
+                           .SetNumber = kSet,
+                           .SheetIndex = index + 1});
+    return canvas.Ops();
+  }
+  std::vector<CanvasOp> KeyPageOps(int first, int last, int page) const {
+    RecordingCanvas canvas;
+    DrawAnswerKeyPage(canvas, LoadGlyphTables(Glyphs()), Metrics({}), store_.Sheets(), kSet, first, last, page);
+    return canvas.Ops();
+  }
+
+  SeededRandom random_{5};
+  ProblemStore store_{random_};
+  FakeDevice printer_;
+};
+
+TEST_F(ClassSetPrinting, ARangePrintsExactlyThoseSheetsEachWithItsOwnLabel) {
+  struct Case {
+    const char* name;
+    int first, sheets;
+    bool labels;
+    std::vector<std::string> log;
+    std::vector<int> printed;  // 0-based, in the set
+  };
+  const Case cases[] = {
+      {"sheets 2 to 3, labelled", 1, 2, true, {"page", "begin 2/3", "end", "begin 3/3", "end"}, {1, 2}},
+      {"sheet 36 alone, unlabelled", 35, 1, false, {"page", "begin 36/36", "end"}, {35}},
+      {"a range past the 36th stops there",
+       34,
+       5,
+       true,
+       {"page", "begin 35/36", "end", "begin 36/36", "end"},
+       {34, 35}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    printer_.Log.clear();
+    printer_.Jobs.clear();
+    const PrintSettings s{.Sheets = c.sheets,
+                          .FirstSheet = c.first,
+                          .SetNumber = kSet,
+                          .GlyphTune = 3,
+                          .AnswerTune = -2,
+                          .AnswerBoxes = true,
+                          .SheetNumbers = c.labels};
+    auto device = printer_.MakeRunDevice();
+    const RunResult result = PrintRun(*device, Glyphs(), store_.Sheets(), s);
+    EXPECT_FALSE(result.Problem);
+    EXPECT_EQ(result.Requested, static_cast<int>(c.printed.size()));
+    EXPECT_EQ(result.HandedOver, static_cast<int>(c.printed.size()));
+    EXPECT_EQ(printer_.Log, c.log);
+    EXPECT_EQ(printer_.SetNumber, kSet);
+    ASSERT_EQ(printer_.Jobs.size(), c.printed.size());
+    for (std::size_t j = 0; j < c.printed.size(); ++j) {
+      EXPECT_EQ(printer_.Jobs[j].Ops(), SheetOps(c.printed[j], s, c.labels)) << "job " << j + 1;
+      // The label is what tells the sheets apart on paper.
+      EXPECT_FALSE(printer_.Jobs[j].Ops() == SheetOps(c.printed[j], s, !c.labels)) << "job " << j + 1;
+    }
+  }
+}
+
+TEST_F(ClassSetPrinting, TheAnswerKeyIsOneJobOfAsManyPagesAsItTakes) {
+  const int per_page = AnswerKeySheetsPerPage(Metrics({}));
+  ASSERT_GE(per_page, 2);
+  ASSERT_LT(per_page, 36) << "the key of a whole set should take more than one page here";
+  struct Case {
+    const char* name;
+    int first, sheets;
+  };
+  for (const Case& c : {Case{"the whole set", 0, 36}, Case{"sheets 2 to 3", 1, 2}, Case{"the last sheet", 35, 1}}) {
+    SCOPED_TRACE(c.name);
+    printer_.Log.clear();
+    printer_.Jobs.clear();
+    const int last = c.first + c.sheets - 1;
+    const int pages = AnswerKeyPages(Metrics({}), c.sheets);
+    auto device = printer_.MakeRunDevice();
+    const RunResult result =
+        PrintAnswerKey(*device, Glyphs(), store_.Sheets(),
+                       PrintSettings{.Sheets = c.sheets, .FirstSheet = c.first, .SetNumber = kSet, .GlyphTune = 9});
+    EXPECT_FALSE(result.Problem);
+    EXPECT_FALSE(result.Cancelled);
+    EXPECT_EQ(result.Requested, c.sheets);
+    EXPECT_EQ(result.HandedOver, c.sheets);
+    std::vector<std::string> log{"page", "key " + std::to_string(c.first + 1) + "-" + std::to_string(last + 1)};
+    for (int p = 1; p < pages; ++p) log.push_back("new page");
+    log.push_back("end");
+    EXPECT_EQ(printer_.Log, log);
+    EXPECT_EQ(printer_.SetNumber, kSet);
+    ASSERT_EQ(printer_.Jobs.size(), static_cast<std::size_t>(pages));
+    for (int p = 0; p < pages; ++p) {
+      EXPECT_EQ(printer_.Jobs[static_cast<std::size_t>(p)].Ops(), KeyPageOps(c.first, last, p)) << "page " << p + 1;
+    }
+  }
+}
+
+TEST_F(ClassSetPrinting, AKeyThatFailsOrIsCancelledGoesNowhereWhole) {
+  {
+    SCOPED_TRACE("the queue refuses the job");
+    printer_.FailEndAt = 0;
+    auto device = printer_.MakeRunDevice();
+    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), PrintSettings{.Sheets = 36});
+    EXPECT_EQ(result.Problem.Cause, PrintProblem::Kind::JobRefused);
+    EXPECT_EQ(result.HandedOver, 0);
+    EXPECT_EQ(printer_.Log.back(), "end");
+  }
+  {
+    SCOPED_TRACE("cancelled between pages");
+    printer_.FailEndAt = -1;
+    printer_.Log.clear();
+    CancelOnSecondPage control;
+    auto device = printer_.MakeRunDevice();
+    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), PrintSettings{.Sheets = 36}, &control);
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_FALSE(result.Problem);
+    EXPECT_EQ(result.HandedOver, 0);
+    EXPECT_EQ(printer_.Log, (std::vector<std::string>{"page", "key 1-36", "abort"}));
+  }
+  {
+    SCOPED_TRACE("cancelled before it began");
+    printer_.Log.clear();
+    CancelAfter control(0);
+    auto device = printer_.MakeRunDevice();
+    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), PrintSettings{.Sheets = 3}, &control);
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_EQ(printer_.Log, (std::vector<std::string>{"page"}));
+  }
+}
+
+TEST(ClassSetNames, JobsAndDocumentsNameTheSetInTheTeachersLanguage) {
+  {
+    const ScopedLanguage english(English());
+    EXPECT_EQ(QueueDevice::JobName(11, 36, kSet), QStringLiteral("Numoria worksheet 12 of 36, set 482913"));
+    EXPECT_EQ(QueueDevice::JobName(2, 3), QStringLiteral("Numoria worksheet 3 of 3"));
+    EXPECT_EQ(QueueDevice::AnswerKeyJobName(kSet, 0, 35),
+              QStringLiteral("Numoria answer key, set 482913, sheets 1-36"));
+    EXPECT_EQ(PdfFileDevice::DocumentTitle(kSet), QStringLiteral("Numoria worksheets, set 482913"));
+  }
+  const QString job = QueueDevice::JobName(11, 36, kSet);
+  const QString key = QueueDevice::AnswerKeyJobName(kSet, 1, 2);
+  EXPECT_TRUE(job.contains(QStringLiteral("482913")) && job.contains(QStringLiteral("12")) &&
+              !job.contains(QStringLiteral("worksheet")))
+      << job.toStdString();
+  EXPECT_TRUE(key.contains(QStringLiteral("482913")) && key.contains(QStringLiteral("2")) &&
+              key.contains(QStringLiteral("3")) && !key.contains(QStringLiteral("answer key")))
+      << key.toStdString();
+  EXPECT_TRUE(PdfFileDevice::DocumentTitle(kSet).contains(QStringLiteral("482913")));
+}
+
+// The PDF file of a key: one document, its pages, its title.
+TEST(ClassSetPdf, TheKeyToAFileIsOneDocumentTitledWithTheSet) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  SeededRandom random(3);
+  ProblemStore store(random);
+  DealSet(store, kSet);
+  QPrinter engine(QPrinter::HighResolution);
+  PrintTarget target;
+  target.Destination = PrintTarget::Kind::PdfFile;
+  target.File = QDir(dir.path()).filePath(QStringLiteral("key.pdf"));
+  target.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  target.PdfEngine = &engine;
+  PdfFileDevice device(target);
+  const PrintSettings settings{.Sheets = 36, .SetNumber = kSet};
+  const RunResult result = PrintAnswerKey(device, Glyphs(), store.Sheets(), settings);
+  ASSERT_FALSE(result.Problem);
+  EXPECT_TRUE(result.ToFile);
+  EXPECT_EQ(result.HandedOver, 36);
+
+  const QSize page = target.PrintableSize();
+  const int pages = AnswerKeyPages(ComputePageMetrics(page.width(), page.height(), 0, 0), 36);
+  EXPECT_GT(pages, 1);
+  std::string info;
+  ASSERT_EQ(RunTool({"pdfinfo", target.File.toStdString()}, {}, &info), 0);
+  const auto at = info.find("Pages:");
+  ASSERT_NE(at, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + at + 6), pages) << info;
+  EXPECT_NE(info.find("482913"), std::string::npos) << "the title names the set: " << info;
+}
+
+}  // namespace
+}  // namespace numoria::test

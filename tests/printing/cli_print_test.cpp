@@ -1,0 +1,173 @@
+// The command line through a real print spooler: the program run as the
+// user runs it prints the very jobs the window prints for the same set and
+// settings, and says so; a named printer must exist; a refusing queue fails
+// with the window's words.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <chrono>
+#include <ostream>
+
+#include "app/command_line.h"
+#include "printing/app_printer.h"
+#include "printing/make_device.h"
+#include "printing/print_run.h"
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+#include "support/app_fakes.h"
+#include "through_spooler.h"
+#include "types/generation.h"
+
+namespace numoria::test {
+namespace {
+
+constexpr std::int32_t kSet = 482913;
+
+struct Outcome {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  return os << "status " << o.Status << "\nstdout: " << o.Out.toStdString() << "\nstderr: " << o.Err.toStdString();
+}
+
+// The program, in English, against the test's spooler (CUPS_SERVER is this
+// process's).
+Outcome RunProgram(const QStringList& args) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+  env.remove(QStringLiteral("LC_ALL"));
+  env.remove(QStringLiteral("LC_MESSAGES"));
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(NUMORIA_EXE), args);
+  Outcome o;
+  if (!p.waitForFinished(120000)) {
+    p.kill();
+    p.waitForFinished();
+    return o;
+  }
+  o.Status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  o.Out = QString::fromUtf8(p.readAllStandardOutput());
+  o.Err = QString::fromUtf8(p.readAllStandardError());
+  return o;
+}
+
+// "12-numoria_worksheet_1_of_3....pdf" -> "numoria_worksheet_1_of_3....pdf"
+std::string JobPart(const std::string& file) {
+  const std::string name = QFileInfo(QString::fromStdString(file)).fileName().toStdString();
+  return name.substr(name.find('-') + 1);
+}
+
+TEST_F(ThroughSpooler, CommandLinePrintsTheJobsTheWindowPrintsForTheSameSet) {
+  g_spooler->AddQueue();
+  const Outcome o =
+      RunProgram({QStringLiteral("--print"), QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--sheets"),
+                  QStringLiteral("3"), QStringLiteral("--sheet-numbers"), QStringLiteral("--print-answer-key")});
+  ASSERT_EQ(o.Status, kExitOk) << o;
+  EXPECT_EQ(o.Out, QStringLiteral("Set 482913: sheets 1-3 handed to the printer \"numoria-test\"\n"
+                                  "Set 482913: the answer key of sheets 1-3 handed to the printer \"numoria-test\"\n"));
+  EXPECT_EQ(o.Err, QString()) << o;
+  const std::vector<std::string> from_command_line = WaitForKeptFiles(4);
+  ASSERT_EQ(from_command_line.size(), 4u);
+
+  // The window's way: the application's printer as it starts (the default
+  // queue, its default paper), the device made for it, the same runs.
+  AppPrinter printer;
+  ASSERT_TRUE(printer.WaitUntilReady(std::chrono::seconds(60)));
+  const PrintTarget target = printer.Target();
+  ASSERT_EQ(target.Destination, PrintTarget::Kind::Queue);
+  SeededRandom random(11);
+  ProblemStore store(random);
+  DealSet(store, kSet);
+  PrintSettings settings;
+  settings.Sheets = 3;
+  settings.SetNumber = kSet;
+  settings.SheetNumbers = true;
+  {
+    const auto device = MakePrintDevice(target, std::chrono::seconds(30));
+    ASSERT_FALSE(PrintRun(*device, Glyphs(), store.Sheets(), settings).Problem);
+  }
+  {
+    const auto device = MakePrintDevice(target, std::chrono::seconds(30));
+    ASSERT_FALSE(PrintAnswerKey(*device, Glyphs(), store.Sheets(), settings).Problem);
+  }
+  const std::vector<std::string> all = WaitForKeptFiles(8);
+  ASSERT_EQ(all.size(), 8u);
+
+  QTemporaryDir scratch;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string& mine = all[i];
+    const std::string& window = all[i + 4];
+    EXPECT_EQ(JobPart(mine), JobPart(window));
+    EXPECT_EQ(Pages(mine), Pages(window)) << mine;
+    EXPECT_EQ(PageSizePoints(mine), PageSizePoints(window)) << mine;
+    const QImage a = Rendered(mine, scratch.path());
+    const QImage b = Rendered(window, scratch.path());
+    ASSERT_FALSE(a.isNull()) << mine;
+    EXPECT_EQ(a, b) << mine << " is not what the window prints: " << window;
+  }
+  EXPECT_NE(JobPart(all[0]).find("numoria_worksheet_1_of_3"), std::string::npos) << all[0];
+  EXPECT_NE(JobPart(all[3]).find("numoria_answer_key"), std::string::npos) << all[3];
+  EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0) - completed_before_, 8) << "jobs beyond the runs' own";
+}
+
+struct SpoolerCase {
+  const char* Name;
+  QStringList Args;
+  int Status;
+  const char* ErrHas;  // a regular expression
+  bool Reject = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const SpoolerCase& c) { return os << c.Name; }
+
+class CommandLineThroughSpooler : public ThroughSpooler, public ::testing::WithParamInterface<SpoolerCase> {};
+
+TEST_P(CommandLineThroughSpooler, FailsWithItsStatusAndWordsAndPrintsNothing) {
+  const SpoolerCase& c = GetParam();
+  g_spooler->AddQueue();
+  if (c.Reject) g_spooler->Reject();
+  const Outcome o = RunProgram(c.Args);
+  EXPECT_EQ(o.Status, c.Status) << o;
+  EXPECT_EQ(o.Out, QString()) << o;
+  EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.ErrHas)).match(o.Err).hasMatch()) << o;
+  g_spooler->Accept();
+  EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0) - completed_before_, 0);
+  EXPECT_TRUE(NewKeptFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, CommandLineThroughSpooler,
+    ::testing::Values(
+        SpoolerCase{"UnknownPrinter",
+                    {"--print=nosuch", "--sheets", "2"},
+                    kExitBadArguments,
+                    "^--printer nosuch: there is no printer of that name\\. The printers: numoria-test\\.\n$"},
+        SpoolerCase{
+            "QueueRefusing",
+            {"--printer", "numoria-test", "--sheets", "3"},
+            kExitFailed,
+            "is not accepting print jobs at the moment\\.\n\nSheets handed to the print queue before this: 0 of 3",
+            true}),
+    [](const ::testing::TestParamInfo<SpoolerCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(ThroughSpooler, CommandLineListsThePrinters) {
+  g_spooler->AddQueue();
+  g_spooler->AddLetterQueue();
+  const Outcome o = RunProgram({QStringLiteral("--list-printers")});
+  EXPECT_EQ(o.Status, kExitOk) << o;
+  QStringList lines = o.Out.split(u'\n', Qt::SkipEmptyParts);
+  lines.sort();
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("numoria-letter"), QStringLiteral("numoria-test (default)")})) << o;
+}
+
+}  // namespace
+}  // namespace numoria::test
