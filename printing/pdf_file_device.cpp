@@ -36,7 +36,7 @@ Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) {
     document_.emplace(*target_.PdfEngine, target_, QCoreApplication::translate("PrintJobs", "Numoria worksheets"));
   }
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.File);
+  if (canvas == nullptr) problem_ = document_->Failure(QDir::toNativeSeparators(target_.File));
   return canvas;
 }
 

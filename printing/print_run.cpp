@@ -7,8 +7,26 @@
 namespace numoria {
 namespace {
 
-PrintProblem Internal(const char* what) {
-  return {PrintProblem::Kind::InternalError, QString(), QString::fromLocal8Bit(what)};
+// The exception being handled, as a problem. Never throws itself: without
+// memory for the words, the kind alone.
+PrintProblem CurrentFailure() noexcept {
+  PrintProblem problem;
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    problem.Cause = PrintProblem::Kind::OutOfMemory;
+  } catch (const std::exception& e) {
+    problem.Cause = PrintProblem::Kind::InternalError;
+    try {
+      problem.Detail = QString::fromLocal8Bit(e.what());
+    } catch (...) {}
+  } catch (...) {
+    problem.Cause = PrintProblem::Kind::InternalError;
+    try {
+      problem.Detail = QStringLiteral("unknown failure");
+    } catch (...) {}
+  }
+  return problem;
 }
 
 }  // namespace
@@ -16,57 +34,70 @@ PrintProblem Internal(const char* what) {
 RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
                    const PrintSettings& settings, const SheetDrawer& draw, RunControl* control) {
   RunResult result;
-  result.ToFile = device.SavesToFile();
-  const QSize page = device.PageSize();
-  const PageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune);
-  const GlyphTables tables = LoadGlyphTables(glyphs);
-  if (settings.Sheets < 1) return result;
-  const int count = std::min(settings.Sheets, kSheets);
-  result.Requested = count;
-  const SheetOptions options{settings.AnswerStrip, settings.AnswerBoxes};
+  bool job_open = false;
+  try {
+    result.ToFile = device.SavesToFile();
+    if (control != nullptr) device.HearCancel([control] { return control->CancelRequested(); });
+    const QSize page = device.PageSize();
+    const PageMetrics metrics =
+        ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune);
+    const GlyphTables tables = LoadGlyphTables(glyphs);
+    if (settings.Sheets < 1) return result;
+    const int count = std::min(settings.Sheets, kSheets);
+    result.Requested = count;
+    const SheetOptions options{settings.AnswerStrip, settings.AnswerBoxes};
 
-  int done = 0;
-  for (int s = 0; s < count; ++s) {
-    if (control != nullptr && control->CancelRequested()) {
-      result.Cancelled = true;
-      break;
-    }
-    Canvas* canvas = device.BeginJob(s, count);
-    if (canvas == nullptr) {
-      result.Problem = device.Problem();
-      break;
-    }
-    try {
+    int done = 0;
+    for (int s = 0; s < count; ++s) {
+      if (control != nullptr && control->CancelRequested()) {
+        result.Cancelled = true;
+        break;
+      }
+      Canvas* canvas = device.BeginJob(s, count);
+      if (canvas == nullptr) {
+        result.Problem = device.Problem();
+        break;
+      }
+      job_open = true;
       const Sheet& sheet = sheets[static_cast<std::size_t>(s)];
       if (draw) {
         draw(*canvas, tables, metrics, sheet, options);
       } else {
         DrawSheet(*canvas, tables, metrics, sheet, options);
       }
-    } catch (const std::bad_alloc&) {
-      result.Problem = {PrintProblem::Kind::OutOfMemory, QString(), QString()};
-    } catch (const std::exception& e) {
-      result.Problem = Internal(e.what());
-    } catch (...) {
-      result.Problem = Internal("unknown failure");
+      const bool ended = device.EndJob();
+      job_open = false;
+      if (!ended) {
+        result.Problem = device.Problem();
+        break;
+      }
+      ++done;
+      if (control != nullptr) control->SheetDone(done, count);
     }
-    if (result.Problem) {
-      device.AbortJob();
-      break;
-    }
-    if (!device.EndJob()) {
-      result.Problem = device.Problem();
-      break;
-    }
-    ++done;
-    if (control != nullptr) control->SheetDone(done, count);
+  } catch (...) {
+    result.Problem = CurrentFailure();
   }
+  // A sheet whose drawing (or ending) failed is thrown away whole.
+  if (job_open) device.AbortJob();
 
   // Whatever is still on its way arrives (or is turned away) first; a file is
   // written only when nothing went wrong.
-  if (!device.Settle() && !result.Problem) result.Problem = device.Problem();
-  if (!result.Problem && !device.Finish()) result.Problem = device.Problem();
-  result.HandedOver = device.SheetsThrough();
+  try {
+    if (!device.Settle() && !result.Problem) result.Problem = device.Problem();
+    if (!result.Problem && !device.Finish()) result.Problem = device.Problem();
+  } catch (...) {
+    if (!result.Problem) result.Problem = CurrentFailure();
+  }
+  try {
+    result.HandedOver = device.SheetsThrough();
+    result.Unsure = device.SheetsUnsure();
+  } catch (...) {
+    if (!result.Problem) result.Problem = CurrentFailure();
+  }
+  // Cancel while the device waited for an answer: stopped, not failed.
+  if (!result.Problem && result.Unsure > 0 && control != nullptr && control->CancelRequested()) {
+    result.Cancelled = true;
+  }
   return result;
 }
 

@@ -125,14 +125,15 @@ TEST_F(ThroughSpooler, ADoubleClickOnGoPrintsTheSheetsOnce) {
   QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
   auto* go = t.Control<QPushButton>("goButton");
   QTest::mouseClick(go, Qt::LeftButton);
-  QTest::qWait(50);
   QTest::mouseClick(go, Qt::LeftButton);
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
   EXPECT_TRUE(t.Dialogs->Errors.empty()) << t.Dialogs->Errors[0].toStdString();
   EXPECT_EQ(NewCompletedJobs(36), 36);
-  QTest::qWait(1500);
+  // Both clicks have been handled (events are taken in order), and the run
+  // is over: every job the scheduler got, in any state.
+  QCoreApplication::processEvents();
   EXPECT_EQ(finished.count(), 1);
-  EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0) - completed_before_, 36) << "sheets were printed twice";
+  EXPECT_EQ(NewJobs().size(), 36u) << "sheets were printed twice";
 }
 
 // Nothing of a run goes through the temporary folder: a full one changes
