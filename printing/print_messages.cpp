@@ -82,7 +82,7 @@ QString PrintMessages::Failure(const RunResult& result) {
 
   // The print service's or the system's own words, as they are.
   QString said;
-  if (!p.Detail.isEmpty()) {
+  if (!p.Detail.isEmpty() && p.Cause != Kind::NoPrinter && p.Cause != Kind::None) {
     const bool from_service = !result.ToFile && p.Cause != Kind::InternalError && p.Cause != Kind::OutOfMemory;
     said = from_service ? tr("The print service said: %1").arg(p.Detail) : tr("The system said: %1").arg(p.Detail);
   }

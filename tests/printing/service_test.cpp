@@ -125,7 +125,7 @@ TEST_F(Service, ALandscapeRunAsksForLandscapeAndThePrinterGetsAWidePage) {
   const std::vector<PrivateSpooler::Job> jobs = NewJobs();
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].Orientation, 4) << "the job does not ask for landscape";
-  EXPECT_EQ(jobs[0].Media, "iso_a4_210x297mm");
+  EXPECT_EQ(jobs[0].Media, "A4");
   const std::vector<std::string> files = WaitForKeptFiles(1);
   ASSERT_EQ(files.size(), 1u);
   const QSizeF page = PageSizePoints(files[0]);
@@ -187,7 +187,7 @@ TEST_F(Service, CancelDuringAStalledHandOverReturnsPromptly) {
 // A refusal the program has no words of its own for: the service's words.
 TEST_F(Service, ARefusalQuotesTheServicesOwnWords) {
   PrintTarget target = Target();
-  target.Options = QStringList{QStringLiteral("job-priority"), QStringLiteral("500")};
+  target.Options = QStringList{QStringLiteral("copies"), QStringLiteral("0")};
   QueueDevice device(target, 30s);
   const RunResult result = Run(device, 1);
   EXPECT_EQ(result.Problem.Cause, Kind::JobRefused);
