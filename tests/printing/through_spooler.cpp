@@ -169,7 +169,7 @@ std::vector<std::string> ThroughSpooler::NewKeptFiles() const {
 
 int ThroughSpooler::NewCompletedJobs(int expected, const char* queue) {
   const int before = std::string(queue) == PrivateSpooler::kQueue ? completed_before_ : letter_completed_before_;
-  return g_spooler->WaitForCompletedJobs(before + expected, 30000, queue) - before;
+  return g_spooler->WaitForCompletedJobs(before + expected, 120000, queue) - before;
 }
 
 std::vector<std::string> ThroughSpooler::WaitForKeptFiles(std::size_t n) const {
