@@ -130,7 +130,8 @@ TEST_F(ThroughSpooler, AJobInterruptedWhileDrawingNeverReachesThePrinter) {
   EXPECT_EQ(NewCompletedJobs(1), 1);
   const std::vector<PrivateSpooler::Job> jobs = NewJobs();
   ASSERT_EQ(jobs.size(), 1u) << "the interrupted sheet reached the scheduler";
-  EXPECT_NE(jobs[0].Name.find("1 of 3"), std::string::npos) << jobs[0].Name;
+  EXPECT_NE(jobs[0].Name.find("1 of 3"), std::string::npos)
+      << "name [" << jobs[0].Name << "] state " << jobs[0].State << " id " << jobs[0].Id;
 }
 
 TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {

@@ -157,7 +157,10 @@ TEST_F(Service, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
   const std::vector<PrivateSpooler::Job> jobs = NewJobs();
   EXPECT_GE(jobs.size(), 1u);
   EXPECT_LE(jobs.size(), 2u);
-  for (const auto& job : jobs) EXPECT_EQ(job.Name.find("3 of 3"), std::string::npos) << job.Name;
+  for (const auto& job : jobs) {
+    EXPECT_NE(job.Name.find("worksheet"), std::string::npos) << job.Name;
+    EXPECT_EQ(job.Name.find("3 of 3"), std::string::npos) << job.Name;
+  }
 }
 
 // Cancel while the scheduler holds a sheet without answering: the run
