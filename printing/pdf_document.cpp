@@ -1,8 +1,11 @@
 #include "printing/pdf_document.h"
 
 #include <sys/mman.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "version.h"
 
@@ -10,7 +13,11 @@ namespace numoria {
 
 PdfDocument::PdfDocument(QPrinter& engine, const PrintTarget& target, const QString& title) : engine_(engine) {
   memory_file_ = memfd_create("numoria-sheets", MFD_CLOEXEC);
-  if (memory_file_ < 0) return;
+  if (memory_file_ < 0) {
+    error_ = errno;
+    failed_step_ = QStringLiteral("memfd_create");
+    return;
+  }
   engine_.setOutputFormat(QPrinter::PdfFormat);
   engine_.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memory_file_));
   engine_.setResolution(target.Resolution);
@@ -32,13 +39,27 @@ Canvas* PdfDocument::NewPage() {
   canvas_.reset();
   if (!painter_) {
     painter_.emplace();
-    if (!painter_->begin(&engine_)) return nullptr;
+    errno = 0;
+    if (!painter_->begin(&engine_)) {
+      error_ = errno;
+      failed_step_ = QStringLiteral("QPainter::begin");
+      return nullptr;
+    }
   } else if (!engine_.newPage()) {
+    error_ = errno;
+    failed_step_ = QStringLiteral("QPrinter::newPage");
     return nullptr;
   }
   ++pages_;
   canvas_.emplace(*painter_);
   return &*canvas_;
+}
+
+PrintProblem PdfDocument::Failure(const QString& where) const {
+  if (error_ == ENOMEM) return {PrintProblem::Kind::OutOfMemory, where, {}};
+  const QString words = error_ != 0 ? QString::fromLocal8Bit(std::strerror(error_)) : QStringLiteral("failed");
+  return {PrintProblem::Kind::InternalError, where,
+          failed_step_.isEmpty() ? words : QStringLiteral("%1: %2").arg(failed_step_, words)};
 }
 
 bool PdfDocument::Close() {

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <optional>
 
+#include "printing/print_problem.h"
 #include "printing/print_target.h"
 #include "render/painter_canvas.h"
 
@@ -34,6 +35,9 @@ class PdfDocument {
   // the document cannot be drawn.
   Canvas* NewPage();
   int Pages() const { return pages_; }
+  // Why NewPage() gave no canvas, for `where`: out of memory, or a fault of
+  // the program's own with the system's words.
+  PrintProblem Failure(const QString& where) const;
   // Ends the document and reads it back; false when it is not complete.
   bool Close();
   // The document's bytes, complete once Close() returned true.
@@ -42,6 +46,8 @@ class PdfDocument {
  private:
   QPrinter& engine_;
   int memory_file_ = -1;
+  int error_ = 0;  // errno of what failed in making the document
+  QString failed_step_;
   QByteArray bytes_;
   std::optional<QPainter> painter_;
   std::optional<PainterCanvas> canvas_;

@@ -52,7 +52,7 @@ Canvas* PdfFileDevice::Page(const QString& title) {
   }
   if (!document_) document_.emplace(*target_.PdfEngine, target_, title);
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = FileProblem(PrintProblem::Kind::OutOfMemory, target_.File);
+  if (canvas == nullptr) problem_ = document_->Failure(QDir::toNativeSeparators(target_.File));
   return canvas;
 }
 

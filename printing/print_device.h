@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "printing/print_problem.h"
 
@@ -54,6 +55,13 @@ class PrintDevice {
   virtual PrintProblem Problem() const = 0;
   // Whether the sheets are saved to a file rather than handed to a queue.
   virtual bool SavesToFile() const { return false; }
+  // How a device that waits on something outside the program (a print
+  // service) hears of Cancel: it asks `cancelled` now and then while it
+  // waits, on the run's thread, and stops waiting when it says so.
+  virtual void HearCancel(std::function<bool()> cancelled) { (void)cancelled; }
+  // Sheets whose outcome is unknown: sent, but no answer came before the
+  // run stopped waiting (they may still be printed).
+  virtual int SheetsUnsure() const { return 0; }
 };
 
 }  // namespace numoria

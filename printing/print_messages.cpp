@@ -20,11 +20,17 @@ QString PrintMessages::Failure(const RunResult& result) {
       todo = tr("Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.");
       break;
     case Kind::ServiceNotRunning:
-      what = tr("The print service of this computer is not running, or it stopped.");
+      what = p.Where.isEmpty()
+                 ? tr("The print service of this computer is not running, or it stopped.")
+                 : tr("The print service of this computer is not running, or it stopped, so nothing can be "
+                      "printed on \"%1\".")
+                       .arg(p.Where);
       todo = tr("Restart the computer (or start its print service), then press GO again.");
       break;
     case Kind::ServiceNotAnswering:
-      what = tr("The print service of this computer does not answer.");
+      what = p.Where.isEmpty()
+                 ? tr("The print service of this computer does not answer.")
+                 : tr("The print service of this computer does not answer about the printer \"%1\".").arg(p.Where);
       todo = tr("Wait a little and press GO again. The sheet that was on its way may still come out later.");
       break;
     case Kind::QueueGone:
@@ -42,8 +48,15 @@ QString PrintMessages::Failure(const RunResult& result) {
       todo = tr("Ask the person who looks after this computer, or choose another printer in printersetup.");
       break;
     case Kind::JobRefused:
-      what = tr("The printer \"%1\" did not take the worksheet. The print service said: %2").arg(p.Where, p.Detail);
+      what = tr("The printer \"%1\" did not take the worksheet.").arg(p.Where);
       todo = tr("Check the printer, or choose another printer in printersetup, then press GO again.");
+      break;
+    case Kind::HttpError:
+      what = tr("The print service gave an answer Numoria does not understand when it handed a sheet to \"%1\".")
+                 .arg(p.Where);
+      todo =
+          tr("Check the printer's settings in the print service, or choose another printer in printersetup, "
+             "then press GO again.");
       break;
     case Kind::FileNotWritable:
       what = tr("The file \"%1\" cannot be saved there.").arg(p.Where);
@@ -54,7 +67,7 @@ QString PrintMessages::Failure(const RunResult& result) {
       todo = tr("Free some disk space, or choose another place in printersetup, then press GO again.");
       break;
     case Kind::FileWriteFailed:
-      what = tr("Saving \"%1\" failed. The system said: %2").arg(p.Where, p.Detail);
+      what = tr("Saving \"%1\" failed.").arg(p.Where);
       todo = tr("Choose another place in printersetup, then press GO again.");
       break;
     case Kind::OutOfMemory:
@@ -62,9 +75,16 @@ QString PrintMessages::Failure(const RunResult& result) {
       todo = tr("Close other programs, then press GO again.");
       break;
     case Kind::InternalError:
-      what = tr("Numoria ran into a fault of its own while drawing a sheet (%1).").arg(p.Detail);
+      what = tr("Numoria ran into a fault of its own while printing.");
       todo = tr("Press GO again. If it happens again, please tell the makers of Numoria.");
       break;
+  }
+
+  // The print service's or the system's own words, as they are.
+  QString said;
+  if (!p.Detail.isEmpty() && p.Cause != Kind::NoPrinter && p.Cause != Kind::None) {
+    const bool from_service = !result.ToFile && p.Cause != Kind::InternalError && p.Cause != Kind::OutOfMemory;
+    said = from_service ? tr("The print service said: %1").arg(p.Detail) : tr("The system said: %1").arg(p.Detail);
   }
 
   QString outcome;
@@ -75,6 +95,7 @@ QString PrintMessages::Failure(const RunResult& result) {
                   .arg(Number(result.HandedOver), Number(result.Requested));
   }
   QStringList parts{what};
+  if (!said.isEmpty()) parts << said;
   if (!outcome.isEmpty()) parts << outcome;
   parts << todo;
   return parts.join(QStringLiteral("\n\n"));
@@ -86,8 +107,13 @@ QString PrintMessages::Cancelled(const RunResult& result, const QString& file) {
     return tr("Saving was stopped. The file \"%1\" holds the first %2 of the %3 sheets.")
         .arg(file, Number(result.HandedOver), Number(result.Requested));
   }
-  return tr("Printing was stopped. Sheets handed to the print queue: %1 of %2.")
-      .arg(Number(result.HandedOver), Number(result.Requested));
+  QString text = tr("Printing was stopped. Sheets handed to the print queue: %1 of %2.")
+                     .arg(Number(result.HandedOver), Number(result.Requested));
+  if (result.Unsure > 0) {
+    text += QStringLiteral("\n\n") +
+            tr("The print service had not answered about the sheet that was on its way; it may still come out later.");
+  }
+  return text;
 }
 
 QString PrintMessages::Progress(int current, int count, bool to_file) {

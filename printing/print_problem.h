@@ -15,6 +15,7 @@ struct PrintProblem {
     QueueNotAccepting,    // the queue turns jobs away
     NotAllowed,           // the print service does not let this user print
     JobRefused,           // the print service turned the job down for another reason
+    HttpError,            // the print service answered with an HTTP error and no IPP answer
     FileNotWritable,      // the PDF file cannot be made there
     DiskFull,             // no room on the disk for the PDF file
     FileWriteFailed,      // writing the PDF file failed otherwise

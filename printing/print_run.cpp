@@ -9,23 +9,26 @@
 namespace numoria {
 namespace {
 
-PrintProblem Internal(const char* what) {
-  return {PrintProblem::Kind::InternalError, QString(), QString::fromLocal8Bit(what)};
-}
-
-// Runs `draw`; what went wrong while drawing, if anything.
-template <typename Draw>
-PrintProblem Drawing(Draw&& draw) {
+// The exception being handled, as a problem. Never throws itself: without
+// memory for the words, the kind alone.
+PrintProblem CurrentFailure() noexcept {
+  PrintProblem problem;
   try {
-    draw();
+    throw;
   } catch (const std::bad_alloc&) {
-    return {PrintProblem::Kind::OutOfMemory, QString(), QString()};
+    problem.Cause = PrintProblem::Kind::OutOfMemory;
   } catch (const std::exception& e) {
-    return Internal(e.what());
+    problem.Cause = PrintProblem::Kind::InternalError;
+    try {
+      problem.Detail = QString::fromLocal8Bit(e.what());
+    } catch (...) {}
   } catch (...) {
-    return Internal("unknown failure");
+    problem.Cause = PrintProblem::Kind::InternalError;
+    try {
+      problem.Detail = QStringLiteral("unknown failure");
+    } catch (...) {}
   }
-  return {};
+  return problem;
 }
 
 // The sheets a run covers: its first (0-based) and how many, within the set.
@@ -39,110 +42,145 @@ SheetRange RangeOf(const PrintSettings& settings) {
   return {first, std::clamp(settings.Sheets, 0, kSheets - first)};
 }
 
+// What a run of either kind has once its device has answered for the page:
+// the metrics and the glyph tables.
+struct RunStart {
+  PageMetrics Metrics;
+  GlyphTables Tables;
+};
+
+RunStart StartRun(PrintDevice& device, const GlyphStore& glyphs, const PrintSettings& settings, RunControl* control,
+                  RunResult& result) {
+  result.ToFile = device.SavesToFile();
+  if (control != nullptr) device.HearCancel([control] { return control->CancelRequested(); });
+  const QSize page = device.PageSize();
+  RunStart start{ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune),
+                 LoadGlyphTables(glyphs)};
+  device.SetSetNumber(settings.SetNumber);
+  return start;
+}
+
+// Whatever is still on its way arrives (or is turned away) first; a file is
+// written only when nothing went wrong. Then what went through.
+void EndRun(PrintDevice& device, RunControl* control, RunResult& result) {
+  try {
+    if (!device.Settle() && !result.Problem) result.Problem = device.Problem();
+    if (!result.Problem && !device.Finish()) result.Problem = device.Problem();
+  } catch (...) {
+    if (!result.Problem) result.Problem = CurrentFailure();
+  }
+  try {
+    result.HandedOver = device.SheetsThrough();
+    result.Unsure = device.SheetsUnsure();
+  } catch (...) {
+    if (!result.Problem) result.Problem = CurrentFailure();
+  }
+  // Cancel while the device waited for an answer: stopped, not failed.
+  if (!result.Problem && result.Unsure > 0 && control != nullptr && control->CancelRequested()) {
+    result.Cancelled = true;
+  }
+}
+
 }  // namespace
 
 RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
                    const PrintSettings& settings, const SheetDrawer& draw, RunControl* control) {
   RunResult result;
-  result.ToFile = device.SavesToFile();
-  const QSize page = device.PageSize();
-  const PageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune);
-  const GlyphTables tables = LoadGlyphTables(glyphs);
-  const SheetRange range = RangeOf(settings);
-  if (range.Count < 1) return result;
-  const int count = range.Count;
-  result.Requested = count;
-  device.SetSetNumber(settings.SetNumber);
+  bool job_open = false;
+  try {
+    const RunStart start = StartRun(device, glyphs, settings, control, result);
+    const SheetRange range = RangeOf(settings);
+    if (range.Count < 1) return result;
+    const int count = range.Count;
+    result.Requested = count;
 
-  int done = 0;
-  for (int s = 0; s < count; ++s) {
-    if (control != nullptr && control->CancelRequested()) {
-      result.Cancelled = true;
-      break;
-    }
-    const int index = range.First + s;  // in the set
-    // Jobs are named by the sheet's place in the set, of the range's last.
-    Canvas* canvas = device.BeginJob(index, range.First + count);
-    if (canvas == nullptr) {
-      result.Problem = device.Problem();
-      break;
-    }
-    const SheetOptions options{.AnswerStrip = settings.AnswerStrip,
-                               .AnswerBoxes = settings.AnswerBoxes,
-                               .SheetNumber = settings.SheetNumbers,
-                               .SetNumber = settings.SetNumber,
-                               .SheetIndex = index + 1};
-    result.Problem = Drawing([&] {
+    int done = 0;
+    for (int s = 0; s < count; ++s) {
+      if (control != nullptr && control->CancelRequested()) {
+        result.Cancelled = true;
+        break;
+      }
+      const int index = range.First + s;  // in the set
+      // Jobs are named by the sheet's place in the set, of the range's last.
+      Canvas* canvas = device.BeginJob(index, range.First + count);
+      if (canvas == nullptr) {
+        result.Problem = device.Problem();
+        break;
+      }
+      job_open = true;
+      const SheetOptions options{.AnswerStrip = settings.AnswerStrip,
+                                 .AnswerBoxes = settings.AnswerBoxes,
+                                 .SheetNumber = settings.SheetNumbers,
+                                 .SetNumber = settings.SetNumber,
+                                 .SheetIndex = index + 1};
       const Sheet& sheet = sheets[static_cast<std::size_t>(index)];
       if (draw) {
-        draw(*canvas, tables, metrics, sheet, options);
+        draw(*canvas, start.Tables, start.Metrics, sheet, options);
       } else {
-        DrawSheet(*canvas, tables, metrics, sheet, options);
+        DrawSheet(*canvas, start.Tables, start.Metrics, sheet, options);
       }
-    });
-    if (result.Problem) {
-      device.AbortJob();
-      break;
+      const bool ended = device.EndJob();
+      job_open = false;
+      if (!ended) {
+        result.Problem = device.Problem();
+        break;
+      }
+      ++done;
+      if (control != nullptr) control->SheetDone(done, count);
     }
-    if (!device.EndJob()) {
-      result.Problem = device.Problem();
-      break;
-    }
-    ++done;
-    if (control != nullptr) control->SheetDone(done, count);
+  } catch (...) {
+    result.Problem = CurrentFailure();
   }
-
-  // Whatever is still on its way arrives (or is turned away) first; a file is
-  // written only when nothing went wrong.
-  if (!device.Settle() && !result.Problem) result.Problem = device.Problem();
-  if (!result.Problem && !device.Finish()) result.Problem = device.Problem();
-  result.HandedOver = device.SheetsThrough();
+  // A sheet whose drawing (or ending) failed is thrown away whole.
+  if (job_open) device.AbortJob();
+  EndRun(device, control, result);
   return result;
 }
 
 RunResult PrintAnswerKey(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
                          const PrintSettings& settings, RunControl* control) {
   RunResult result;
-  result.ToFile = device.SavesToFile();
-  const QSize page = device.PageSize();
-  const PageMetrics metrics = ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune);
-  const GlyphTables tables = LoadGlyphTables(glyphs);
-  const SheetRange range = RangeOf(settings);
-  if (range.Count < 1) return result;
-  result.Requested = range.Count;
-  const int last = range.First + range.Count - 1;
-  const int pages = AnswerKeyPages(metrics, range.Count);
-  device.SetSetNumber(settings.SetNumber);
+  bool job_open = false;
+  int count = 0;
+  try {
+    const RunStart start = StartRun(device, glyphs, settings, control, result);
+    const SheetRange range = RangeOf(settings);
+    if (range.Count < 1) return result;
+    count = range.Count;
+    result.Requested = count;
+    const int last = range.First + count - 1;
+    const int pages = AnswerKeyPages(start.Metrics, count);
 
-  bool open = false;
-  for (int p = 0; p < pages; ++p) {
-    if (control != nullptr && control->CancelRequested()) {
-      result.Cancelled = true;
-      break;
+    for (int p = 0; p < pages; ++p) {
+      if (control != nullptr && control->CancelRequested()) {
+        result.Cancelled = true;
+        break;
+      }
+      Canvas* canvas = p == 0 ? device.BeginAnswerKeyJob(range.First, last) : device.NewPage();
+      if (canvas == nullptr) {
+        result.Problem = device.Problem();
+        break;
+      }
+      job_open = true;
+      DrawAnswerKeyPage(*canvas, start.Tables, start.Metrics, sheets, settings.SetNumber, range.First, last, p);
     }
-    Canvas* canvas = p == 0 ? device.BeginAnswerKeyJob(range.First, last) : device.NewPage();
-    if (canvas == nullptr) {
-      result.Problem = device.Problem();
-      break;
-    }
-    open = true;
-    result.Problem =
-        Drawing([&] { DrawAnswerKeyPage(*canvas, tables, metrics, sheets, settings.SetNumber, range.First, last, p); });
-    if (result.Problem) break;
-  }
-  if (open) {
     // The key is one job: all of it, or nothing of it.
-    if (result.Problem || result.Cancelled) {
-      device.AbortJob();
-    } else if (!device.EndJob()) {
-      result.Problem = device.Problem();
-    } else if (control != nullptr) {
-      control->SheetDone(range.Count, range.Count);
+    if (job_open && !result.Problem && !result.Cancelled) {
+      const bool ended = device.EndJob();
+      job_open = false;
+      if (!ended) {
+        result.Problem = device.Problem();
+      } else if (control != nullptr) {
+        control->SheetDone(count, count);
+      }
     }
+  } catch (...) {
+    result.Problem = CurrentFailure();
   }
-  if (!device.Settle() && !result.Problem) result.Problem = device.Problem();
-  if (!result.Problem && !device.Finish()) result.Problem = device.Problem();
-  result.HandedOver = device.SheetsThrough() > 0 ? range.Count : 0;
+  if (job_open) device.AbortJob();
+  EndRun(device, control, result);
+  // The key's sheets go through together, or not at all.
+  result.HandedOver = result.HandedOver > 0 ? count : 0;
   return result;
 }
 

@@ -48,6 +48,9 @@ struct RunResult {
   // Sheets that went through: handed to the print queue, or saved in the PDF
   // file (0 when the file could not be written).
   int HandedOver = 0;
+  // Sheets sent to the print queue without an answer before the run stopped
+  // waiting: they may still come out later.
+  int Unsure = 0;
   bool ToFile = false;
   bool Cancelled = false;
   PrintProblem Problem;  // none when the run went through or was cancelled
@@ -59,8 +62,10 @@ struct RunResult {
 // for. Every sheet is drawn with its own label (SheetIndex = its place in the
 // set, 1-based), so a sheet printed again is the sheet printed first. A sheet whose drawing fails is thrown away
 // (nothing of it is printed or saved) and ends the run; sheets already handed
-// to a queue stay there. `draw` is DrawSheet unless a test puts something else
-// in; `control` may be null.
+// to a queue stay there. Whatever the device or the drawing throws ends the
+// run with InternalError (OutOfMemory for bad_alloc), the open job thrown
+// away; nothing escapes. `draw` is DrawSheet unless a test puts something
+// else in; `control` may be null.
 RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
                    const PrintSettings& settings, const SheetDrawer& draw = {}, RunControl* control = nullptr);
 

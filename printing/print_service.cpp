@@ -2,27 +2,63 @@
 
 #include <cups/cups.h>
 
+#include <atomic>
 #include <cerrno>
-#include <memory>
-#include <vector>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 
 namespace numoria {
 
-// The end of the current request's wait, and whether it came.
-struct PrintService::Deadline {
-  std::chrono::steady_clock::time_point At;
+using Clock = std::chrono::steady_clock;
+
+// The connection of the run, used by one hand-over at a time, and the
+// deadline of the hand-over under way. Closed by whoever lets go of it last:
+// the run, or the thread of a sheet the run walked away from.
+struct PrintService::Session {
+  http_t* Http = nullptr;
+  Clock::time_point At;
   bool Expired = false;
+
+  Session() = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() { Disconnect(); }
+  void Disconnect() {
+    if (Http != nullptr) httpClose(Http);
+    Http = nullptr;
+  }
+};
+
+// One sheet on its way: its deadline, and the answer once it is there.
+struct PrintService::Handover {
+  Clock::time_point Deadline;
+  std::atomic<bool> Abandoned{false};  // the run no longer waits: start nothing new
+  std::mutex Mutex;
+  std::condition_variable Done;
+  std::optional<PrintProblem> Answer;
 };
 
 namespace {
 
+using Session = PrintService::Session;
+using Handover = PrintService::Handover;
+
 // libcups asks this after every second without an answer: 1 waits on.
 int KeepWaiting(http_t*, void* data) {
-  auto* deadline = static_cast<PrintService::Deadline*>(data);
-  if (std::chrono::steady_clock::now() < deadline->At) return 1;
-  deadline->Expired = true;
+  auto* session = static_cast<Session*>(data);
+  if (Clock::now() < session->At) return 1;
+  session->Expired = true;
   return 0;
 }
+
+// No password is ever asked for: libcups would otherwise ask on the terminal
+// the program was started from, and wait there.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
 // The job's attributes: what Qt's own print engine sends for a QPrinter with
 // the same settings, and monochrome printing, since a sheet is black on white.
@@ -42,7 +78,9 @@ class JobOptions {
       case QPrinter::DuplexLongSide: Add("sides", "two-sided-long-edge"); break;
       case QPrinter::DuplexShortSide: Add("sides", "two-sided-short-edge"); break;
     }
-    if (!portrait) Add("landscape", "");
+    // 4 is landscape in IPP. (An empty "landscape" option would be encoded
+    // as landscape=false, and the printer would turn the page upright.)
+    Add("orientation-requested", portrait ? "3" : "4");
     Add("print-color-mode", "monochrome");
     for (qsizetype i = 0; i + 1 < t.Options.size(); i += 2) Add(t.Options[i].toUtf8(), t.Options[i + 1].toUtf8());
   }
@@ -67,9 +105,24 @@ PrintProblem Problem(PrintProblem::Kind kind, const PrintTarget& t, const QStrin
   return {kind, t.Queue, detail};
 }
 
-// What an IPP status that is not a success means for the teacher.
-PrintProblem StatusProblem(ipp_status_t status, const char* message, const PrintTarget& t) {
-  const QString words = QString::fromUtf8(message != nullptr && *message != '\0' ? message : ippErrorString(status));
+// A status keyword as words: "client-error-document-format-not-supported"
+// becomes "document format not supported".
+QString KeywordWords(ipp_status_t status) {
+  QString words = QString::fromUtf8(ippErrorString(status));
+  for (const char* prefix : {"client-error-", "server-error-", "successful-"}) {
+    if (words.startsWith(QLatin1String(prefix))) words.remove(0, static_cast<qsizetype>(std::strlen(prefix)));
+  }
+  return words.replace(QLatin1Char('-'), QLatin1Char(' '));
+}
+
+// What an IPP status that is not a success means for the teacher, in the
+// service's own words where it gave some.
+PrintProblem StatusProblem(ipp_status_t status, ipp_t* response, const PrintTarget& t) {
+  QString words;
+  if (ipp_attribute_t* message = ippFindAttribute(response, "status-message", IPP_TAG_ZERO)) {
+    words = QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed();
+  }
+  if (words.isEmpty()) words = KeywordWords(status);
   switch (status) {
     case IPP_STATUS_ERROR_NOT_FOUND: return Problem(PrintProblem::Kind::QueueGone, t, words);
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: return Problem(PrintProblem::Kind::QueueNotAccepting, t, words);
@@ -81,49 +134,29 @@ PrintProblem StatusProblem(ipp_status_t status, const char* message, const Print
   }
 }
 
-}  // namespace
-
-PrintService::PrintService(std::chrono::milliseconds answer_limit)
-    : answer_limit_(answer_limit), deadline_(std::make_unique<Deadline>()) {}
-
-PrintService::~PrintService() { Disconnect(); }
-
-bool PrintService::Connect(PrintProblem& problem) {
-  if (http_ != nullptr) return true;
-  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                       static_cast<int>(answer_limit_.count()), nullptr);
-  if (http_ == nullptr) {
-    problem.Cause = PrintProblem::Kind::ServiceNotRunning;
+bool Connect(Session& s, PrintProblem& problem) {
+  if (s.Http != nullptr) return true;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(s.At - Clock::now()).count();
+  if (left <= 0) {
+    problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
+    return false;
+  }
+  // The connection itself waits no longer than the deadline either.
+  errno = 0;
+  s.Http =
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, static_cast<int>(left), nullptr);
+  const int error = errno;
+  if (s.Http == nullptr) {
+    const bool timed_out = error == ETIMEDOUT || Clock::now() >= s.At;
+    problem.Cause = timed_out ? PrintProblem::Kind::ServiceNotAnswering : PrintProblem::Kind::ServiceNotRunning;
     problem.Detail = QString::fromUtf8(cupsLastErrorString());
     return false;
   }
-  httpSetTimeout(http_, 1.0, KeepWaiting, deadline_.get());
+  httpSetTimeout(s.Http, 1.0, KeepWaiting, &s);
   return true;
 }
 
-void PrintService::Disconnect() {
-  if (http_ != nullptr) httpClose(http_);
-  http_ = nullptr;
-}
-
-PrintProblem PrintService::Print(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
-  PrintProblem problem = SendPrintJob(target, pdf, title);
-  if (problem.Cause != PrintProblem::Kind::QueueGone) return problem;
-  // A printer found on the network may have no queue yet: the scheduler makes
-  // one when asked about the printer. The scheduler turned the job away
-  // before printing anything, so sending it again cannot print it twice.
-  const QByteArray name = target.Queue.toUtf8();
-  cups_dest_t* dest = cupsGetNamedDest(http_, name.constData(), nullptr);
-  if (dest == nullptr) return problem;
-  if (cups_dinfo_t* info = cupsCopyDestInfo(http_, dest)) {
-    cupsFreeDestInfo(info);
-    problem = SendPrintJob(target, pdf, title);
-  }
-  cupsFreeDests(1, dest);
-  return problem;
-}
-
-PrintProblem PrintService::SendPrintJob(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
+PrintProblem SendPrintJob(Session& s, const PrintTarget& target, const QByteArray& pdf, const QString& title) {
   const QByteArray queue = target.Queue.toUtf8();
   const QByteArray job_name = title.toUtf8();
   char uri[HTTP_MAX_URI];
@@ -133,10 +166,10 @@ PrintProblem PrintService::SendPrintJob(const PrintTarget& target, const QByteAr
   const JobOptions options(target);
 
   // A second round only after the scheduler asked who we are: it read
-  // nothing of the job then.
+  // nothing of the job then. Both rounds share the sheet's one deadline.
   for (int round = 0; round < 2; ++round) {
     PrintProblem problem;
-    if (!Connect(problem)) {
+    if (!Connect(s, problem)) {
       problem.Where = target.Queue;
       return problem;
     }
@@ -146,39 +179,147 @@ PrintProblem PrintService::SendPrintJob(const PrintTarget& target, const QByteAr
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job_name.constData());
     options.EncodeInto(request);
 
-    deadline_->At = std::chrono::steady_clock::now() + answer_limit_;
-    deadline_->Expired = false;
+    s.Expired = false;
     http_status_t status =
-        cupsSendRequest(http_, request, resource.constData(), ippLength(request) + static_cast<size_t>(pdf.size()));
-    if (status == HTTP_STATUS_CONTINUE) status = cupsWriteRequestData(http_, pdf.constData(), pdf.size());
-    ipp_t* response = status == HTTP_STATUS_CONTINUE ? cupsGetResponse(http_, resource.constData()) : nullptr;
+        cupsSendRequest(s.Http, request, resource.constData(), ippLength(request) + static_cast<size_t>(pdf.size()));
+    if (status == HTTP_STATUS_CONTINUE) status = cupsWriteRequestData(s.Http, pdf.constData(), pdf.size());
+    ipp_t* response = status == HTTP_STATUS_CONTINUE ? cupsGetResponse(s.Http, resource.constData()) : nullptr;
     ippDelete(request);
 
     if (response == nullptr) {
-      const int error = httpError(http_);
-      const bool unauthorized = httpGetStatus(http_) == HTTP_STATUS_UNAUTHORIZED;
+      const int error = httpError(s.Http);
+      const http_status_t http_status =
+          status >= HTTP_STATUS_BAD_REQUEST && status != HTTP_STATUS_ERROR ? status : httpGetStatus(s.Http);
       const QString words = QString::fromUtf8(cupsLastErrorString());
-      if (deadline_->Expired || error == ETIMEDOUT) {
+      if (s.Expired || error == ETIMEDOUT || Clock::now() >= s.At) {
         // The job may or may not be with the scheduler: nothing more is sent
         // on this connection.
-        Disconnect();
+        s.Disconnect();
         return Problem(PrintProblem::Kind::ServiceNotAnswering, target);
       }
+      const bool unauthorized = http_status == HTTP_STATUS_UNAUTHORIZED;
       if (unauthorized && round == 0) continue;
-      Disconnect();
-      if (unauthorized) return Problem(PrintProblem::Kind::NotAllowed, target, words);
+      s.Disconnect();
+      if (unauthorized || http_status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED) {
+        return Problem(PrintProblem::Kind::NotAllowed, target, words);
+      }
+      if (http_status >= HTTP_STATUS_BAD_REQUEST && http_status < HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED) {
+        // An answer, but not one in IPP: what the web server of the service said.
+        return Problem(PrintProblem::Kind::HttpError, target,
+                       QStringLiteral("%1 %2").arg(QString::number(static_cast<int>(http_status)),
+                                                   QString::fromUtf8(httpStatus(http_status))));
+      }
       return Problem(PrintProblem::Kind::ServiceNotRunning, target, words);
     }
     const ipp_status_t ipp_status = ippGetStatusCode(response);
-    ipp_attribute_t* message = ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
     const PrintProblem result =
-        ipp_status <= IPP_STATUS_OK_CONFLICTING
-            ? PrintProblem{}
-            : StatusProblem(ipp_status, message ? ippGetString(message, 0, nullptr) : nullptr, target);
+        ipp_status <= IPP_STATUS_OK_CONFLICTING ? PrintProblem{} : StatusProblem(ipp_status, response, target);
     ippDelete(response);
     return result;
   }
   return Problem(PrintProblem::Kind::NotAllowed, target);
+}
+
+PrintProblem PrintWithin(Session& s, const Handover& h, const PrintTarget& target, const QByteArray& pdf,
+                         const QString& title) {
+  PrintProblem problem = SendPrintJob(s, target, pdf, title);
+  if (problem.Cause != PrintProblem::Kind::QueueGone || h.Abandoned) return problem;
+  // A printer found on the network may have no queue yet: the scheduler makes
+  // one when asked about the printer. The scheduler turned the job away
+  // before printing anything, so sending it again cannot print it twice.
+  // These calls may wait on the network far longer than the deadline; the
+  // run does not wait for them, and nothing is sent once it stopped waiting.
+  PrintProblem connecting;
+  if (!Connect(s, connecting)) return problem;
+  const QByteArray name = target.Queue.toUtf8();
+  cups_dest_t* dest = cupsGetNamedDest(s.Http, name.constData(), nullptr);
+  if (dest == nullptr) return problem;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(s.Http, dest)) {
+    cupsFreeDestInfo(info);
+    if (!h.Abandoned) problem = SendPrintJob(s, target, pdf, title);
+  }
+  cupsFreeDests(1, dest);
+  return problem;
+}
+
+// The thread of one sheet on its way. It owns its copies of everything.
+void HandOver(const std::shared_ptr<Session>& session, const std::shared_ptr<Handover>& handover,
+              const PrintTarget& target, const QByteArray& pdf, const QString& title) noexcept {
+  PrintProblem answer;
+  try {
+    cupsSetPasswordCB2(NoPassword, nullptr);
+    session->At = handover->Deadline;
+    answer = PrintWithin(*session, *handover, target, pdf, title);
+  } catch (const std::bad_alloc&) {
+    answer = Problem(PrintProblem::Kind::OutOfMemory, target);
+  } catch (const std::exception& e) {
+    answer = Problem(PrintProblem::Kind::InternalError, target, QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    answer = Problem(PrintProblem::Kind::InternalError, target, QStringLiteral("unknown failure"));
+  }
+  {
+    const std::lock_guard lock(handover->Mutex);
+    handover->Answer = std::move(answer);
+  }
+  handover->Done.notify_all();
+}
+
+}  // namespace
+
+PrintService::PrintService(std::chrono::milliseconds answer_limit) : answer_limit_(answer_limit) {}
+
+PrintService::~PrintService() {
+  // A sheet still on its way is left to its thread: the run does not wait.
+  if (on_its_way_) on_its_way_->Abandoned = true;
+}
+
+PrintProblem PrintService::Send(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
+  try {
+    if (!session_) session_ = std::make_shared<Session>();
+    auto handover = std::make_shared<Handover>();
+    handover->Deadline = Clock::now() + answer_limit_;
+    PrintTarget copy = target;
+    copy.PdfEngine = nullptr;  // the thread draws nothing
+    std::thread([session = session_, handover, copy = std::move(copy), pdf, title] {
+      HandOver(session, handover, copy, pdf, title);
+    }).detach();
+    on_its_way_ = std::move(handover);
+    return {};
+  } catch (const std::bad_alloc&) {
+    return Problem(PrintProblem::Kind::OutOfMemory, target);
+  } catch (const std::system_error& e) {
+    // No thread could be started: nothing was sent.
+    if (e.code() == std::errc::not_enough_memory) return Problem(PrintProblem::Kind::OutOfMemory, target);
+    return Problem(PrintProblem::Kind::InternalError, target, QString::fromLocal8Bit(e.what()));
+  }
+}
+
+std::optional<PrintProblem> PrintService::Collect(const std::function<bool()>& cancelled, bool* abandoned_on_cancel) {
+  if (abandoned_on_cancel != nullptr) *abandoned_on_cancel = false;
+  if (!on_its_way_) return PrintProblem{};
+  const std::shared_ptr<Handover> handover = std::move(on_its_way_);
+  on_its_way_.reset();
+  std::unique_lock lock(handover->Mutex);
+  for (;;) {
+    if (handover->Answer) return *handover->Answer;
+    const bool on_cancel = cancelled && cancelled();
+    const Clock::time_point now = Clock::now();
+    if (on_cancel || now >= handover->Deadline) {
+      // The thread keeps the connection; a later sheet would get one of its own.
+      handover->Abandoned = true;
+      session_.reset();
+      if (abandoned_on_cancel != nullptr) *abandoned_on_cancel = on_cancel;
+      return std::nullopt;
+    }
+    // Cancel is a flag of the run's: it is looked at now and then.
+    handover->Done.wait_until(lock, std::min(handover->Deadline, now + std::chrono::milliseconds(50)));
+  }
+}
+
+PrintProblem PrintService::Print(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
+  if (PrintProblem problem = Send(target, pdf, title)) return problem;
+  if (std::optional<PrintProblem> answer = Collect({})) return *answer;
+  return Problem(PrintProblem::Kind::ServiceNotAnswering, target);
 }
 
 }  // namespace numoria

@@ -1,45 +1,60 @@
 #pragma once
-// Handing PDF documents to the print service (CUPS) as jobs, with a time limit.
+// Handing PDF documents to the print service (CUPS) as jobs, with a deadline.
 
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "printing/print_problem.h"
 #include "printing/print_target.h"
 
-typedef struct _http_s http_t;
-
 namespace numoria {
 
-// One connection to the scheduler for the jobs of a run. Every request
-// carries a time limit: a scheduler that does not answer within it ends the
-// request (its outcome is then unknown: the scheduler may still print the job
-// once it answers again). Used on one thread.
+// The jobs of one run, one at a time, each with one deadline: the answer
+// limit from the moment it is sent. Everything a hand-over does (connecting,
+// a round of authentication, asking the scheduler to make the queue of a
+// printer only announced on the network) happens on a thread of its own that
+// owns copies of what it needs, so that the run can walk away from it at the
+// deadline or on Cancel whatever libcups is waiting for; that thread then
+// ends by itself once libcups returns. A sheet walked away from has an
+// unknown outcome: the scheduler may still print it once it answers again.
+// Nothing is ever sent twice. Used on the run's thread.
 class PrintService {
  public:
   explicit PrintService(std::chrono::milliseconds answer_limit);
-  ~PrintService();
+  ~PrintService();  // never waits for a sheet on its way
   PrintService(const PrintService&) = delete;
   PrintService& operator=(const PrintService&) = delete;
 
-  // Sends `pdf` to the target's queue as one job named `title`, with the
-  // paper, copies, sides and properties of the target. None when the
-  // scheduler accepted the job.
+  // Starts handing `pdf` to the target's queue as one job named `title`, with
+  // the paper, orientation, copies, sides and properties of the target. A
+  // problem when it could not be started (no thread for it).
+  PrintProblem Send(const PrintTarget& target, const QByteArray& pdf, const QString& title);
+  // Whether a sheet is on its way (sent and not yet collected).
+  bool Sending() const { return static_cast<bool>(on_its_way_); }
+  // Waits for the answer about the sheet on its way: none when the scheduler
+  // accepted it, its refusal otherwise. Nothing when no answer came by the
+  // deadline (`*abandoned_on_cancel` false) or `cancelled` (asked every few
+  // tens of milliseconds) said to stop waiting (true): the sheet's outcome is
+  // then unknown, and the connection is left to the thread.
+  std::optional<PrintProblem> Collect(const std::function<bool()>& cancelled, bool* abandoned_on_cancel = nullptr);
+
+  // Send, then Collect without Cancel: ServiceNotAnswering when no answer
+  // came in time.
   PrintProblem Print(const PrintTarget& target, const QByteArray& pdf, const QString& title);
 
-  // The end of the current request's wait (public for libcups's callback).
-  struct Deadline;
+  // The connection and the deadline of the request under way (public for
+  // libcups's callback).
+  struct Session;
+  struct Handover;
 
  private:
-  bool Connect(PrintProblem& problem);
-  void Disconnect();
-  PrintProblem SendPrintJob(const PrintTarget& target, const QByteArray& pdf, const QString& title);
-
   std::chrono::milliseconds answer_limit_;
-  std::unique_ptr<Deadline> deadline_;
-  http_t* http_ = nullptr;
+  std::shared_ptr<Session> session_;  // shared with the thread of the sheet on its way
+  std::shared_ptr<Handover> on_its_way_;
 };
 
 }  // namespace numoria

@@ -1,6 +1,7 @@
 #include "printing/print_task.h"
 
 #include <QPointer>
+#include <new>
 
 namespace numoria {
 
@@ -45,11 +46,19 @@ PrintTask::~PrintTask() {
 
 void PrintTask::Start() {
   if (thread_) return;
-  thread_.reset(QThread::create([this] {
-    Control control(*this);
-    result_ = what_ == What::AnswerKey ? PrintAnswerKey(*device_, glyphs_, sheets_, settings_, &control)
-                                       : PrintRun(*device_, glyphs_, sheets_, settings_, draw_, &control);
-    device_.reset();  // a queue's connection closes on the run's thread
+  thread_.reset(QThread::create([this]() noexcept {
+    // PrintRun lets nothing escape; this is the last line of defence of the
+    // program, should anything around it fail all the same.
+    try {
+      Control control(*this);
+      result_ = what_ == What::AnswerKey ? PrintAnswerKey(*device_, glyphs_, sheets_, settings_, &control)
+                                         : PrintRun(*device_, glyphs_, sheets_, settings_, draw_, &control);
+    } catch (const std::bad_alloc&) {
+      result_.Problem.Cause = PrintProblem::Kind::OutOfMemory;
+    } catch (...) {
+      result_.Problem.Cause = PrintProblem::Kind::InternalError;
+    }
+    device_.reset();  // the run's device goes on the run's thread
   }));
   thread_->setObjectName(QStringLiteral("print run"));
   connect(thread_.get(), &QThread::finished, this, [this] { emit finished(result_); });

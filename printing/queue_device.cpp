@@ -7,9 +7,8 @@ namespace numoria {
 QueueDevice::QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit)
     : target_(target), service_(answer_limit) {}
 
-QueueDevice::~QueueDevice() {
-  if (answer_.valid()) answer_.wait();
-}
+// A sheet still on its way is left to its own thread (see PrintService).
+QueueDevice::~QueueDevice() = default;
 
 QString QueueDevice::JobName(int sheet, int count, std::int32_t set_number) {
   if (set_number == 0) {
@@ -51,7 +50,7 @@ Canvas* QueueDevice::Open(const QString& name) {
   }
   document_.emplace(*target_.PdfEngine, target_, job_name_);
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = {PrintProblem::Kind::OutOfMemory, target_.Queue, {}};
+  if (canvas == nullptr) problem_ = document_->Failure(target_.Queue);
   return canvas;
 }
 
@@ -65,15 +64,25 @@ bool QueueDevice::EndJob() {
     return false;
   }
   if (!Collect()) return false;  // the sheet before was turned away: this one stays here
-  sending_ = std::move(bytes);
-  answer_ =
-      std::async(std::launch::async, [this, name = job_name_] { return service_.Print(target_, sending_, name); });
-  return true;
+  if (stopped_) return true;     // cancelled while waiting: the run stops before the next sheet
+  problem_ = service_.Send(target_, bytes, job_name_);
+  return !problem_;
 }
 
 bool QueueDevice::Collect() {
-  if (!answer_.valid()) return !problem_;
-  problem_ = answer_.get();
+  if (!service_.Sending()) return !problem_;
+  bool on_cancel = false;
+  const std::optional<PrintProblem> answer = service_.Collect(cancelled_, &on_cancel);
+  if (!answer) {
+    ++unsure_;
+    if (on_cancel) {
+      stopped_ = true;
+      return true;
+    }
+    problem_ = {PrintProblem::Kind::ServiceNotAnswering, target_.Queue, {}};
+    return false;
+  }
+  problem_ = *answer;
   if (problem_) return false;
   ++accepted_;
   return true;

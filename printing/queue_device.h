@@ -2,7 +2,7 @@
 // Printing to a queue of the print service: one job a sheet.
 
 #include <chrono>
-#include <future>
+#include <functional>
 #include <optional>
 
 #include "printing/pdf_document.h"
@@ -18,7 +18,10 @@ namespace numoria {
 // "Numoria answer key, set 482913, sheets 1-12". A job counts as printed when the scheduler accepted it. A sheet thrown
 // away is never sent. The hand-over of one sheet goes on while the next is
 // drawn; a sheet is sent only once the one before it was accepted, so the
-// jobs stay in order and nothing is sent after a refusal.
+// jobs stay in order and nothing is sent after a refusal. Waiting for the
+// scheduler's answer about one sheet ends at the answer limit (the run then
+// fails with ServiceNotAnswering) or on Cancel (the run ends as cancelled):
+// that sheet is counted as neither through nor refused (SheetsUnsure).
 class QueueDevice final : public PrintDevice {
  public:
   QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit);
@@ -35,6 +38,8 @@ class QueueDevice final : public PrintDevice {
   bool Finish() override { return true; }
   int SheetsThrough() const override { return accepted_; }
   PrintProblem Problem() const override { return problem_; }
+  void HearCancel(std::function<bool()> cancelled) override { cancelled_ = std::move(cancelled); }
+  int SheetsUnsure() const override { return unsure_; }
 
   // The name of the job of sheet `sheet` (0-based) of `count`, of the class
   // set `set_number` (none when 0).
@@ -44,7 +49,8 @@ class QueueDevice final : public PrintDevice {
   static QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet);
 
  private:
-  // Waits for the sheet on its way; false when the scheduler did not take it.
+  // Waits for the sheet on its way; false when the scheduler did not take it
+  // or did not answer in time.
   bool Collect();
   // Opens the job `name` with the canvas of its first page.
   Canvas* Open(const QString& name);
@@ -54,10 +60,10 @@ class QueueDevice final : public PrintDevice {
   std::optional<PdfDocument> document_;
   QString job_name_;
   std::int32_t set_number_ = 0;
-  // The sheet on its way: its bytes, and the scheduler's answer to come.
-  QByteArray sending_;
-  std::future<PrintProblem> answer_;
+  std::function<bool()> cancelled_;
   int accepted_ = 0;
+  int unsure_ = 0;
+  bool stopped_ = false;  // Cancel came while waiting: nothing more is sent
   PrintProblem problem_;
 };
 

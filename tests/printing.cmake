@@ -8,6 +8,7 @@ add_executable(numoria_printing_tests
   ${CMAKE_CURRENT_LIST_DIR}/printing/faults_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/paper_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/cli_print_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/service_test.cpp
 )
 target_link_libraries(numoria_printing_tests PRIVATE numoria_test_support numoria_app_pictures)
 # The command line's tests run the program itself.

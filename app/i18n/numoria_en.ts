@@ -246,10 +246,6 @@
         <translation>Ask the person who looks after this computer, or choose another printer in printersetup.</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not take the worksheet. The print service said: %2</source>
-        <translation>The printer &quot;%1&quot; did not take the worksheet. The print service said: %2</translation>
-    </message>
-    <message>
         <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
         <translation>Check the printer, or choose another printer in printersetup, then press GO again.</translation>
     </message>
@@ -270,10 +266,6 @@
         <translation>Free some disk space, or choose another place in printersetup, then press GO again.</translation>
     </message>
     <message>
-        <source>Saving &quot;%1&quot; failed. The system said: %2</source>
-        <translation>Saving &quot;%1&quot; failed. The system said: %2</translation>
-    </message>
-    <message>
         <source>Choose another place in printersetup, then press GO again.</source>
         <translation>Choose another place in printersetup, then press GO again.</translation>
     </message>
@@ -284,10 +276,6 @@
     <message>
         <source>Close other programs, then press GO again.</source>
         <translation>Close other programs, then press GO again.</translation>
-    </message>
-    <message>
-        <source>Numoria ran into a fault of its own while drawing a sheet (%1).</source>
-        <translation>Numoria ran into a fault of its own while drawing a sheet (%1).</translation>
     </message>
     <message>
         <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
@@ -336,6 +324,46 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The print service of this computer is not running, or it stopped, so nothing can be printed on &quot;%1&quot;.</source>
+        <translation>The print service of this computer is not running, or it stopped, so nothing can be printed on &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The print service of this computer does not answer about the printer &quot;%1&quot;.</source>
+        <translation>The print service of this computer does not answer about the printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the worksheet.</source>
+        <translation>The printer &quot;%1&quot; did not take the worksheet.</translation>
+    </message>
+    <message>
+        <source>The print service gave an answer Numoria does not understand when it handed a sheet to &quot;%1&quot;.</source>
+        <translation>The print service gave an answer Numoria does not understand when it handed a sheet to &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</source>
+        <translation>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot; failed.</source>
+        <translation>Saving &quot;%1&quot; failed.</translation>
+    </message>
+    <message>
+        <source>Numoria ran into a fault of its own while printing.</source>
+        <translation>Numoria ran into a fault of its own while printing.</translation>
+    </message>
+    <message>
+        <source>The print service said: %1</source>
+        <translation>The print service said: %1</translation>
+    </message>
+    <message>
+        <source>The system said: %1</source>
+        <translation>The system said: %1</translation>
+    </message>
+    <message>
+        <source>The print service had not answered about the sheet that was on its way; it may still come out later.</source>
+        <translation>The print service had not answered about the sheet that was on its way; it may still come out later.</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,6 @@
         <translation>このパソコンを管理している人に相談するか、「printersetup」で別のプリンタを選んでください。</translation>
     </message>
     <message>
-        <source>The printer &quot;%1&quot; did not take the worksheet. The print service said: %2</source>
-        <translation>プリンタ「%1」がプリントを受け付けませんでした。印刷サービスからのメッセージ：%2</translation>
-    </message>
-    <message>
         <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
         <translation>プリンタを確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
     </message>
@@ -270,10 +266,6 @@
         <translation>ディスクの空きを増やすか、「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
     </message>
     <message>
-        <source>Saving &quot;%1&quot; failed. The system said: %2</source>
-        <translation>「%1」を保存できませんでした。システムからのメッセージ：%2</translation>
-    </message>
-    <message>
         <source>Choose another place in printersetup, then press GO again.</source>
         <translation>「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
     </message>
@@ -284,10 +276,6 @@
     <message>
         <source>Close other programs, then press GO again.</source>
         <translation>ほかのアプリを閉じてから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
-        <source>Numoria ran into a fault of its own while drawing a sheet (%1).</source>
-        <translation>プリントを作る途中で、Numoria自身の不具合が起きました（%1）。</translation>
     </message>
     <message>
         <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
@@ -336,6 +324,46 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The print service of this computer is not running, or it stopped, so nothing can be printed on &quot;%1&quot;.</source>
+        <translation>このコンピューターの印刷サービスが動いていないか、止まっています。そのため「%1」に印刷できません。</translation>
+    </message>
+    <message>
+        <source>The print service of this computer does not answer about the printer &quot;%1&quot;.</source>
+        <translation>このコンピューターの印刷サービスが、プリンタ「%1」について応答しません。</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the worksheet.</source>
+        <translation>プリンタ「%1」がプリントを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The print service gave an answer Numoria does not understand when it handed a sheet to &quot;%1&quot;.</source>
+        <translation>「%1」にプリントを渡したとき、印刷サービスからNumoriaの分からない応答が返ってきました。</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</source>
+        <translation>印刷サービスでプリンタの設定を確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot; failed.</source>
+        <translation>「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Numoria ran into a fault of its own while printing.</source>
+        <translation>印刷の途中で、Numoria自身の不具合が起きました。</translation>
+    </message>
+    <message>
+        <source>The print service said: %1</source>
+        <translation>印刷サービスからのメッセージ：%1</translation>
+    </message>
+    <message>
+        <source>The system said: %1</source>
+        <translation>システムからのメッセージ：%1</translation>
+    </message>
+    <message>
+        <source>The print service had not answered about the sheet that was on its way; it may still come out later.</source>
+        <translation>送っている途中のプリントについて印刷サービスから応答がありませんでした。あとから印刷されることがあります。</translation>
     </message>
 </context>
 <context>

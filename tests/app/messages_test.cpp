@@ -31,6 +31,8 @@ struct MessageCase {
   Kind kind;
   bool to_file;
   const char* says;  // a part of what went wrong
+  bool names_where;  // the queue or file concerned is named
+  bool quotes;       // the service's or the system's own words are quoted
 };
 
 inline void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
@@ -47,13 +49,9 @@ TEST_P(FailureMessage, SaysWhatFailedWhatWentThroughAndWhatToDo) {
   const MessageCase& c = GetParam();
   const QString text = PrintMessages::Failure(Failed(c.kind, kWhere, kDetail, c.to_file));
   EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
-  // Names and the service's words appear exactly as they are, where shown.
-  if (text.contains(QStringLiteral("<h1>"))) {
-    EXPECT_TRUE(text.contains(kWhere)) << text.toStdString();
-  }
-  if (text.contains(QStringLiteral("busy"))) {
-    EXPECT_TRUE(text.contains(kDetail)) << text.toStdString();
-  }
+  // Names and the service's words appear exactly as they are.
+  EXPECT_EQ(text.contains(kWhere), c.names_where) << text.toStdString();
+  EXPECT_EQ(text.contains(kDetail), c.quotes) << text.toStdString();
   // What went through: a file is all or nothing; a queue has its count.
   if (c.to_file) {
     EXPECT_TRUE(text.contains(QStringLiteral("Nothing was saved"))) << text.toStdString();
@@ -71,20 +69,38 @@ TEST_P(FailureMessage, SaysWhatFailedWhatWentThroughAndWhatToDo) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FailureMessage,
     ::testing::Values(
-        MessageCase{"NoPrinter", Kind::NoPrinter, false, "no printer"},
-        MessageCase{"ServiceNotRunning", Kind::ServiceNotRunning, false, "print service of this computer is not running"},
-        MessageCase{"ServiceNotAnswering", Kind::ServiceNotAnswering, false, "does not answer"},
-        MessageCase{"QueueGone", Kind::QueueGone, false, "no longer exists"},
-        MessageCase{"QueueNotAccepting", Kind::QueueNotAccepting, false, "is not accepting print jobs"},
-        MessageCase{"NotAllowed", Kind::NotAllowed, false, "does not allow printing"},
-        MessageCase{"JobRefused", Kind::JobRefused, false, "did not take the worksheet"},
-        MessageCase{"FileNotWritable", Kind::FileNotWritable, true, "cannot be saved there"},
-        MessageCase{"DiskFull", Kind::DiskFull, true, "not enough free space"},
-        MessageCase{"FileWriteFailed", Kind::FileWriteFailed, true, "failed"},
-        MessageCase{"OutOfMemory", Kind::OutOfMemory, false, "ran out of memory"},
-        MessageCase{"InternalError", Kind::InternalError, false, "fault of its own"}),
+        MessageCase{"NoPrinter", Kind::NoPrinter, false, "no printer", false, false},
+        MessageCase{"ServiceNotRunning", Kind::ServiceNotRunning, false, "print service of this computer is not running", true, true},
+        MessageCase{"ServiceNotAnswering", Kind::ServiceNotAnswering, false, "does not answer", true, true},
+        MessageCase{"QueueGone", Kind::QueueGone, false, "no longer exists", true, true},
+        MessageCase{"QueueNotAccepting", Kind::QueueNotAccepting, false, "is not accepting print jobs", true, true},
+        MessageCase{"NotAllowed", Kind::NotAllowed, false, "does not allow printing", true, true},
+        MessageCase{"JobRefused", Kind::JobRefused, false, "did not take the worksheet", true, true},
+        MessageCase{"HttpError", Kind::HttpError, false, "answer Numoria does not understand", true, true},
+        MessageCase{"FileNotWritable", Kind::FileNotWritable, true, "cannot be saved there", true, true},
+        MessageCase{"DiskFull", Kind::DiskFull, true, "not enough free space", true, true},
+        MessageCase{"FileWriteFailed", Kind::FileWriteFailed, true, "failed", true, true},
+        MessageCase{"OutOfMemory", Kind::OutOfMemory, false, "ran out of memory", false, true},
+        MessageCase{"InternalError", Kind::InternalError, false, "fault of its own", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// The words of the service, with an HTTP status, and who said them.
+TEST(FailureMessage, QuotesTheServiceOrTheSystemAsTheSourceOfItsWords) {
+  const ScopedLanguage english(English());
+  const QString http =
+      PrintMessages::Failure(Failed(Kind::HttpError, kWhere, QStringLiteral("413 Request Entity Too Large")));
+  EXPECT_TRUE(http.contains(QStringLiteral("The print service said: 413 Request Entity Too Large")))
+      << http.toStdString();
+  const QString fault =
+      PrintMessages::Failure(Failed(Kind::InternalError, kWhere, QStringLiteral("memfd_create: Too many open files")));
+  EXPECT_TRUE(fault.contains(QStringLiteral("The system said: memfd_create: Too many open files")))
+      << fault.toStdString();
+  // Without a queue (the printer could not even be made), no empty name.
+  const QString bare = PrintMessages::Failure(Failed(Kind::ServiceNotAnswering, QString(), QString()));
+  EXPECT_FALSE(bare.contains(QStringLiteral("\"\""))) << bare.toStdString();
+  EXPECT_TRUE(bare.contains(QStringLiteral("may still come out later"))) << bare.toStdString();
+}
 
 TEST(CancelledMessage, CountsWhatWentThrough) {
   const ScopedLanguage english(English());  // checked in English; the Japanese is checked by language.*
@@ -93,6 +109,11 @@ TEST(CancelledMessage, CountsWhatWentThrough) {
   queue.HandedOver = 7;
   queue.Cancelled = true;
   EXPECT_TRUE(PrintMessages::Cancelled(queue, {}).contains(QStringLiteral("handed to the print queue: 7 of 36")));
+  queue.Unsure = 1;
+  const QString unsure = PrintMessages::Cancelled(queue, {});
+  EXPECT_TRUE(unsure.contains(QStringLiteral("handed to the print queue: 7 of 36"))) << unsure.toStdString();
+  EXPECT_TRUE(unsure.contains(QStringLiteral("may still come out later"))) << unsure.toStdString();
+  queue.Unsure = 0;
   RunResult file = queue;
   file.ToFile = true;
   const QString text = PrintMessages::Cancelled(file, kWhere);

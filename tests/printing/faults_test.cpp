@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -45,25 +44,25 @@ TEST_P(ServiceFault, IsToldInPlainWordsWithoutStoppingTheWindowAndGoWorksOnceItI
   // The trouble starts once the first sheet is through to the printer (so
   // that it does not cut that job off on its way from the queue to the
   // printer), while the second is being drawn.
+  // Once the fault is there, the run's thread posts a call to the window's
+  // thread: the window goes on working while the run waits on the service
+  // if that call is handled before the run is over.
+  int runs_over = 0;
+  int runs_over_when_handled = -1;
+  QObject context;
   TestWindow t(AfterFirstJobOfFirstRun(
-      [this, &c] {
+      [this, &c, &context, &runs_over, &runs_over_when_handled] {
         NewCompletedJobs(1);
         c.fault(*g_spooler);
+        QMetaObject::invokeMethod(
+            &context, [&] { runs_over_when_handled = runs_over; }, Qt::QueuedConnection);
       },
       milliseconds(4000)));
+  QObject::connect(t.Window.get(), &MainWindow::runFinished, &context, [&] { ++runs_over; });
   t.ShowActive();
   t.TypeInto("sheetCountEdit", "3");
-
-  // The window's timers go on while the run waits on the print service.
-  int ticks = 0;
-  QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-  tick.start(50);
-  QElapsedTimer clock;
-  clock.start();
   t.ClickGo();
-  const qint64 waited = clock.elapsed();
-  EXPECT_GE(ticks, waited / 50 / 2) << "the window stood still for " << waited << " ms";
+  EXPECT_EQ(runs_over_when_handled, 0) << "the window stood still while the run waited";
 
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   const QString& message = t.Dialogs->Errors[0];
@@ -196,14 +195,15 @@ TEST_F(ThroughSpooler, ADoubleClickOnGoPrintsTheSheetsOnce) {
   QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
   auto* go = t.Control<QPushButton>("goButton");
   QTest::mouseClick(go, Qt::LeftButton);
-  QTest::qWait(50);
   QTest::mouseClick(go, Qt::LeftButton);
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
   EXPECT_TRUE(t.Dialogs->Errors.empty()) << t.Dialogs->Errors[0].toStdString();
   EXPECT_EQ(NewCompletedJobs(36), 36);
-  QTest::qWait(1500);
+  // Both clicks have been handled (events are taken in order), and the run
+  // is over: every job the scheduler got, in any state.
+  QCoreApplication::processEvents();
   EXPECT_EQ(finished.count(), 1);
-  EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0) - completed_before_, 36) << "sheets were printed twice";
+  EXPECT_EQ(NewJobs().size(), 36u) << "sheets were printed twice";
 }
 
 // Nothing of a run goes through the temporary folder: a full one changes

@@ -35,9 +35,7 @@ TEST_F(ThroughSpooler, ThreeSheetsAreThreeJobsOfOnePageEachAndEachIsItsSheet) {
   EXPECT_EQ(QSize(printer.width(), printer.height()), printer.pageLayout().paintRectPixels(1200).size());
 
   EXPECT_EQ(NewCompletedJobs(3), 3);
-  // The printer reports a job done a moment before its file is complete.
-  std::vector<std::string> files;
-  for (int i = 0; i < 100 && (files = NewKeptFiles()).size() < 3; ++i) QTest::qWait(100);
+  const std::vector<std::string> files = WaitForKeptFiles(3);
   ASSERT_EQ(files.size(), 3u);
   QTemporaryDir scratch;
   std::vector<QImage> pages;
@@ -107,8 +105,7 @@ TEST_F(ThroughSpooler, AQueueThatStopsTakingJobsStopsTheRunAndKeepsTheFirstJob) 
       << message.toStdString();
   EXPECT_FALSE(message.contains(QStringLiteral(".."))) << message.toStdString();
   EXPECT_EQ(NewCompletedJobs(1), 1);
-  QTest::qWait(1500);
-  EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0) - completed_before_, 1) << "a refused job was printed";
+  EXPECT_EQ(NewJobs().size(), 1u) << "a refused job reached the scheduler";
 
   // Once the queue takes jobs again, so does GO in the same window.
   g_spooler->Accept();
@@ -131,11 +128,10 @@ TEST_F(ThroughSpooler, AJobInterruptedWhileDrawingNeverReachesThePrinter) {
   t.ClickGo();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_EQ(NewCompletedJobs(1), 1);
-  QTest::qWait(1500);
-  std::string active;
-  RunTool({"lpstat", "-o", PrivateSpooler::kQueue}, {}, &active);
-  EXPECT_EQ(active, "") << "a job was left in the queue";
-  EXPECT_EQ(NewKeptFiles().size(), 1u) << "the interrupted sheet reached the printer";
+  const std::vector<PrivateSpooler::Job> jobs = NewJobs();
+  ASSERT_EQ(jobs.size(), 1u) << "the interrupted sheet reached the scheduler";
+  EXPECT_NE(jobs[0].Name.find("1 of 3"), std::string::npos)
+      << "name [" << jobs[0].Name << "] state " << jobs[0].State << " id " << jobs[0].Id;
 }
 
 TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {
@@ -156,7 +152,7 @@ TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {
   EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be saved there")))
       << t.Dialogs->Errors[0].toStdString();
   EXPECT_TRUE(t.Window->isVisible());
-  EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0), completed_before_) << "the spooler got a job";
+  EXPECT_TRUE(NewJobs().empty()) << "the spooler got a job";
 }
 
 }  // namespace

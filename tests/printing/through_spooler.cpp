@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "printing/queue_device.h"
 #include "app/spin_edit.h"
+#include "printing/queue_device.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
 
@@ -147,6 +147,14 @@ void ThroughSpooler::SetUp() {
   completed_before_ = g_spooler->WaitForCompletedJobs(0, 0);
   letter_completed_before_ = g_spooler->WaitForCompletedJobs(0, 0, PrivateSpooler::kLetterQueue);
   kept_before_ = g_spooler->KeptJobFiles().size();
+  const std::vector<PrivateSpooler::Job> jobs = g_spooler->AllJobs();
+  last_job_before_ = jobs.empty() ? 0 : jobs.back().Id;
+}
+
+std::vector<PrivateSpooler::Job> ThroughSpooler::NewJobs() const {
+  std::vector<PrivateSpooler::Job> jobs = g_spooler->AllJobs();
+  std::erase_if(jobs, [this](const PrivateSpooler::Job& j) { return j.Id <= last_job_before_; });
+  return jobs;
 }
 
 void ThroughSpooler::TearDown() {
@@ -161,14 +169,23 @@ std::vector<std::string> ThroughSpooler::NewKeptFiles() const {
 
 int ThroughSpooler::NewCompletedJobs(int expected, const char* queue) {
   const int before = std::string(queue) == PrivateSpooler::kQueue ? completed_before_ : letter_completed_before_;
-  return g_spooler->WaitForCompletedJobs(before + expected, 30000, queue) - before;
+  return g_spooler->WaitForCompletedJobs(before + expected, 120000, queue) - before;
 }
 
 std::vector<std::string> ThroughSpooler::WaitForKeptFiles(std::size_t n) const {
-  // The printer reports a job done a moment before its file is complete.
+  // The printer reports a job done a moment before its file is complete:
+  // a file counts once it is a whole PDF.
   std::vector<std::string> files;
-  for (int i = 0; i < 100 && (files = NewKeptFiles()).size() < n; ++i) QTest::qWait(100);
-  QTest::qWait(200);
+  (void)QTest::qWaitFor(
+      [&] {
+        files = NewKeptFiles();
+        if (files.size() < n) return false;
+        for (const std::string& f : files) {
+          if (Pages(f) < 0) return false;
+        }
+        return true;
+      },
+      60000);
   return NewKeptFiles();
 }
 

@@ -51,12 +51,17 @@ class ThroughSpooler : public ::testing::Test {
   std::vector<std::string> NewKeptFiles() const;
   // Waits for `expected` more completed jobs; how many there are.
   int NewCompletedJobs(int expected, const char* queue = PrivateSpooler::kQueue);
-  // Waits until `n` job files have been kept since the test began.
+  // Waits until `n` job files have been kept since the test began, each a
+  // whole PDF (or a generous time is up).
   std::vector<std::string> WaitForKeptFiles(std::size_t n) const;
+  // The jobs the scheduler got since the test began, in any state: read once
+  // a run has ended, it is everything that run sent.
+  std::vector<PrivateSpooler::Job> NewJobs() const;
 
   int completed_before_ = 0;
   int letter_completed_before_ = 0;
   std::size_t kept_before_ = 0;
+  int last_job_before_ = 0;
 };
 
 }  // namespace numoria::test

@@ -1,6 +1,7 @@
 #include "support/spooler.h"
 
 #include <arpa/inet.h>
+#include <cups/cups.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -173,7 +174,10 @@ PrivateSpooler::PrivateSpooler() {
     // Multicast DNS on the loopback interface only: nothing leaves the machine.
     std::string link;
     RunTool({"ip", "link", "show", "lo"}, {}, &link);
-    if (link.find("MULTICAST") == std::string::npos) RunTool({"ip", "link", "set", "lo", "multicast", "on"});
+    // The interface's flags are put back as they were when the spooler goes.
+    if (link.find("MULTICAST") == std::string::npos) {
+      restore_multicast_off_ = RunTool({"ip", "link", "set", "lo", "multicast", "on"}) == 0;
+    }
 
     if (!SystemBusAnswers()) {
       // A bus that starts no services: no colord or others left behind.
@@ -226,6 +230,7 @@ PrivateSpooler::PrivateSpooler() {
   } catch (...) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
     children_.clear();
+    if (restore_multicast_off_) RunTool({"ip", "link", "set", "lo", "multicast", "off"});
     throw;
   }
 }
@@ -277,6 +282,7 @@ void PrivateSpooler::StartPrinter() {
 
 PrivateSpooler::~PrivateSpooler() {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
+  if (restore_multicast_off_) RunTool({"ip", "link", "set", "lo", "multicast", "off"});
   std::error_code ignored;
   if (std::getenv("NUMORIA_KEEP_SPOOLER") == nullptr) fs::remove_all(dir_, ignored);
 }
@@ -351,6 +357,52 @@ int PrivateSpooler::WaitForCompletedJobs(int n, int timeout_ms, const char* queu
       },
       std::chrono::milliseconds(timeout_ms));
   return completed;
+}
+
+std::vector<PrivateSpooler::Job> PrivateSpooler::AllJobs() const {
+  std::vector<Job> jobs;
+  http_t* http = httpConnect2("127.0.0.1", cups_port_, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+  if (http == nullptr) throw std::runtime_error("the scheduler cannot be reached to list its jobs");
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "127.0.0.1", cups_port_, "/");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  // As the user who printed: the scheduler shows job names to their owner only.
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  httpClose(http);
+  if (response == nullptr || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
+    ippDelete(response);
+    throw std::runtime_error("Get-Jobs failed");
+  }
+  Job job;
+  auto flush = [&] {
+    if (job.Id != 0) jobs.push_back(job);
+    job = Job();
+  };
+  for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr; a = ippNextAttribute(response)) {
+    const char* name = ippGetName(a);
+    if (name == nullptr) {
+      flush();
+      continue;
+    }
+    const std::string n = name;
+    if (n == "job-id") job.Id = ippGetInteger(a, 0);
+    if (n == "job-name") job.Name = ippGetString(a, 0, nullptr);
+    if (n == "job-state") job.State = ippGetInteger(a, 0);
+    if (n == "orientation-requested") job.Orientation = ippGetInteger(a, 0);
+    if (n == "media") job.Media = ippGetString(a, 0, nullptr);
+    if (n == "job-printer-uri") {
+      const std::string u = ippGetString(a, 0, nullptr);
+      job.Queue = u.substr(u.rfind('/') + 1);
+    }
+  }
+  flush();
+  ippDelete(response);
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.Id < b.Id; });
+  return jobs;
 }
 
 std::vector<std::string> PrivateSpooler::KeptJobFiles() const {

@@ -68,6 +68,20 @@ class PrivateSpooler {
   // Waits until at least `n` jobs have completed on the queue (or the time is
   // up) and returns how many have.
   int WaitForCompletedJobs(int n, int timeout_ms = 30000, const char* queue = kQueue);
+
+  // A job as the scheduler records it.
+  struct Job {
+    int Id = 0;
+    std::string Name;
+    std::string Queue;
+    int State = 0;        // IPP job-state: 3 pending ... 9 completed
+    int Orientation = 0;  // orientation-requested (0 when not given)
+    std::string Media;
+  };
+  // Every job the scheduler knows, in any state, on any queue, oldest first
+  // (IPP Get-Jobs with which-jobs=all). Read it once a run has ended: it
+  // counts what was sent, whether printed yet or not.
+  std::vector<Job> AllJobs() const;
   // The job files the printer kept, oldest first.
   std::vector<std::string> KeptJobFiles() const;
 
@@ -86,6 +100,7 @@ class PrivateSpooler {
   Child* scheduler_ = nullptr;    // one of children_
   int cups_port_ = 0;
   bool letter_queue_ = false;
+  bool restore_multicast_off_ = false;  // the loopback interface had no multicast before
 };
 
 }  // namespace numoria::test

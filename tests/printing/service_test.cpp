@@ -1,0 +1,309 @@
+// A run handed to the print service sheet by sheet: what the job asks for,
+// and that no state of the service holds the run past one sheet's deadline
+// or past Cancel, with the true cause named and the count kept truthful.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QPrinter>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "printing/queue_device.h"
+#include "problems/problem_store.h"
+#include "support/app_fakes.h"
+#include "support/spooler.h"
+#include "support/test_random.h"
+#include "through_spooler.h"
+#include "types/generation.h"
+
+namespace numoria::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = PrintProblem::Kind;
+
+// A one-shot latch.
+class Latch {
+ public:
+  void Open() {
+    {
+      const std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    cv_.notify_all();
+  }
+  bool Wait(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return cv_.wait_for(lock, limit, [this] { return open_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool open_ = false;
+};
+
+// The real queue device, with something done on the run's thread after a
+// sheet's EndJob.
+class Hooked final : public PrintDevice {
+ public:
+  Hooked(const PrintTarget& target, std::chrono::milliseconds limit, std::function<void(QueueDevice&, int)> after_end)
+      : real_(target, limit), after_end_(std::move(after_end)) {}
+  QSize PageSize() override { return real_.PageSize(); }
+  Canvas* BeginJob(int s, int n) override { return real_.BeginJob(s, n); }
+  bool EndJob() override {
+    const bool ok = real_.EndJob();
+    if (ok && after_end_) after_end_(real_, ended_);
+    ++ended_;
+    return ok;
+  }
+  void AbortJob() noexcept override { real_.AbortJob(); }
+  bool Settle() override { return real_.Settle(); }
+  bool Finish() override { return real_.Finish(); }
+  int SheetsThrough() const override { return real_.SheetsThrough(); }
+  PrintProblem Problem() const override { return real_.Problem(); }
+  void HearCancel(std::function<bool()> c) override { real_.HearCancel(std::move(c)); }
+  int SheetsUnsure() const override { return real_.SheetsUnsure(); }
+
+ private:
+  QueueDevice real_;
+  std::function<void(QueueDevice&, int)> after_end_;
+  int ended_ = 0;
+};
+
+class FlagControl final : public RunControl {
+ public:
+  std::atomic<bool> Cancel{false};
+  bool CancelRequested() const override { return Cancel.load(); }
+  void SheetDone(int, int) override {}
+};
+
+class Service : public ThroughSpooler {
+ protected:
+  void SetUp() override {
+    ThroughSpooler::SetUp();
+    g_spooler->AddQueue();
+    GenerateProblems(store_);
+  }
+  PrintTarget Target(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    PrintTarget t;
+    t.Destination = PrintTarget::Kind::Queue;
+    t.Queue = QString::fromLatin1(PrivateSpooler::kQueue);
+    t.Layout = QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0));
+    t.Resolution = 300;
+    t.PdfEngine = &engine_;
+    return t;
+  }
+  RunResult Run(PrintDevice& device, int sheets, RunControl* control = nullptr) {
+    PrintSettings settings;
+    settings.Sheets = sheets;
+    return PrintRun(device, Glyphs(), store_.Sheets(), settings, {}, control);
+  }
+
+  QPrinter engine_{QPrinter::HighResolution};
+  SeededRandom random_{77};
+  ProblemStore store_{random_};
+};
+
+TEST_F(Service, ALandscapeRunAsksForLandscapeAndThePrinterGetsAWidePage) {
+  QueueDevice device(Target(QPageLayout::Landscape), 30s);
+  const RunResult result = Run(device, 1);
+  ASSERT_FALSE(result.Problem) << result.Problem.Detail.toStdString();
+  const std::vector<PrivateSpooler::Job> jobs = NewJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].Orientation, 4) << "the job does not ask for landscape";
+  EXPECT_EQ(jobs[0].Media, "A4");
+  const std::vector<std::string> files = WaitForKeptFiles(1);
+  ASSERT_EQ(files.size(), 1u);
+  const QSizeF page = PageSizePoints(files[0]);
+  EXPECT_GT(page.width(), page.height()) << page.width() << " x " << page.height();
+
+  // And a portrait run asks for portrait.
+  QueueDevice upright(Target(), 30s);
+  ASSERT_FALSE(Run(upright, 1).Problem);
+  ASSERT_EQ(NewJobs().size(), 2u);
+  EXPECT_EQ(NewJobs()[1].Orientation, 3);
+}
+
+// The scheduler stops answering once the first sheet is in. With a short
+// answer limit the run ends, while the scheduler is still stopped, with the
+// sheet on its way counted as unknown and the third never sent.
+TEST_F(Service, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
+  Hooked device(Target(), 1500ms, [](QueueDevice& real, int sheet) {
+    if (sheet == 0 && real.Settle()) g_spooler->StopScheduler();
+  });
+  const RunResult result = Run(device, 3);
+  // Returned before the scheduler goes on: it did not wait for it.
+  g_spooler->ContinueScheduler();
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering);
+  EXPECT_EQ(result.Problem.Where, QString::fromLatin1(PrivateSpooler::kQueue));
+  EXPECT_EQ(result.HandedOver, 1);
+  EXPECT_EQ(result.Unsure, 1);
+  EXPECT_FALSE(result.Cancelled);
+  // The second sheet may still come out; the third was never sent.
+  const std::vector<PrivateSpooler::Job> jobs = NewJobs();
+  EXPECT_GE(jobs.size(), 1u);
+  EXPECT_LE(jobs.size(), 2u);
+  for (const auto& job : jobs) {
+    EXPECT_NE(job.Name.find("worksheet"), std::string::npos) << job.Name;
+    EXPECT_EQ(job.Name.find("3 of 3"), std::string::npos) << job.Name;
+  }
+}
+
+// Cancel while the scheduler holds a sheet without answering: the run
+// returns at once although its answer limit is far away, as cancelled, with
+// that sheet's outcome unknown.
+TEST_F(Service, CancelDuringAStalledHandOverReturnsPromptly) {
+  Latch second_sent;
+  Hooked device(Target(), 10min, [&](QueueDevice& real, int sheet) {
+    if (sheet == 0 && real.Settle()) g_spooler->StopScheduler();
+    if (sheet == 1) second_sent.Open();
+  });
+  FlagControl control;
+  auto run = std::async(std::launch::async, [&] { return Run(device, 2, &control); });
+  ASSERT_TRUE(second_sent.Wait(2min));
+  control.Cancel = true;
+  // Far less than the answer limit; the scheduler is still stopped.
+  const bool returned = run.wait_for(5min) == std::future_status::ready;
+  g_spooler->ContinueScheduler();
+  ASSERT_TRUE(returned) << "Cancel did not end the wait";
+  const RunResult result = run.get();
+  EXPECT_TRUE(result.Cancelled);
+  EXPECT_FALSE(result.Problem) << result.Problem.Detail.toStdString();
+  EXPECT_EQ(result.HandedOver, 1);
+  EXPECT_EQ(result.Unsure, 1);
+}
+
+// A refusal the program has no words of its own for: the service's words.
+TEST_F(Service, ARefusalQuotesTheServicesOwnWords) {
+  PrintTarget target = Target();
+  target.Options = QStringList{QStringLiteral("copies"), QStringLiteral("0")};
+  QueueDevice device(target, 30s);
+  const RunResult result = Run(device, 1);
+  EXPECT_EQ(result.Problem.Cause, Kind::JobRefused);
+  EXPECT_FALSE(result.Problem.Detail.isEmpty());
+  EXPECT_FALSE(result.Problem.Detail.contains(QStringLiteral("error-"))) << result.Problem.Detail.toStdString();
+  EXPECT_EQ(result.HandedOver, 0);
+  EXPECT_TRUE(NewJobs().empty());
+}
+
+// A listening socket on the loopback interface that completes no connection:
+// its one-place backlog is kept full, so new connections wait unanswered.
+class Unanswering {
+ public:
+  Unanswering() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(listener_, 0);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    for (int i = 0; i < 4; ++i) {
+      const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+      fillers_.push_back(fd);
+    }
+  }
+  ~Unanswering() {
+    for (int fd : fillers_) close(fd);
+    close(listener_);
+  }
+  int Port() const { return port_; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::vector<int> fillers_;
+};
+
+// A web server on the loopback interface that answers every request with
+// one HTTP status and no IPP.
+class HttpOnly {
+ public:
+  explicit HttpOnly(std::string status_line) : status_(std::move(status_line)) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(listener_, 4);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] {
+      const int fd = accept(listener_, nullptr, nullptr);
+      if (fd < 0) return;
+      std::string head;
+      char c;
+      while (head.find("\r\n\r\n") == std::string::npos && read(fd, &c, 1) == 1) head += c;
+      const std::string answer = "HTTP/1.1 " + status_ + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      (void)!write(fd, answer.data(), answer.size());
+      shutdown(fd, SHUT_WR);
+      while (read(fd, &c, 1) == 1) {}
+      close(fd);
+    });
+  }
+  ~HttpOnly() {
+    shutdown(listener_, SHUT_RDWR);
+    close(listener_);
+    thread_.join();
+  }
+  int Port() const { return port_; }
+
+ private:
+  std::string status_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// libcups reads CUPS_SERVER afresh on each new thread, and each sheet's
+// hand-over has a thread of its own.
+class ServerIs {
+ public:
+  explicit ServerIs(int port) : before_(std::getenv("CUPS_SERVER")) {
+    setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
+  }
+  ~ServerIs() { setenv("CUPS_SERVER", before_.c_str(), 1); }
+
+ private:
+  std::string before_;
+};
+
+TEST_F(Service, AConnectionThatIsNeverCompletedIsAServiceThatDoesNotAnswer) {
+  const Unanswering server;
+  const ServerIs redirected(server.Port());
+  QueueDevice device(Target(), 1500ms);
+  const RunResult result = Run(device, 2);
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering) << result.Problem.Detail.toStdString();
+  EXPECT_EQ(result.HandedOver, 0);
+}
+
+TEST_F(Service, AnHttpErrorWithoutAnIppAnswerIsNamedWithItsStatus) {
+  HttpOnly server("413 Request Entity Too Large");
+  const ServerIs redirected(server.Port());
+  QueueDevice device(Target(), 30s);
+  const RunResult result = Run(device, 2);
+  EXPECT_EQ(result.Problem.Cause, Kind::HttpError) << result.Problem.Detail.toStdString();
+  EXPECT_TRUE(result.Problem.Detail.startsWith(QStringLiteral("413"))) << result.Problem.Detail.toStdString();
+  EXPECT_EQ(result.HandedOver, 0);
+}
+
+}  // namespace
+}  // namespace numoria::test
