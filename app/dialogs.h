@@ -2,6 +2,10 @@
 // Every dialog the window opens goes through here, so tests can answer them.
 
 #include <QCoreApplication>
+#include <cstdint>
+#include <optional>
+
+#include "app/print_again_dialog.h"
 
 class QPrinter;
 class QString;
@@ -23,6 +27,10 @@ class Dialogs {
   // neither saw nor changed stays as it was; a cancel leaves the printer
   // exactly as it was. Returns whether the user confirmed.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // Print again (PrintAgainDialog), starting from the last GO's set number
+  // (0: none yet) and sheet count; what the teacher asked to print, nothing
+  // when the dialog was closed.
+  virtual std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) = 0;
 };
 
 // The real, modal dialogs.
@@ -33,6 +41,7 @@ class QtDialogs final : public Dialogs {
   void ShowError(QWidget* parent, const QString& message) override;
   void ShowNotice(QWidget* parent, const QString& message) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override;
 };
 
 }  // namespace numoria

@@ -53,7 +53,11 @@ class FakeDialogs final : public Dialogs {
   std::vector<QString> Notices;
   std::vector<QPrinter*> Setups;
   std::function<bool(QPrinter&)> OnSetup;  // what the user does in the print dialog
-  bool RealPrinterSetup = false;           // Qt's print dialog (which the test answers) instead
+  // What the teacher does in the real print-again dialog, shown on the
+  // window and not run modally; its request is the answer.
+  std::function<void(PrintAgainDialog&)> OnPrintAgain;
+  int PrintAgainAsked = 0;
+  bool RealPrinterSetup = false;  // Qt's print dialog (which the test answers) instead
 
   void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }
   void ShowNotice(QWidget*, const QString& message) override { Notices.push_back(message); }
@@ -61,6 +65,13 @@ class FakeDialogs final : public Dialogs {
     Setups.push_back(&printer);
     if (RealPrinterSetup) return QtDialogs().SetupPrinter(parent, printer);
     return OnSetup ? OnSetup(printer) : false;
+  }
+  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override {
+    ++PrintAgainAsked;
+    PrintAgainDialog dialog(set_number, sheet_count, parent);
+    dialog.show();
+    if (OnPrintAgain) OnPrintAgain(dialog);
+    return dialog.Request();
   }
 };
 
