@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Prints the set number and the sheet&apos;s number, such as 482913-12, at the top of every sheet</source>
-        <translation>Prints the set number and the sheet's number, such as 482913-12, at the top of every sheet</translation>
+        <translation>Prints the set number and the sheet&apos;s number, such as 482913-12, at the top of every sheet</translation>
     </message>
     <message>
         <source>Sheet numbers</source>
