@@ -211,3 +211,14 @@ bool QtDialogs::AskStopAndClose(QWidget* parent) {
 }
 
 }  // namespace numoria
+
+namespace numoria {
+
+std::optional<PrintAgainRequest> QtDialogs::AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) {
+  PrintAgainDialog dialog(set_number, sheet_count, parent);
+  dialog.setWindowModality(Qt::WindowModal);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Request();
+}
+
+}  // namespace numoria

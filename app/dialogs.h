@@ -2,6 +2,10 @@
 // Every dialog the window opens goes through here, so tests can answer them.
 
 #include <QCoreApplication>
+#include <cstdint>
+#include <optional>
+
+#include "app/print_again_dialog.h"
 
 class QPrinter;
 class QString;
@@ -27,6 +31,10 @@ class Dialogs {
   // after the sheet on its way and close, false to keep printing (also when
   // the question is dismissed).
   virtual bool AskStopAndClose(QWidget* parent) = 0;
+  // Print again (PrintAgainDialog), starting from the last GO's set number
+  // (0: none yet) and sheet count; what the teacher asked to print, nothing
+  // when the dialog was closed.
+  virtual std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) = 0;
 };
 
 // The real, modal dialogs.
@@ -38,6 +46,7 @@ class QtDialogs final : public Dialogs {
   void ShowNotice(QWidget* parent, const QString& message) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
   bool AskStopAndClose(QWidget* parent) override;
+  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override;
 };
 
 }  // namespace numoria

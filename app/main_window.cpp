@@ -20,6 +20,7 @@
 #include "printing/print_messages.h"
 #include "printing/print_task.h"
 #include "problems/classifier.h"
+#include "problems/set_number.h"
 #include "types/generation.h"
 #include "version.h"
 
@@ -246,14 +247,48 @@ void MainWindow::Build() {
     l->setFocusPolicy(Qt::NoFocus);
   }
 
-  // The miniature fills the navy below the information line.
+  // The miniature stands below the information line, at the left: portrait
+  // paper needs no more of the width than this.
   sheet_miniature_ = new SheetMiniature(glyphs_, samples_, this);
   sheet_miniature_->setObjectName(QStringLiteral("sheetMiniature"));
-  sheet_miniature_->setGeometry(8, 200, 280, 189);
+  sheet_miniature_->setGeometry(8, 200, 150, 189);
+
+  // Beside it: the last GO's set number, the sheet numbers and print again.
+  set_number_label_ = new QLabel(this);
+  set_number_label_->setObjectName(QStringLiteral("setNumberLabel"));
+  set_number_label_->setTextFormat(Qt::PlainText);
+  set_number_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  set_number_label_->setGeometry(164, 204, 124, 18);
+  set_number_label_->setFont(Face(kTahoma, 14, true));
+  Colour(set_number_label_, QPalette::WindowText, kYellow);
+  set_number_label_->setAccessibleDescription(
+      tr("The number of the set the last GO printed: the same number prints the same sheets again"));
+  ShowSetNumber();
+
+  sheet_numbers_box_ = new QCheckBox(this);
+  sheet_numbers_box_->setObjectName(QStringLiteral("sheetNumbersBox"));
+  sheet_numbers_box_->setGeometry(164, 236, 15, 17);
+  sheet_numbers_box_->setChecked(false);
+  sheet_numbers_box_->setAccessibleDescription(
+      tr("Prints the set number and the sheet's number, such as 482913-12, at the top of every sheet"));
+  // The caption keeps clear of the miniature: it may only get a smaller font.
+  sheet_numbers_label_ =
+      MakeLabel(this, "sheetNumbersLabel", tr("Sheet numbers"), {184, 237, 104, 14}, gothic, kWhite, 184);
+  sheet_numbers_label_->setBuddy(sheet_numbers_box_);
+  sheet_numbers_label_->setFocusPolicy(Qt::NoFocus);
+
+  print_again_button_ = new QPushButton(tr("Print again…"), this);
+  print_again_button_->setObjectName(QStringLiteral("printAgainButton"));
+  print_again_button_->setGeometry(164, 266, 124, 30);
+  print_again_button_->setAutoDefault(false);
+  print_again_button_->setDefault(false);
+  print_again_button_->setAccessibleDescription(
+      tr("Prints sheets of a set again, or their answer key, by the set number"));
   sheet_miniature_->setSetup(CurrentSheetSetup());
 
-  QWidget* order[] = {sheet_count_edit_, printer_setup_button_, answer_strip_box_, go_button_,
-                      glyph_tune_edit_,  answer_tune_edit_,     answer_boxes_box_, sheet_miniature_};
+  QWidget* order[] = {sheet_count_edit_,  printer_setup_button_, answer_strip_box_, go_button_,
+                      glyph_tune_edit_,   answer_tune_edit_,     answer_boxes_box_, sheet_miniature_,
+                      sheet_numbers_box_, print_again_button_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(go_button_, &QPushButton::clicked, this, &MainWindow::onGo);
@@ -262,7 +297,8 @@ void MainWindow::Build() {
   for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) {
     connect(spin, &SpinEdit::textChanged, this, &MainWindow::OnSheetSetupChanged);
   }
-  for (QCheckBox* box : {answer_strip_box_, answer_boxes_box_}) {
+  connect(print_again_button_, &QPushButton::clicked, this, &MainWindow::onPrintAgain);
+  for (QCheckBox* box : {answer_strip_box_, answer_boxes_box_, sheet_numbers_box_}) {
     connect(box, &QCheckBox::toggled, this, &MainWindow::OnSheetSetupChanged);
   }
   connect(sheet_miniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
@@ -301,14 +337,27 @@ PrintSettings MainWindow::Settings() const {
           .GlyphTune = glyph_tune_edit_->value(),
           .AnswerTune = answer_tune_edit_->value(),
           .AnswerStrip = answer_strip_box_->isChecked(),
-          .AnswerBoxes = answer_boxes_box_->isChecked()};
+          .AnswerBoxes = answer_boxes_box_->isChecked(),
+          .SheetNumbers = sheet_numbers_box_->isChecked()};
 }
 
 SheetSetup MainWindow::CurrentSheetSetup() const {
   return {.Paper = paper_,
           .GlyphTune = glyph_tune_edit_->BoundedValue(),
           .AnswerTune = answer_tune_edit_->BoundedValue(),
-          .Options = {.AnswerStrip = answer_strip_box_->isChecked(), .AnswerBoxes = answer_boxes_box_->isChecked()}};
+          .Options = SampleOptions()};
+}
+
+SheetOptions MainWindow::SampleOptions() const {
+  SheetOptions options{.AnswerStrip = answer_strip_box_->isChecked(), .AnswerBoxes = answer_boxes_box_->isChecked()};
+  if (sheet_numbers_box_->isChecked()) {
+    // The label of the last GO's set, or of a sample number; each picture
+    // puts in the number of the sample it shows.
+    options.SheetNumber = true;
+    options.SetNumber = last_set_number_ != 0 ? last_set_number_ : kSampleSetNumber;
+    options.SheetIndex = 1;
+  }
+  return options;
 }
 
 QPageLayout MainWindow::StartingPaper() { return AppPrinter::PaperWithoutPrinter(); }
@@ -386,11 +435,51 @@ void MainWindow::onGo() {
   // value GO reads is within its range.
   go_button_->setFocus(Qt::OtherFocusReason);
   for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
-  if (!Generate()) {
+  const std::int32_t set_number = NewSetNumber();
+  if (!Generate(set_number)) {
     emit runFinished();
     return;
   }
-  StartPrintRun();
+  PrintSettings settings = Settings();
+  settings.SetNumber = set_number;
+  last_set_number_ = set_number;
+  last_sheet_count_ = settings.Sheets;
+  ShowSetNumber();
+  OnSheetSetupChanged();
+  StartRun(PrintTask::What::Sheets, settings, store_->Sheets());
+}
+
+void MainWindow::onPrintAgain() {
+  if (Busy()) return;
+  for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
+  const std::optional<PrintAgainRequest> request = dialogs_->AskPrintAgain(this, last_set_number_, last_sheet_count_);
+  if (!request || Busy()) return;
+  // The set is dealt again from its number alone, on a store of its own:
+  // the last GO's sheets stay as they are.
+  SheetTable sheets{};
+  try {
+    ProblemStore store(*random_);
+    DealSet(store, request->SetNumber);
+    sheets = store.Sheets();
+  } catch (const std::bad_alloc&) {
+    RunResult result;
+    result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
+    dialogs_->ShowError(this, PrintMessages::Failure(result));
+    emit runFinished();
+    return;
+  }
+  PrintSettings settings = Settings();
+  settings.Sheets = request->Sheets;
+  settings.FirstSheet = request->FirstSheet;
+  settings.SetNumber = request->SetNumber;
+  StartRun(request->Print == PrintAgainRequest::What::AnswerKey ? PrintTask::What::AnswerKey : PrintTask::What::Sheets,
+           settings, sheets);
+}
+
+void MainWindow::ShowSetNumber() {
+  const QString text = last_set_number_ != 0 ? tr("Set %1").arg(last_set_number_) : QString();
+  set_number_label_->setText(text);
+  set_number_label_->setAccessibleName(text.isEmpty() ? tr("No set printed yet") : text);
 }
 
 void MainWindow::onPrinterSetup() {
@@ -430,9 +519,13 @@ void MainWindow::onClear() { store_->ClearPool(); }
 
 void MainWindow::onSampleFill() { store_->SampleFill(); }
 
-bool MainWindow::Generate() {
+bool MainWindow::Generate(std::int32_t set_number) {
   try {
-    GenerateProblems(*store_);
+    if (set_number != 0) {
+      DealSet(*store_, set_number);
+    } else {
+      GenerateProblems(*store_);
+    }
   } catch (const std::bad_alloc&) {
     RunResult result;
     result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
@@ -451,12 +544,13 @@ void MainWindow::RefreshCounters() {
   }
 }
 
-// The settings and sheets of the GO that asked for the run are used,
+// The settings and sheets of the command that asked for the run are used,
 // whatever the teacher does meanwhile.
-void MainWindow::StartPrintRun() {
-  const PrintSettings settings = Settings();
-  runs_->Start(settings, [this, settings, sheets = store_->Sheets()](std::unique_ptr<PrintDevice> device) {
-    return std::make_unique<PrintTask>(std::move(device), glyphs_, sheets, settings, services_.Draw);
+void MainWindow::StartPrintRun() { StartRun(PrintTask::What::Sheets, Settings(), store_->Sheets()); }
+
+void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets) {
+  runs_->Start(settings, [this, what, settings, sheets](std::unique_ptr<PrintDevice> device) {
+    return std::make_unique<PrintTask>(what, std::move(device), glyphs_, sheets, settings, services_.Draw);
   });
 }
 
@@ -464,6 +558,7 @@ void MainWindow::OnBusyChanged(bool busy) {
   const bool had_focus = go_button_->hasFocus();
   go_button_->setEnabled(!busy);
   printer_setup_button_->setEnabled(!busy);
+  print_again_button_->setEnabled(!busy);
   if (!busy && (had_focus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
     go_button_->setFocus(Qt::OtherFocusReason);
   }

@@ -14,6 +14,7 @@
 #include "printing/print_device.h"
 #include "printing/print_run.h"
 #include "printing/print_target.h"
+#include "printing/print_task.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
@@ -66,20 +67,32 @@ class MainWindow : public QWidget {
   static QPageLayout StartingPaper();
 
   ProblemStore& Store() { return *store_; }
+  // The set number the last GO dealt and printed (0 before the first GO),
+  // and how many sheets it printed.
+  std::int32_t LastSetNumber() const { return last_set_number_; }
+  int LastSheetCount() const { return last_sheet_count_; }
+  // The set number the pictures of the sheet label their sheets with, while
+  // no GO has dealt one.
+  static constexpr std::int32_t kSampleSetNumber = 123456;
   AppPrinter& Printer() { return printer_; }
   // Whether a print run is in progress (or a run or printer setup is
   // waiting for the printer).
   bool Busy() const;
 
  signals:
-  // A GO (or the hidden print operation) has ended: printed, failed or
+  // A GO (or print again, or the hidden print operation) has ended: printed, failed or
   // cancelled, and its message, if any, has been shown.
   void runFinished();
 
  public slots:
-  // GO: the generation pass, then the print run. Ignored while a run is in
-  // progress: one GO, one run.
+  // GO: a new set number, its class set dealt (DealSet), then the print run
+  // of its first sheets. Ignored while a run is in progress: one GO, one run.
   void onGo();
+  // Print again: sheets of a set, or their answer key, as the teacher asks
+  // in the print-again dialog; the set is dealt again from its number, so
+  // every sheet comes out as GO first printed it. Ignored while a run is in
+  // progress.
+  void onPrintAgain();
   // printersetup: the system's print dialog on the application's printer;
   // while the printer is still being made, the waiting dialog first (the
   // window goes on working). Ignored while busy.
@@ -103,8 +116,16 @@ class MainWindow : public QWidget {
  private:
   void Build();
   void BuildDeveloperPanel();
-  bool Generate();
+  // The generation pass, or the deal of set `set_number` when it is not 0.
+  bool Generate(std::int32_t set_number = 0);
+  // The hidden print operation: the store's sheets with the window's settings.
   void StartPrintRun();
+  // Starts a run printing `what` of `sheets` with `settings`: the one way
+  // every command starts printing.
+  void StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets);
+  void ShowSetNumber();
+  // The switches as the pictures of the sheet draw them.
+  SheetOptions SampleOptions() const;
   void OpenPrinterSetup();
   void OnBusyChanged(bool busy);
   void OnRunFinished();
@@ -130,6 +151,9 @@ class MainWindow : public QWidget {
   // The teacher chose to stop the run and close: the window closes once the
   // run has stopped and its notice has been shown.
   bool close_when_stopped_ = false;
+  // The last GO's set and sheet count.
+  std::int32_t last_set_number_ = 0;
+  int last_sheet_count_ = 1;
 
   // The settings and commands, top to bottom.
   QLabel* sheet_count_label_ = nullptr;
@@ -148,6 +172,12 @@ class MainWindow : public QWidget {
   // Below the information line: one sample sheet as GO would print it now;
   // it opens the preview.
   SheetMiniature* sheet_miniature_ = nullptr;
+  // Beside the miniature: the last GO's set number, whether sheets carry
+  // their label, and print again.
+  QLabel* set_number_label_ = nullptr;
+  QCheckBox* sheet_numbers_box_ = nullptr;
+  QLabel* sheet_numbers_label_ = nullptr;
+  QPushButton* print_again_button_ = nullptr;
   SheetPreviewWindow* preview_window_ = nullptr;  // made when first opened
   SampleSheets samples_;
   QPageLayout paper_ = StartingPaper();

@@ -10,6 +10,7 @@
 
 #include "app/dialogs.h"
 #include "printing/app_printer.h"
+#include "printing/forwarding_device.h"
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/print_task.h"
@@ -42,28 +43,19 @@ class RunProgressDialog final : public QProgressDialog {
 // The run's device, as the run sees it. A run the program gives up without
 // the teacher having stopped it (the window goes while sheets are being
 // saved) leaves no file: the document is dropped instead of written.
-class RunDevice final : public PrintDevice {
+class RunDevice final : public ForwardingDevice {
  public:
   RunDevice(std::unique_ptr<PrintDevice> device, std::shared_ptr<std::atomic<bool>> abandoned)
-      : device_(std::move(device)), abandoned_(std::move(abandoned)) {}
-  QSize PageSize() override { return device_->PageSize(); }
-  Canvas* BeginJob(int sheet, int count) override { return device_->BeginJob(sheet, count); }
-  bool EndJob() override { return device_->EndJob(); }
-  void AbortJob() noexcept override { device_->AbortJob(); }
-  bool Settle() override { return device_->Settle(); }
+      : ForwardingDevice(std::move(device)), abandoned_(std::move(abandoned)) {}
   bool Finish() override {
-    if (abandoned_->load() && device_->SavesToFile()) {
-      device_->AbortJob();
+    if (abandoned_->load() && Inner().SavesToFile()) {
+      Inner().AbortJob();
       return true;
     }
-    return device_->Finish();
+    return Inner().Finish();
   }
-  int SheetsThrough() const override { return device_->SheetsThrough(); }
-  PrintProblem Problem() const override { return device_->Problem(); }
-  bool SavesToFile() const override { return device_->SavesToFile(); }
 
  private:
-  std::unique_ptr<PrintDevice> device_;
   std::shared_ptr<std::atomic<bool>> abandoned_;
 };
 
@@ -212,14 +204,16 @@ void PrintRunController::Launch() {
   make_task_ = nullptr;
   SetPhase(Phase::Printing);
   const bool to_file = task_->SavesToFile();
+  // An answer key is one job: it has one thing to say while it goes.
+  const bool key = task_->Prints() == PrintTask::What::AnswerKey;
   const int sheets = std::clamp(settings_.Sheets, 1, kSheets);
-  connect(task_.get(), &PrintTask::progressed, this, [this, to_file](int done, int count) {
+  connect(task_.get(), &PrintTask::progressed, this, [this, to_file, key](int done, int count) {
     if (!progress_ || stop_requested_) return;
     progress_bar_->setValue(done);
-    progress_->setLabelText(PrintMessages::Progress(std::min(done + 1, count), count, to_file));
+    if (!key) progress_->setLabelText(PrintMessages::Progress(std::min(done + 1, count), count, to_file));
   });
   connect(task_.get(), &PrintTask::finished, this, &PrintRunController::Finish);
-  OpenProgress(PrintMessages::Progress(1, sheets, to_file), sheets);
+  OpenProgress(key ? PrintMessages::AnswerKeyProgress(to_file) : PrintMessages::Progress(1, sheets, to_file), sheets);
   task_->Start();
 }
 

@@ -64,7 +64,10 @@ void SheetMiniature::Redraw() {
   stale_ = false;
   const QRect paper = PaperRect();
   const qreal ratio = devicePixelRatioF();
-  image_ = DrawPaperImage(tables_, setup_, samples_.At(sample_), (QSizeF(paper.size()) * ratio).toSize());
+  // The sample's label, when sheets carry one, names the sample shown.
+  SheetSetup setup = setup_;
+  if (setup.Options.SheetNumber) setup.Options.SheetIndex = sample_ + 1;
+  image_ = DrawPaperImage(tables_, setup, samples_.At(sample_), (QSizeF(paper.size()) * ratio).toSize());
   image_.setDevicePixelRatio(ratio);
   update();
 }

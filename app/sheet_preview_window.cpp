@@ -355,7 +355,10 @@ void SheetPreviewWindow::Refresh() {
   const QSize paper_size = paper.toSize().expandedTo(QSize(1, 1));
   paper_view_->SetPaperSize(paper_size);
   const qreal ratio = devicePixelRatioF();
-  QImage picture = DrawPaperImage(tables_, setup_, samples_.At(sample_), (QSizeF(paper_size) * ratio).toSize());
+  // The sample's label, when sheets carry one, names the sample shown.
+  SheetSetup setup = setup_;
+  if (setup.Options.SheetNumber) setup.Options.SheetIndex = sample_ + 1;
+  QImage picture = DrawPaperImage(tables_, setup, samples_.At(sample_), (QSizeF(paper_size) * ratio).toSize());
   picture.setDevicePixelRatio(ratio);
 
   std::vector<QRectF> marks;
@@ -373,7 +376,9 @@ void SheetPreviewWindow::CheckOverlaps() {
   RecordingCanvas canvas;
   for (int s = 0; s < kSheets; ++s) {
     canvas.Clear();
-    DrawSheet(canvas, tables_, metrics, samples_.At(s), setup_.Options);
+    SheetOptions options = setup_.Options;
+    if (options.SheetNumber) options.SheetIndex = s + 1;
+    DrawSheet(canvas, tables_, metrics, samples_.At(s), options);
     overlaps_.push_back(FindSheetOverlaps(canvas.Ops(), metrics));
   }
 }
@@ -402,6 +407,7 @@ void SheetPreviewWindow::UpdateTexts() {
     found.Answers |= o.Answers;
     found.FramesOverProblems |= o.FramesOverProblems;
     found.FramesOverFrames |= o.FramesOverFrames;
+    found.SheetNumber |= o.SheetNumber;
   }
   const SheetOverlaps& here = overlaps_[static_cast<std::size_t>(sample_)];
   if (here.Any()) found = here;
@@ -421,6 +427,9 @@ void SheetPreviewWindow::UpdateTexts() {
     advice = tr("Choose a smaller problem digit size, or turn the answer boxes off.");
   } else if (found.Answers) {
     advice = tr("Choose a smaller answer digit size.");
+  } else if (found.SheetNumber && !found.FramesOverFrames) {
+    // The label is drawn in the answers' digits.
+    advice = tr("Choose a smaller answer digit size, or turn the sheet numbers off.");
   } else {
     advice = tr("Turn the answer boxes off, or choose other paper.");
   }

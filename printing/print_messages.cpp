@@ -121,6 +121,10 @@ QString PrintMessages::Progress(int current, int count, bool to_file) {
                  : tr("Printing sheet %1 of %2…").arg(Number(current), Number(count));
 }
 
+QString PrintMessages::AnswerKeyProgress(bool to_file) {
+  return to_file ? tr("Saving the answer key…") : tr("Printing the answer key…");
+}
+
 QString PrintMessages::Stopping() { return tr("Stopping after this sheet…"); }
 
 QString PrintMessages::WaitingForPrintService() { return tr("Waiting for the print service…"); }

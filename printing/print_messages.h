@@ -18,6 +18,8 @@ class PrintMessages {
   static QString Cancelled(const RunResult& result, const QString& file);
   // While sheet `current` (1-based) of `count` is on its way.
   static QString Progress(int current, int count, bool to_file);
+  // While the answer key is on its way.
+  static QString AnswerKeyProgress(bool to_file);
   static QString Stopping();
   static QString WaitingForPrintService();
   static QString ProgressTitle();

@@ -9,6 +9,7 @@ add_executable(numoria_app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app/spin_edit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/go_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/class_set_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/print_again_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/dialogs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/pdf_output_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/messages_test.cpp

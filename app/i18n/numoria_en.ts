@@ -365,6 +365,14 @@
         <source>The print service had not answered about the sheet that was on its way; it may still come out later.</source>
         <translation>The print service had not answered about the sheet that was on its way; it may still come out later.</translation>
     </message>
+    <message>
+        <source>Saving the answer key…</source>
+        <translation>Saving the answer key…</translation>
+    </message>
+    <message>
+        <source>Printing the answer key…</source>
+        <translation>Printing the answer key…</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -438,6 +446,113 @@
     <message>
         <source>Makes the digits of the answers smaller or larger, from −16 to 16</source>
         <translation>Makes the digits of the answers smaller or larger, from −16 to 16</translation>
+    </message>
+    <message>
+        <source>The number of the set the last GO printed: the same number prints the same sheets again</source>
+        <translation>The number of the set the last GO printed: the same number prints the same sheets again</translation>
+    </message>
+    <message>
+        <source>Prints the set number and the sheet&apos;s number, such as 482913-12, at the top of every sheet</source>
+        <translation>Prints the set number and the sheet&apos;s number, such as 482913-12, at the top of every sheet</translation>
+    </message>
+    <message>
+        <source>Sheet numbers</source>
+        <translation>Sheet numbers</translation>
+    </message>
+    <message>
+        <source>Print again…</source>
+        <translation>Print again…</translation>
+    </message>
+    <message>
+        <source>Prints sheets of a set again, or their answer key, by the set number</source>
+        <translation>Prints sheets of a set again, or their answer key, by the set number</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>No set printed yet</source>
+        <translation>No set printed yet</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::PrintAgainDialog</name>
+    <message>
+        <source>Set number</source>
+        <translation>Set number</translation>
+    </message>
+    <message>
+        <source>First sheet</source>
+        <translation>First sheet</translation>
+    </message>
+    <message>
+        <source>Last sheet</source>
+        <translation>Last sheet</translation>
+    </message>
+    <message>
+        <source>%1: type the six digits of the set, as the window shows them after GO.</source>
+        <translation>%1: type the six digits of the set, as the window shows them after GO.</translation>
+    </message>
+    <message>
+        <source>%1: a set number is six digits, from 100000 to 999999.</source>
+        <translation>%1: a set number is six digits, from 100000 to 999999.</translation>
+    </message>
+    <message>
+        <source>%1: type a sheet number from 1 to 36.</source>
+        <translation>%1: type a sheet number from 1 to 36.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) comes after %3 (%4): the first sheet cannot be later than the last.</source>
+        <translation>%1 (%2) comes after %3 (%4): the first sheet cannot be later than the last.</translation>
+    </message>
+    <message>
+        <source>Print again</source>
+        <translation>Print again</translation>
+    </message>
+    <message>
+        <source>The same set number prints the same sheets again.</source>
+        <translation>The same set number prints the same sheets again.</translation>
+    </message>
+    <message>
+        <source>The six-digit number of the set, as the window shows it after GO</source>
+        <translation>The six-digit number of the set, as the window shows it after GO</translation>
+    </message>
+    <message>
+        <source>No GO yet: type a set number</source>
+        <translation>No GO yet: type a set number</translation>
+    </message>
+    <message>
+        <source>The first sheet printed, from 1 to 36</source>
+        <translation>The first sheet printed, from 1 to 36</translation>
+    </message>
+    <message>
+        <source>The last sheet printed, from 1 to 36</source>
+        <translation>The last sheet printed, from 1 to 36</translation>
+    </message>
+    <message>
+        <source>Problem with the fields</source>
+        <translation>Problem with the fields</translation>
+    </message>
+    <message>
+        <source>Print the sheets</source>
+        <translation>Print the sheets</translation>
+    </message>
+    <message>
+        <source>Prints these sheets of the set again, as GO printed them</source>
+        <translation>Prints these sheets of the set again, as GO printed them</translation>
+    </message>
+    <message>
+        <source>Print the answer key</source>
+        <translation>Print the answer key</translation>
+    </message>
+    <message>
+        <source>Prints the answers of these sheets, several sheets to a page</source>
+        <translation>Prints the answers of these sheets, several sheets to a page</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -611,6 +726,10 @@
     <message>
         <source>Turn the answer boxes off, or choose other paper.</source>
         <translation>Turn the answer boxes off, or choose other paper.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller answer digit size, or turn the sheet numbers off.</source>
+        <translation>Choose a smaller answer digit size, or turn the sheet numbers off.</translation>
     </message>
 </context>
 </TS>

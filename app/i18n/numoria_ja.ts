@@ -365,6 +365,14 @@
         <source>The print service had not answered about the sheet that was on its way; it may still come out later.</source>
         <translation>送っている途中のプリントについて印刷サービスから応答がありませんでした。あとから印刷されることがあります。</translation>
     </message>
+    <message>
+        <source>Saving the answer key…</source>
+        <translation>解答を保存しています…</translation>
+    </message>
+    <message>
+        <source>Printing the answer key…</source>
+        <translation>解答を印刷に送っています…</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -438,6 +446,113 @@
     <message>
         <source>Makes the digits of the answers smaller or larger, from −16 to 16</source>
         <translation>答えの文字を小さく、または大きくします（−16〜16）</translation>
+    </message>
+    <message>
+        <source>The number of the set the last GO printed: the same number prints the same sheets again</source>
+        <translation>最後にGOで印刷したセットの番号です。同じ番号で同じプリントをもう一度印刷できます</translation>
+    </message>
+    <message>
+        <source>Prints the set number and the sheet&apos;s number, such as 482913-12, at the top of every sheet</source>
+        <translation>セット番号とプリントの番号（例：482913-12）をプリントの上に印刷します</translation>
+    </message>
+    <message>
+        <source>Sheet numbers</source>
+        <translation>番号つき</translation>
+    </message>
+    <message>
+        <source>Print again…</source>
+        <translation>もう一度印刷…</translation>
+    </message>
+    <message>
+        <source>Prints sheets of a set again, or their answer key, by the set number</source>
+        <translation>セット番号を指定して、プリントかその解答をもう一度印刷します</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>セット %1</translation>
+    </message>
+    <message>
+        <source>No set printed yet</source>
+        <translation>まだセットを印刷していません</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::PrintAgainDialog</name>
+    <message>
+        <source>Set number</source>
+        <translation>セット番号</translation>
+    </message>
+    <message>
+        <source>First sheet</source>
+        <translation>最初のプリント</translation>
+    </message>
+    <message>
+        <source>Last sheet</source>
+        <translation>最後のプリント</translation>
+    </message>
+    <message>
+        <source>%1: type the six digits of the set, as the window shows them after GO.</source>
+        <translation>%1：GOのあとに画面に出る6桁の番号を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1: a set number is six digits, from 100000 to 999999.</source>
+        <translation>%1：セット番号は100000から999999までの6桁の数字です。</translation>
+    </message>
+    <message>
+        <source>%1: type a sheet number from 1 to 36.</source>
+        <translation>%1：1から36までの番号を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 (%2) comes after %3 (%4): the first sheet cannot be later than the last.</source>
+        <translation>%1（%2）が%3（%4）より後になっています。最初のプリントは最後のプリントより後にできません。</translation>
+    </message>
+    <message>
+        <source>Print again</source>
+        <translation>もう一度印刷</translation>
+    </message>
+    <message>
+        <source>The same set number prints the same sheets again.</source>
+        <translation>同じセット番号なら、同じプリントがもう一度印刷されます。</translation>
+    </message>
+    <message>
+        <source>The six-digit number of the set, as the window shows it after GO</source>
+        <translation>GOのあとに画面に出る6桁のセット番号</translation>
+    </message>
+    <message>
+        <source>No GO yet: type a set number</source>
+        <translation>まだGOしていません。番号を入れてください</translation>
+    </message>
+    <message>
+        <source>The first sheet printed, from 1 to 36</source>
+        <translation>印刷する最初のプリント（1〜36）</translation>
+    </message>
+    <message>
+        <source>The last sheet printed, from 1 to 36</source>
+        <translation>印刷する最後のプリント（1〜36）</translation>
+    </message>
+    <message>
+        <source>Problem with the fields</source>
+        <translation>入力の誤り</translation>
+    </message>
+    <message>
+        <source>Print the sheets</source>
+        <translation>プリントを印刷</translation>
+    </message>
+    <message>
+        <source>Prints these sheets of the set again, as GO printed them</source>
+        <translation>このセットのプリントを、GOで印刷したときと同じにもう一度印刷します</translation>
+    </message>
+    <message>
+        <source>Print the answer key</source>
+        <translation>解答を印刷</translation>
+    </message>
+    <message>
+        <source>Prints the answers of these sheets, several sheets to a page</source>
+        <translation>これらのプリントの答えを、1ページに何枚分かずつ印刷します</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -610,6 +725,10 @@
     <message>
         <source>Turn the answer boxes off, or choose other paper.</source>
         <translation>「答え枠」を外すか、別の用紙を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a smaller answer digit size, or turn the sheet numbers off.</source>
+        <translation>「答えサイズ微調整」を小さくするか、「番号つき」を外してください。</translation>
     </message>
 </context>
 </TS>

@@ -8,9 +8,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -220,6 +222,34 @@ int main(int argc, char** argv) {
     QEventLoop loop;
     QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
     loop.exec();
+  }
+  // The window after a GO with sheet numbers: its set number; then print
+  // again, as it opens and with a sheet number out of range.
+  {
+    MainWindowServices services;
+    services.MakeDevice = [](const PrintTarget&) {
+      return std::make_unique<StandInPrinter>(std::chrono::milliseconds(0), false);
+    };
+    MainWindow window(glyphs, std::move(services));
+    window.show();
+    window.findChild<QCheckBox*>(QStringLiteral("sheetNumbersBox"))->setChecked(true);
+    QEventLoop loop;
+    QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
+    QMetaObject::invokeMethod(&window, &MainWindow::onGo, Qt::QueuedConnection);
+    loop.exec();
+    window.findChild<SheetMiniature*>()->PaperImage();
+    QApplication::processEvents();
+    Save(&window, "window-after-go");
+    OnNextModal([](QWidget* dialog) {
+      Save(dialog, "print-again");
+      dialog->findChild<QLineEdit*>(QStringLiteral("lastSheetEdit"))->setText(QStringLiteral("37"));
+      dialog->findChild<QPushButton*>(QStringLiteral("printSheetsButton"))->click();
+      QTimer::singleShot(200, [dialog] {
+        Save(dialog, "print-again-problem");
+        if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+      });
+    });
+    window.onPrintAgain();
   }
   // Printer setup.
   {

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "version.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "version.h"
 
 namespace numoria::test {
 namespace {
@@ -42,6 +42,10 @@ const Announced kControls[] = {
     {"answerTuneEdit",     QAccessible::SpinBox,    "答えサイズ微調整", "Answer digit size",  true,  "answerTuneLabel"},
     {"infoLabel",          QAccessible::StaticText, kInfoLine,          kInfoLine,            false},
     {"sheetMiniature",     QAccessible::Button,     "印刷されるプリントの見本", "Preview of the printed sheet", true},
+    {"setNumberLabel",     QAccessible::StaticText, "まだセットを印刷していません", "No set printed yet", true},
+    {"sheetNumbersBox",    QAccessible::CheckBox,   "番号つき",         "Sheet numbers",      true,  "sheetNumbersLabel"},
+    {"sheetNumbersLabel",  QAccessible::StaticText, "番号つき",         "Sheet numbers",      false},
+    {"printAgainButton",   QAccessible::Button,     "もう一度印刷…",    "Print again…",       true},
 };
 // clang-format on
 

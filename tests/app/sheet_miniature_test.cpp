@@ -108,7 +108,9 @@ TEST_P(MiniatureLook, IsThePrintedSheetMadeSmall) {
   // The paper in its true proportions, as large as the miniature allows.
   const QSizeF full = paper.fullRectPixels(1200).size();
   EXPECT_NEAR(where.width() / double(where.height()), full.width() / full.height(), 0.015);
-  EXPECT_GT(std::max(where.width(), where.height()), 170);
+  // Portrait paper stands nearly the miniature's height; landscape paper,
+  // held by the miniature's width, a little under it.
+  EXPECT_GT(std::max(where.width(), where.height()), 130);
 
   // What the screen shows, inside the paper's thin frame.
   const QRect inside = where.adjusted(1, 1, -1, -1);
@@ -275,7 +277,8 @@ TEST(Miniature, TellsAssistiveTechnologyWhatItIsAndWhatItDoes) {
 }
 
 TEST(Miniature, LeavesGosProblemsAndRandomSourceAlone) {
-  // The window's random source is seeded 1234; the samples have their own.
+  // GO deals its set from the set's number alone; the samples have a store
+  // and a random source of their own.
   TestWindow t;
   t.ShowActive();
   t.Control<SheetMiniature>("sheetMiniature")->PaperImage();
@@ -285,7 +288,7 @@ TEST(Miniature, LeavesGosProblemsAndRandomSourceAlone) {
 
   SeededRandom random(1234);
   auto store = std::make_unique<ProblemStore>(random);
-  GenerateProblems(*store);
+  DealSet(*store, t.Window->LastSetNumber());
   EXPECT_EQ(t.Window->Store().Sheets(), store->Sheets());
   ASSERT_EQ(t.Device->Jobs.size(), 1u);
   RecordingCanvas expected;

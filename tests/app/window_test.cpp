@@ -38,7 +38,9 @@ TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
       {"answerStripBox", {93, 59, 15, 17}},  {"answerStripLabel", {114, 53, 67, 23}},   {"answerBoxesBox", {93, 84, 17, 17}},
       {"answerBoxesLabel", {116, 80, 56, 23}},   {"printerSetupButton", {203, 120, 73, 41}},  {"glyphTuneLabel", {19, 126, 104, 12}},
       {"glyphTuneEdit", {131, 119, 50, 26}}, {"answerTuneLabel", {21, 158, 104, 12}}, {"answerTuneEdit", {131, 151, 50, 26}},
-      {"infoLabel", {33, 183, 249, 13}},
+      {"infoLabel", {33, 183, 249, 13}},     {"sheetMiniature", {8, 200, 150, 189}},
+      {"setNumberLabel", {164, 204, 124, 18}}, {"sheetNumbersBox", {164, 236, 15, 17}},
+      {"sheetNumbersLabel", {184, 237, 104, 14}}, {"printAgainButton", {164, 266, 124, 30}},
   };
   // clang-format on
   for (const Placed& c : controls) {
@@ -63,11 +65,15 @@ TEST(Window, CaptionsAndDefaults) {
       {"answerBoxesLabel", QStringLiteral("答え枠")},
       {"glyphTuneLabel", QStringLiteral("文字サイズ微調整")},
       {"answerTuneLabel", QStringLiteral("答えサイズ微調整")},
+      {"sheetNumbersLabel", QStringLiteral("番号つき")},
+      {"setNumberLabel", QString()},  // no set before the first GO
   };
   // clang-format on
   for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
   EXPECT_EQ(t.Control<QPushButton>("goButton")->text(), QStringLiteral("GO"));
   EXPECT_EQ(t.Control<QPushButton>("printerSetupButton")->text(), QStringLiteral("printersetup"));
+  EXPECT_EQ(t.Control<QPushButton>("printAgainButton")->text(), QStringLiteral("もう一度印刷…"));
+  EXPECT_FALSE(t.Control<QCheckBox>("sheetNumbersBox")->isChecked());
   EXPECT_EQ(t.Control<QCheckBox>("answerStripBox")->text(), QString());
   EXPECT_EQ(t.Control<QCheckBox>("answerBoxesBox")->text(), QString());
 
@@ -86,11 +92,10 @@ TEST(Window, CaptionsAndDefaults) {
   }
   // Each caption is the buddy of its field (so a screen reader names the
   // field by it), still without an accelerator; no other label has a buddy.
-  const std::pair<const char*, const char*> buddies[] = {{"sheetCountLabel", "sheetCountEdit"},
-                                                         {"answerStripLabel", "answerStripBox"},
-                                                         {"answerBoxesLabel", "answerBoxesBox"},
-                                                         {"glyphTuneLabel", "glyphTuneEdit"},
-                                                         {"answerTuneLabel", "answerTuneEdit"}};
+  const std::pair<const char*, const char*> buddies[] = {
+      {"sheetCountLabel", "sheetCountEdit"},  {"answerStripLabel", "answerStripBox"},
+      {"answerBoxesLabel", "answerBoxesBox"}, {"glyphTuneLabel", "glyphTuneEdit"},
+      {"answerTuneLabel", "answerTuneEdit"},  {"sheetNumbersLabel", "sheetNumbersBox"}};
   for (QLabel* l : t.Window->findChildren<QLabel*>()) {
     const std::string name = l->objectName().toStdString();
     EXPECT_FALSE(l->text().contains(u'&')) << name;
@@ -152,6 +157,7 @@ const CaptionPlace kCaptionPlaces[] = {
     {"sheetCountLabel", {91, 20, 40, 23}},   {"answerStripLabel", {114, 53, 67, 23}},
     {"answerBoxesLabel", {116, 80, 56, 23}}, {"glyphTuneLabel", {19, 126, 104, 12}},
     {"answerTuneLabel", {21, 158, 104, 12}}, {"infoLabel", {33, 183, 249, 13}},
+    {"sheetNumbersLabel", {184, 237, 104, 14}},
 };
 // clang-format on
 
@@ -222,6 +228,7 @@ TEST(Window, InEnglishTheCaptionsAreEnglishAndTheCommandsKeepTheirNames) {
       {"answerBoxesLabel", QStringLiteral("Answer boxes")},
       {"glyphTuneLabel", QStringLiteral("Problem digit size")},
       {"answerTuneLabel", QStringLiteral("Answer digit size")},
+      {"sheetNumbersLabel", QStringLiteral("Sheet numbers")},
   };
   // clang-format on
   for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
@@ -233,8 +240,9 @@ TEST(Window, InEnglishTheCaptionsAreEnglishAndTheCommandsKeepTheirNames) {
 TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
   TestWindow t;
   t.ShowActive();
-  const char* order[] = {"sheetCountEdit", "printerSetupButton", "answerStripBox", "goButton",      "glyphTuneEdit",
-                         "answerTuneEdit", "answerBoxesBox",     "sheetMiniature", "sheetCountEdit"};
+  const char* order[] = {"sheetCountEdit",  "printerSetupButton", "answerStripBox", "goButton",
+                         "glyphTuneEdit",   "answerTuneEdit",     "answerBoxesBox", "sheetMiniature",
+                         "sheetNumbersBox", "printAgainButton",   "sheetCountEdit"};
   t.Control<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(t.Control<QWidget>(order[0])->hasFocus());
   for (std::size_t i = 1; i < std::size(order); ++i) {

@@ -7,16 +7,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/print_again_dialog.h"
 #include "app/spin_edit.h"
 #include "printing/queue_device.h"
+#include "render/answer_key.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
+#include "support/languages.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
 
@@ -153,6 +158,62 @@ TEST_F(ThroughSpooler, PrintingToAFileThatCannotBeWrittenTellsSo) {
       << t.Dialogs->Errors[0].toStdString();
   EXPECT_TRUE(t.Window->isVisible());
   EXPECT_TRUE(NewJobs().empty()) << "the spooler got a job";
+}
+
+// Print again through the print service: sheets 2 and 3 of the last GO are
+// the jobs GO sent for them, drawing for drawing (the documents differ only
+// in their titles and dates); the key of the whole set is one job of as many
+// pages as it takes.
+TEST_F(ThroughSpooler, SheetsPrintedAgainAreGosSheetsAndTheKeyIsOneJob) {
+  const ScopedLanguage english(English());  // job names read in English
+  g_spooler->AddQueue();
+  TestWindow t(/*real_printer=*/true);
+  t.ShowActive();
+  t.TypeInto("sheetCountEdit", "3");
+  t.ClickGo();
+  ASSERT_TRUE(t.Dialogs->Errors.empty()) << t.Dialogs->Errors[0].toStdString();
+  const std::string set = std::to_string(t.Window->LastSetNumber());
+  ASSERT_EQ(NewCompletedJobs(3), 3);
+
+  auto print_again = [&](const char* first, const char* last, const char* button) {
+    t.Dialogs->OnPrintAgain = [=](PrintAgainDialog& d) {
+      d.findChild<QLineEdit*>(QStringLiteral("firstSheetEdit"))->setText(QString::fromLatin1(first));
+      d.findChild<QLineEdit*>(QStringLiteral("lastSheetEdit"))->setText(QString::fromLatin1(last));
+      QTest::mouseClick(d.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    };
+    QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+    QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
+    ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+    ASSERT_TRUE(t.Dialogs->Errors.empty()) << t.Dialogs->Errors[0].toStdString();
+  };
+  print_again("2", "3", "printSheetsButton");
+  ASSERT_EQ(NewCompletedJobs(5), 5);
+  print_again("1", "36", "printAnswerKeyButton");
+  ASSERT_EQ(NewCompletedJobs(6), 6);
+  const std::vector<std::string> files = WaitForKeptFiles(6);
+  ASSERT_EQ(files.size(), 6u);
+  for (const std::string& file : files) EXPECT_NE(file.find("set_" + set), std::string::npos) << file;
+
+  QTemporaryDir scratch;
+  std::vector<QImage> pages;
+  for (std::size_t j = 0; j < 5; ++j) {
+    EXPECT_EQ(Pages(files[j]), 1) << files[j];
+    pages.push_back(Rendered(files[j], scratch.path()));
+    ASSERT_FALSE(pages.back().isNull()) << files[j];
+  }
+  EXPECT_NE(files[3].find("worksheet_2_of_3"), std::string::npos) << files[3];
+  EXPECT_NE(files[4].find("worksheet_3_of_3"), std::string::npos) << files[4];
+  EXPECT_TRUE(pages[3] == pages[1]) << "sheet 2 printed again is not GO's sheet 2";
+  EXPECT_TRUE(pages[4] == pages[2]) << "sheet 3 printed again is not GO's sheet 3";
+  EXPECT_FALSE(pages[1] == pages[2]);
+
+  // The key: one job, named so, of as many pages as the page holds sheets.
+  QPrinter& printer = t.Window->Printer().Get();
+  const int key_pages = AnswerKeyPages(ComputePageMetrics(printer.width(), printer.height(), 0, 0), 36);
+  EXPECT_GT(key_pages, 1);
+  EXPECT_NE(files[5].find("answer_key"), std::string::npos) << files[5];
+  EXPECT_NE(files[5].find("sheets_1-36"), std::string::npos) << files[5];
+  EXPECT_EQ(Pages(files[5]), key_pages) << files[5];
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "printing/forwarding_device.h"
 #include "printing/queue_device.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
@@ -58,28 +59,18 @@ class Latch {
 
 // The real queue device, with something done on the run's thread after a
 // sheet's EndJob.
-class Hooked final : public PrintDevice {
+class Hooked final : public ForwardingDevice {
  public:
   Hooked(const PrintTarget& target, std::chrono::milliseconds limit, std::function<void(QueueDevice&, int)> after_end)
-      : real_(target, limit), after_end_(std::move(after_end)) {}
-  QSize PageSize() override { return real_.PageSize(); }
-  Canvas* BeginJob(int s, int n) override { return real_.BeginJob(s, n); }
+      : ForwardingDevice(std::make_unique<QueueDevice>(target, limit)), after_end_(std::move(after_end)) {}
   bool EndJob() override {
-    const bool ok = real_.EndJob();
-    if (ok && after_end_) after_end_(real_, ended_);
+    const bool ok = Inner().EndJob();
+    if (ok && after_end_) after_end_(static_cast<QueueDevice&>(Inner()), ended_);
     ++ended_;
     return ok;
   }
-  void AbortJob() noexcept override { real_.AbortJob(); }
-  bool Settle() override { return real_.Settle(); }
-  bool Finish() override { return real_.Finish(); }
-  int SheetsThrough() const override { return real_.SheetsThrough(); }
-  PrintProblem Problem() const override { return real_.Problem(); }
-  void HearCancel(std::function<bool()> c) override { real_.HearCancel(std::move(c)); }
-  int SheetsUnsure() const override { return real_.SheetsUnsure(); }
 
  private:
-  QueueDevice real_;
   std::function<void(QueueDevice&, int)> after_end_;
   int ended_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/spin_edit.h"
+#include "printing/forwarding_device.h"
 #include "printing/queue_device.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
@@ -19,27 +20,19 @@ namespace {
 
 constexpr int kDpi = 100;
 
-class AfterFirstJob final : public PrintDevice {
+class AfterFirstJob final : public ForwardingDevice {
  public:
   AfterFirstJob(const PrintTarget& target, std::chrono::milliseconds answer_limit, std::function<void()> then)
-      : real_(target, answer_limit), then_(std::move(then)) {}
-  QSize PageSize() override { return real_.PageSize(); }
-  Canvas* BeginJob(int s, int n) override { return real_.BeginJob(s, n); }
+      : ForwardingDevice(std::make_unique<QueueDevice>(target, answer_limit)), then_(std::move(then)) {}
   bool EndJob() override {
-    const bool ok = real_.EndJob();
+    const bool ok = Inner().EndJob();
     // Once the first job is with the scheduler (the queue sends on while
     // the next sheet is drawn), the trouble begins.
-    if (ok && ++ended_ == 1 && then_ && real_.Settle()) then_();
+    if (ok && ++ended_ == 1 && then_ && Inner().Settle()) then_();
     return ok;
   }
-  void AbortJob() noexcept override { real_.AbortJob(); }
-  bool Settle() override { return real_.Settle(); }
-  bool Finish() override { return real_.Finish(); }
-  int SheetsThrough() const override { return real_.SheetsThrough(); }
-  PrintProblem Problem() const override { return real_.Problem(); }
 
  private:
-  QueueDevice real_;
   std::function<void()> then_;
   int ended_ = 0;
 };

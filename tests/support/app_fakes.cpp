@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "printing/forwarding_device.h"
 #include "printing/make_device.h"
 #include "problems/random_source.h"
 
@@ -56,25 +57,16 @@ class FakeRunDevice final : public PrintDevice {
 };
 
 // Forwards everything; a job's end passes the gate first.
-class GatedDevice final : public PrintDevice {
+class GatedDevice final : public ForwardingDevice {
  public:
   GatedDevice(std::unique_ptr<PrintDevice> device, Gate& gate, std::shared_ptr<std::atomic<int>> jobs)
-      : device_(std::move(device)), gate_(gate), jobs_(std::move(jobs)) {}
-  QSize PageSize() override { return device_->PageSize(); }
-  Canvas* BeginJob(int sheet, int count) override { return device_->BeginJob(sheet, count); }
+      : ForwardingDevice(std::move(device)), gate_(gate), jobs_(std::move(jobs)) {}
   bool EndJob() override {
     gate_.Pass((*jobs_)++);
-    return device_->EndJob();
+    return Inner().EndJob();
   }
-  void AbortJob() noexcept override { device_->AbortJob(); }
-  bool Settle() override { return device_->Settle(); }
-  bool Finish() override { return device_->Finish(); }
-  int SheetsThrough() const override { return device_->SheetsThrough(); }
-  PrintProblem Problem() const override { return device_->Problem(); }
-  bool SavesToFile() const override { return device_->SavesToFile(); }
 
  private:
-  std::unique_ptr<PrintDevice> device_;
   Gate& gate_;
   std::shared_ptr<std::atomic<int>> jobs_;
 };

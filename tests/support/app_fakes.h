@@ -89,6 +89,10 @@ class FakeDialogs final : public Dialogs {
   int StopAndCloseAsked = 0;
   bool StopAndClose = false;        // the answer to closing during a run
   std::function<void()> OnMessage;  // runs as an error or a notice is shown
+  // What the teacher does in the real print-again dialog, shown on the
+  // window and not run modally; its request is the answer.
+  std::function<void(PrintAgainDialog&)> OnPrintAgain;
+  int PrintAgainAsked = 0;
 
   void ShowError(QWidget*, const QString& message) override {
     if (OnMessage) OnMessage();
@@ -107,6 +111,13 @@ class FakeDialogs final : public Dialogs {
     const bool confirmed = RealPrinterSetup ? QtDialogs().SetupPrinter(parent, printer) : OnSetup && OnSetup(printer);
     ++SetupsDone;
     return confirmed;
+  }
+  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override {
+    ++PrintAgainAsked;
+    PrintAgainDialog dialog(set_number, sheet_count, parent);
+    dialog.show();
+    if (OnPrintAgain) OnPrintAgain(dialog);
+    return dialog.Request();
   }
 };
 
