@@ -11,7 +11,7 @@ namespace numoria {
 
 // Every call goes to the inner device, unless a subclass overrides it. Every
 // PrintDevice function is forwarded here, so that a wrapper cannot drop one
-// (a set number, a page of the answer key, Cancel) by forgetting it.
+// (a set number, a page of the answer key, a sheet whose outcome is unknown) by forgetting it.
 class ForwardingDevice : public PrintDevice {
  public:
   explicit ForwardingDevice(std::unique_ptr<PrintDevice> inner) : inner_(std::move(inner)) {}
@@ -30,7 +30,6 @@ class ForwardingDevice : public PrintDevice {
   int SheetsThrough() const override { return inner_->SheetsThrough(); }
   PrintProblem Problem() const override { return inner_->Problem(); }
   bool SavesToFile() const override { return inner_->SavesToFile(); }
-  void HearCancel(std::function<bool()> cancelled) override { inner_->HearCancel(std::move(cancelled)); }
   int SheetsUnsure() const override { return inner_->SheetsUnsure(); }
 
  protected:

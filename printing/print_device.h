@@ -55,10 +55,6 @@ class PrintDevice {
   virtual PrintProblem Problem() const = 0;
   // Whether the sheets are saved to a file rather than handed to a queue.
   virtual bool SavesToFile() const { return false; }
-  // How a device that waits on something outside the program (a print
-  // service) hears of Cancel: it asks `cancelled` now and then while it
-  // waits, on the run's thread, and stops waiting when it says so.
-  virtual void HearCancel(std::function<bool()> cancelled) { (void)cancelled; }
   // Sheets whose outcome is unknown: sent, but no answer came before the
   // run stopped waiting (they may still be printed).
   virtual int SheetsUnsure() const { return 0; }

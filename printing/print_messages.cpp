@@ -107,13 +107,8 @@ QString PrintMessages::Cancelled(const RunResult& result, const QString& file) {
     return tr("Saving was stopped. The file \"%1\" holds the first %2 of the %3 sheets.")
         .arg(file, Number(result.HandedOver), Number(result.Requested));
   }
-  QString text = tr("Printing was stopped. Sheets handed to the print queue: %1 of %2.")
-                     .arg(Number(result.HandedOver), Number(result.Requested));
-  if (result.Unsure > 0) {
-    text += QStringLiteral("\n\n") +
-            tr("The print service had not answered about the sheet that was on its way; it may still come out later.");
-  }
-  return text;
+  return tr("Printing was stopped. Sheets handed to the print queue: %1 of %2.")
+      .arg(Number(result.HandedOver), Number(result.Requested));
 }
 
 QString PrintMessages::Progress(int current, int count, bool to_file) {

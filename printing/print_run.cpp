@@ -49,10 +49,8 @@ struct RunStart {
   GlyphTables Tables;
 };
 
-RunStart StartRun(PrintDevice& device, const GlyphStore& glyphs, const PrintSettings& settings, RunControl* control,
-                  RunResult& result) {
+RunStart StartRun(PrintDevice& device, const GlyphStore& glyphs, const PrintSettings& settings, RunResult& result) {
   result.ToFile = device.SavesToFile();
-  if (control != nullptr) device.HearCancel([control] { return control->CancelRequested(); });
   const QSize page = device.PageSize();
   RunStart start{ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune),
                  LoadGlyphTables(glyphs)};
@@ -62,7 +60,7 @@ RunStart StartRun(PrintDevice& device, const GlyphStore& glyphs, const PrintSett
 
 // Whatever is still on its way arrives (or is turned away) first; a file is
 // written only when nothing went wrong. Then what went through.
-void EndRun(PrintDevice& device, RunControl* control, RunResult& result) {
+void EndRun(PrintDevice& device, RunResult& result) {
   try {
     if (!device.Settle() && !result.Problem) result.Problem = device.Problem();
     if (!result.Problem && !device.Finish()) result.Problem = device.Problem();
@@ -75,10 +73,6 @@ void EndRun(PrintDevice& device, RunControl* control, RunResult& result) {
   } catch (...) {
     if (!result.Problem) result.Problem = CurrentFailure();
   }
-  // Cancel while the device waited for an answer: stopped, not failed.
-  if (!result.Problem && result.Unsure > 0 && control != nullptr && control->CancelRequested()) {
-    result.Cancelled = true;
-  }
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTab
   RunResult result;
   bool job_open = false;
   try {
-    const RunStart start = StartRun(device, glyphs, settings, control, result);
+    const RunStart start = StartRun(device, glyphs, settings, result);
     const SheetRange range = RangeOf(settings);
     if (range.Count < 1) return result;
     const int count = range.Count;
@@ -133,7 +127,7 @@ RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTab
   }
   // A sheet whose drawing (or ending) failed is thrown away whole.
   if (job_open) device.AbortJob();
-  EndRun(device, control, result);
+  EndRun(device, result);
   return result;
 }
 
@@ -143,7 +137,7 @@ RunResult PrintAnswerKey(PrintDevice& device, const GlyphStore& glyphs, const Sh
   bool job_open = false;
   int count = 0;
   try {
-    const RunStart start = StartRun(device, glyphs, settings, control, result);
+    const RunStart start = StartRun(device, glyphs, settings, result);
     const SheetRange range = RangeOf(settings);
     if (range.Count < 1) return result;
     count = range.Count;
@@ -178,7 +172,7 @@ RunResult PrintAnswerKey(PrintDevice& device, const GlyphStore& glyphs, const Sh
     result.Problem = CurrentFailure();
   }
   if (job_open) device.AbortJob();
-  EndRun(device, control, result);
+  EndRun(device, result);
   // The key's sheets go through together, or not at all.
   result.HandedOver = result.HandedOver > 0 ? count : 0;
   return result;

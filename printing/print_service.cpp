@@ -294,31 +294,23 @@ PrintProblem PrintService::Send(const PrintTarget& target, const QByteArray& pdf
   }
 }
 
-std::optional<PrintProblem> PrintService::Collect(const std::function<bool()>& cancelled, bool* abandoned_on_cancel) {
-  if (abandoned_on_cancel != nullptr) *abandoned_on_cancel = false;
+std::optional<PrintProblem> PrintService::Collect() {
   if (!on_its_way_) return PrintProblem{};
   const std::shared_ptr<Handover> handover = std::move(on_its_way_);
   on_its_way_.reset();
   std::unique_lock lock(handover->Mutex);
-  for (;;) {
-    if (handover->Answer) return *handover->Answer;
-    const bool on_cancel = cancelled && cancelled();
-    const Clock::time_point now = Clock::now();
-    if (on_cancel || now >= handover->Deadline) {
-      // The thread keeps the connection; a later sheet would get one of its own.
-      handover->Abandoned = true;
-      session_.reset();
-      if (abandoned_on_cancel != nullptr) *abandoned_on_cancel = on_cancel;
-      return std::nullopt;
-    }
-    // Cancel is a flag of the run's: it is looked at now and then.
-    handover->Done.wait_until(lock, std::min(handover->Deadline, now + std::chrono::milliseconds(50)));
+  if (handover->Done.wait_until(lock, handover->Deadline, [&] { return handover->Answer.has_value(); })) {
+    return *handover->Answer;
   }
+  // The thread keeps the connection; a later sheet would get one of its own.
+  handover->Abandoned = true;
+  session_.reset();
+  return std::nullopt;
 }
 
 PrintProblem PrintService::Print(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
   if (PrintProblem problem = Send(target, pdf, title)) return problem;
-  if (std::optional<PrintProblem> answer = Collect({})) return *answer;
+  if (std::optional<PrintProblem> answer = Collect()) return *answer;
   return Problem(PrintProblem::Kind::ServiceNotAnswering, target);
 }
 

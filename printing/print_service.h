@@ -35,15 +35,15 @@ class PrintService {
   PrintProblem Send(const PrintTarget& target, const QByteArray& pdf, const QString& title);
   // Whether a sheet is on its way (sent and not yet collected).
   bool Sending() const { return static_cast<bool>(on_its_way_); }
-  // Waits for the answer about the sheet on its way: none when the scheduler
-  // accepted it, its refusal otherwise. Nothing when no answer came by the
-  // deadline (`*abandoned_on_cancel` false) or `cancelled` (asked every few
-  // tens of milliseconds) said to stop waiting (true): the sheet's outcome is
-  // then unknown, and the connection is left to the thread.
-  std::optional<PrintProblem> Collect(const std::function<bool()>& cancelled, bool* abandoned_on_cancel = nullptr);
+  // Waits for the answer about the sheet on its way, until its deadline at
+  // most: none when the scheduler accepted it, its refusal otherwise. Nothing
+  // when no answer came by the deadline: the sheet's outcome is then
+  // unknown, and the connection is left to the thread. Cancel does not cut
+  // this wait short: a run stops after the sheet being handed over, and the
+  // deadline bounds how long that takes.
+  std::optional<PrintProblem> Collect();
 
-  // Send, then Collect without Cancel: ServiceNotAnswering when no answer
-  // came in time.
+  // Send, then Collect: ServiceNotAnswering when no answer came in time.
   PrintProblem Print(const PrintTarget& target, const QByteArray& pdf, const QString& title);
 
   // The connection and the deadline of the request under way (public for

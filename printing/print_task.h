@@ -11,12 +11,11 @@
 
 namespace numoria {
 
-// Runs PrintRun (or PrintAnswerKey) over a device on its own thread. progressed() and finished()
-// arrive on the window's thread. Cancel() stops the run before the next
-// sheet, and stops waiting for the print service's answer about a sheet on
-// its way (whose outcome the run then reports as unknown); the run then
-// reports what went through. Destroying a task cancels it and waits for its
-// thread, which never takes longer than the answer limit of one sheet.
+// Runs PrintRun (or PrintAnswerKey) over a device on its own thread.
+// progressed() and finished() arrive on the window's thread. Cancel() stops
+// the run after the sheet being handed over; the run then reports what went
+// through. Destroying a task cancels it and waits for its thread, which
+// never takes longer than the answer limit of one sheet.
 class PrintTask : public QObject {
   Q_OBJECT
 

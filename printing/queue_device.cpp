@@ -64,21 +64,15 @@ bool QueueDevice::EndJob() {
     return false;
   }
   if (!Collect()) return false;  // the sheet before was turned away: this one stays here
-  if (stopped_) return true;     // cancelled while waiting: the run stops before the next sheet
   problem_ = service_.Send(target_, bytes, job_name_);
   return !problem_;
 }
 
 bool QueueDevice::Collect() {
   if (!service_.Sending()) return !problem_;
-  bool on_cancel = false;
-  const std::optional<PrintProblem> answer = service_.Collect(cancelled_, &on_cancel);
+  const std::optional<PrintProblem> answer = service_.Collect();
   if (!answer) {
     ++unsure_;
-    if (on_cancel) {
-      stopped_ = true;
-      return true;
-    }
     problem_ = {PrintProblem::Kind::ServiceNotAnswering, target_.Queue, {}};
     return false;
   }

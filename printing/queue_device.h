@@ -15,13 +15,15 @@ namespace numoria {
 // Each sheet is drawn into a PDF document in memory and, once complete,
 // handed to the scheduler as a job of its own named "Numoria worksheet 3 of
 // 12, set 482913"; the answer key is one job of as many pages as it takes,
-// "Numoria answer key, set 482913, sheets 1-12". A job counts as printed when the scheduler accepted it. A sheet thrown
-// away is never sent. The hand-over of one sheet goes on while the next is
-// drawn; a sheet is sent only once the one before it was accepted, so the
-// jobs stay in order and nothing is sent after a refusal. Waiting for the
-// scheduler's answer about one sheet ends at the answer limit (the run then
-// fails with ServiceNotAnswering) or on Cancel (the run ends as cancelled):
-// that sheet is counted as neither through nor refused (SheetsUnsure).
+// "Numoria answer key, set 482913, sheets 1-12". A job counts as printed
+// when the scheduler accepted it. A sheet thrown away is never sent. The
+// hand-over of one sheet goes on while the next is drawn; a sheet is sent
+// only once the one before it was accepted, so the jobs stay in order and
+// nothing is sent after a refusal. Waiting for the scheduler's answer about
+// one sheet ends at the answer limit at the latest (the run then fails with
+// ServiceNotAnswering, and that sheet counts as neither through nor refused:
+// SheetsUnsure). Cancel stops the run after the sheet being handed over,
+// so it waits for that answer too.
 class QueueDevice final : public PrintDevice {
  public:
   QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit);
@@ -38,7 +40,6 @@ class QueueDevice final : public PrintDevice {
   bool Finish() override { return true; }
   int SheetsThrough() const override { return accepted_; }
   PrintProblem Problem() const override { return problem_; }
-  void HearCancel(std::function<bool()> cancelled) override { cancelled_ = std::move(cancelled); }
   int SheetsUnsure() const override { return unsure_; }
 
   // The name of the job of sheet `sheet` (0-based) of `count`, of the class
@@ -60,10 +61,8 @@ class QueueDevice final : public PrintDevice {
   std::optional<PdfDocument> document_;
   QString job_name_;
   std::int32_t set_number_ = 0;
-  std::function<bool()> cancelled_;
   int accepted_ = 0;
   int unsure_ = 0;
-  bool stopped_ = false;  // Cancel came while waiting: nothing more is sent
   PrintProblem problem_;
 };
 

@@ -362,10 +362,6 @@
         <translation>The system said: %1</translation>
     </message>
     <message>
-        <source>The print service had not answered about the sheet that was on its way; it may still come out later.</source>
-        <translation>The print service had not answered about the sheet that was on its way; it may still come out later.</translation>
-    </message>
-    <message>
         <source>Saving the answer key…</source>
         <translation>Saving the answer key…</translation>
     </message>

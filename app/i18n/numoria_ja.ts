@@ -362,10 +362,6 @@
         <translation>システムからのメッセージ：%1</translation>
     </message>
     <message>
-        <source>The print service had not answered about the sheet that was on its way; it may still come out later.</source>
-        <translation>送っている途中のプリントについて印刷サービスから応答がありませんでした。あとから印刷されることがあります。</translation>
-    </message>
-    <message>
         <source>Saving the answer key…</source>
         <translation>解答を保存しています…</translation>
     </message>

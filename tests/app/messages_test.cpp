@@ -109,11 +109,6 @@ TEST(CancelledMessage, CountsWhatWentThrough) {
   queue.HandedOver = 7;
   queue.Cancelled = true;
   EXPECT_TRUE(PrintMessages::Cancelled(queue, {}).contains(QStringLiteral("handed to the print queue: 7 of 36")));
-  queue.Unsure = 1;
-  const QString unsure = PrintMessages::Cancelled(queue, {});
-  EXPECT_TRUE(unsure.contains(QStringLiteral("handed to the print queue: 7 of 36"))) << unsure.toStdString();
-  EXPECT_TRUE(unsure.contains(QStringLiteral("may still come out later"))) << unsure.toStdString();
-  queue.Unsure = 0;
   RunResult file = queue;
   file.ToFile = true;
   const QString text = PrintMessages::Cancelled(file, kWhere);

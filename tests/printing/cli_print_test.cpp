@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
             "QueueRefusing",
             {"--printer", "numoria-test", "--sheets", "3"},
             kExitFailed,
-            "is not accepting print jobs at the moment\\.\n\nSheets handed to the print queue before this: 0 of 3",
+            "is not accepting print jobs at the moment\\.\n\nThe print service said: .*not accepting jobs.*\n\nSheets handed to the print queue before this: 0 of 3",
             true}),
     [](const ::testing::TestParamInfo<SpoolerCase>& info) { return std::string(info.param.Name); });
 

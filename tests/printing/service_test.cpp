@@ -36,27 +36,6 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = PrintProblem::Kind;
 
-// A one-shot latch.
-class Latch {
- public:
-  void Open() {
-    {
-      const std::lock_guard lock(mutex_);
-      open_ = true;
-    }
-    cv_.notify_all();
-  }
-  bool Wait(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return cv_.wait_for(lock, limit, [this] { return open_; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool open_ = false;
-};
-
 // The real queue device, with something done on the run's thread after a
 // sheet's EndJob.
 class Hooked final : public ForwardingDevice {
@@ -154,28 +133,21 @@ TEST_F(Service, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
   }
 }
 
-// Cancel while the scheduler holds a sheet without answering: the run
-// returns at once although its answer limit is far away, as cancelled, with
-// that sheet's outcome unknown.
-TEST_F(Service, CancelDuringAStalledHandOverReturnsPromptly) {
-  Latch second_sent;
-  Hooked device(Target(), 10min, [&](QueueDevice& real, int sheet) {
-    if (sheet == 0 && real.Settle()) g_spooler->StopScheduler();
-    if (sheet == 1) second_sent.Open();
-  });
+// Cancel stops a run after the sheet being handed over: that sheet's answer
+// is waited for, so it counts as through, and nothing more is sent.
+TEST_F(Service, CancelStopsAfterTheSheetBeingHandedOver) {
   FlagControl control;
-  auto run = std::async(std::launch::async, [&] { return Run(device, 2, &control); });
-  ASSERT_TRUE(second_sent.Wait(2min));
-  control.Cancel = true;
-  // Far less than the answer limit; the scheduler is still stopped.
-  const bool returned = run.wait_for(5min) == std::future_status::ready;
-  g_spooler->ContinueScheduler();
-  ASSERT_TRUE(returned) << "Cancel did not end the wait";
-  const RunResult result = run.get();
+  Hooked device(Target(), 30s, [&](QueueDevice&, int sheet) {
+    if (sheet == 1) control.Cancel = true;  // sheet 2 has just been sent
+  });
+  const RunResult result = Run(device, 3, &control);
   EXPECT_TRUE(result.Cancelled);
   EXPECT_FALSE(result.Problem) << result.Problem.Detail.toStdString();
-  EXPECT_EQ(result.HandedOver, 1);
-  EXPECT_EQ(result.Unsure, 1);
+  EXPECT_EQ(result.HandedOver, 2);
+  EXPECT_EQ(result.Unsure, 0);
+  const std::vector<PrivateSpooler::Job> jobs = NewJobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  for (const auto& job : jobs) EXPECT_EQ(job.Name.find("3 of 3"), std::string::npos) << job.Name;
 }
 
 // A refusal the program has no words of its own for: the service's words.
