@@ -236,9 +236,12 @@ void PrintRunController::Finish(const RunResult& result) {
   emit runFinished();
 }
 
-// Window-modal: the settings stay as they are while it is up. Shown by the
-// controller's timer, never earlier on the dialog's guess of how long the
-// run will take.
+// Not modal: the window stays usable (the run has its own copy of the
+// settings; GO and the other commands wait while Busy()), and above all it
+// can still be closed, which asks whether to stop. A window-modal dialog
+// would have the window's close button ignored while it is up. Shown by the
+// controller's timer, never earlier on the dialog's guess of how long the run
+// will take.
 void PrintRunController::OpenProgress(const QString& text, int count) {
   if (!progress_) {
     auto* dialog = new RunProgressDialog(&window_);
@@ -247,10 +250,10 @@ void PrintRunController::OpenProgress(const QString& text, int count) {
     dialog->setCancelButtonText(PrintMessages::CancelButton());
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
-    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowModality(Qt::NonModal);
     dialog->setMinimumDuration(std::numeric_limits<int>::max());
-    // The dialog's own setValue() runs the event loop of a modal dialog, in
-    // which the run may end and the dialog go: the bar is set directly.
+    // The dialog's own setValue() may run the event loop, in which the run
+    // may end and the dialog go: the bar is set directly.
     auto* bar = new QProgressBar(dialog);
     bar->setObjectName(QStringLiteral("printProgressBar"));
     dialog->setBar(bar);

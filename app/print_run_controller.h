@@ -36,8 +36,8 @@ class PrintTask;
 // makes the PrintTask over the device made for the run. GO passes a task over
 // the sheets it just dealt; any other run of sheets goes the same way.
 //
-// The progress dialog is window-modal over `window` and appears once the run
-// (the wait for the printer included) has taken half a second. Cancel, Escape
+// The progress dialog stands over `window`, without blocking it, and appears
+// once the run (the wait for the printer included) has taken half a second. Cancel, Escape
 // and closing it, and RequestStop(), all stop the run after the sheet being
 // handed over; the dialog stays up until the run has really stopped, then the
 // notice says what went through.

@@ -255,7 +255,8 @@ TEST_P(GoStopped, AfterTheSheetOnItsWayWithTheProgressUpUntilThen) {
   // The window's own timer brings the progress up while the run stands.
   QPointer<QProgressDialog> progress = t.WaitForProgress();
   ASSERT_NE(progress, nullptr) << "no progress while the run stood still";
-  EXPECT_TRUE(progress->isModal());
+  // It leaves the window free, so that its close button still asks.
+  EXPECT_FALSE(progress->isModal());
   EXPECT_TRUE(progress->labelText().contains(QStringLiteral("sheet 2 of 36"))) << progress->labelText().toStdString();
   EXPECT_EQ(progress->findChild<QProgressBar*>()->value(), 1);
 
