@@ -78,7 +78,8 @@ PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, QWi
 
   auto* intro = new QLabel(tr("The same set number prints the same sheets again."), this);
   intro->setObjectName(QStringLiteral("printAgainIntro"));
-  intro->setWordWrap(true);
+  // One short sentence: on one line, the dialog as wide as it needs.
+  intro->setWordWrap(false);
 
   set_number_edit_ = MakeField(this, "setNumberEdit", set_number != 0 ? QString::number(set_number) : QString(),
                                tr("The six-digit number of the set, as the window shows it after GO"));

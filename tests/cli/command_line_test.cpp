@@ -21,6 +21,7 @@
 #include "problems/random_source.h"
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
+#include "support/program_run.h"
 #include "support/spooler.h"
 #include "types/generation.h"
 #include "version.h"
@@ -30,22 +31,14 @@ namespace {
 
 constexpr std::int32_t kSet = 482913;
 
-struct Outcome {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
+using Outcome = ProgramOutcome;
 
 // The program's environment: no print service, no D-Bus, English unless
 // `language` says otherwise; `display` false takes every display away.
 QProcessEnvironment Environment(const QString& language = QStringLiteral("en"), bool display = true) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment env = SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), language);
   env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
   env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-  env.insert(QStringLiteral("LANGUAGE"), language);
-  env.remove(QStringLiteral("LC_ALL"));
-  env.remove(QStringLiteral("LC_MESSAGES"));
   if (display) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   } else {
@@ -55,24 +48,7 @@ QProcessEnvironment Environment(const QString& language = QStringLiteral("en"), 
 }
 
 Outcome RunProgram(const QStringList& args, const QProcessEnvironment& env = Environment()) {
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(NUMORIA_EXE), args);
-  Outcome o;
-  if (!p.waitForFinished(120000)) {
-    p.kill();
-    p.waitForFinished();
-    o.Err = QStringLiteral("the program did not end");
-    return o;
-  }
-  o.Status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  o.Out = QString::fromUtf8(p.readAllStandardOutput());
-  o.Err = QString::fromUtf8(p.readAllStandardError());
-  return o;
-}
-
-std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-  return os << "status " << o.Status << "\nstdout: " << o.Out.toStdString() << "\nstderr: " << o.Err.toStdString();
+  return RunProgram(QStringLiteral(NUMORIA_EXE), args, env);
 }
 
 struct PdfFacts {

@@ -19,6 +19,7 @@
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/app_fakes.h"
+#include "support/program_run.h"
 #include "through_spooler.h"
 #include "types/generation.h"
 
@@ -27,37 +28,13 @@ namespace {
 
 constexpr std::int32_t kSet = 482913;
 
-struct Outcome {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
-
-std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-  return os << "status " << o.Status << "\nstdout: " << o.Out.toStdString() << "\nstderr: " << o.Err.toStdString();
-}
+using Outcome = ProgramOutcome;
 
 // The program, in English, against the test's spooler (CUPS_SERVER is this
 // process's).
 Outcome RunProgram(const QStringList& args) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-  env.remove(QStringLiteral("LC_ALL"));
-  env.remove(QStringLiteral("LC_MESSAGES"));
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(NUMORIA_EXE), args);
-  Outcome o;
-  if (!p.waitForFinished(120000)) {
-    p.kill();
-    p.waitForFinished();
-    return o;
-  }
-  o.Status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  o.Out = QString::fromUtf8(p.readAllStandardOutput());
-  o.Err = QString::fromUtf8(p.readAllStandardError());
-  return o;
+  return RunProgram(QStringLiteral(NUMORIA_EXE), args,
+                    SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en")));
 }
 
 // "12-numoria_worksheet_1_of_3....pdf" -> "numoria_worksheet_1_of_3....pdf"
@@ -151,12 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--print=nosuch", "--sheets", "2"},
                     kExitBadArguments,
                     "^--printer nosuch: there is no printer of that name\\. The printers: numoria-test\\.\n$"},
-        SpoolerCase{
-            "QueueRefusing",
-            {"--printer", "numoria-test", "--sheets", "3"},
-            kExitFailed,
-            "is not accepting print jobs at the moment\\.\n\nThe print service said: .*not accepting jobs.*\n\nSheets handed to the print queue before this: 0 of 3",
-            true}),
+        SpoolerCase{"QueueRefusing",
+                    {"--printer", "numoria-test", "--sheets", "3"},
+                    kExitFailed,
+                    "is not accepting print jobs at the moment\\.\n\nThe print service said: .*not accepting "
+                    "jobs.*\n\nSheets handed to the print queue before this: 0 of 3",
+                    true}),
     [](const ::testing::TestParamInfo<SpoolerCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ThroughSpooler, CommandLineListsThePrinters) {

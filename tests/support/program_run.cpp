@@ -1,0 +1,43 @@
+#include "support/program_run.h"
+
+#include <QProcess>
+
+namespace numoria::test {
+
+std::ostream& operator<<(std::ostream& os, const ProgramOutcome& o) {
+  return os << "status " << o.Status << "\nstdout: " << o.Out.toStdString() << "\nstderr: " << o.Err.toStdString();
+}
+
+QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& language) {
+  env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+  env.insert(QStringLiteral("LANGUAGE"), language);
+  env.remove(QStringLiteral("LC_ALL"));
+  env.remove(QStringLiteral("LC_MESSAGES"));
+  return env;
+}
+
+ProgramOutcome RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+  QProcess p;
+  QProcessEnvironment run_env = env;
+  // Under the sanitizers: libcups is built without frame pointers, so the
+  // fast unwinder cuts the stacks of its allocations short at libcups, and
+  // the suppressions of its known leaks (tests/lsan.supp, which name frames
+  // further up) cannot match them. The program's short runs unwind fully.
+  const QString asan = QStringLiteral("ASAN_OPTIONS");
+  if (run_env.contains(asan)) run_env.insert(asan, run_env.value(asan) + QStringLiteral(":fast_unwind_on_malloc=0"));
+  p.setProcessEnvironment(run_env);
+  p.start(program, args);
+  ProgramOutcome o;
+  if (!p.waitForFinished(120000)) {
+    p.kill();
+    p.waitForFinished();
+    o.Err = QStringLiteral("the program did not end");
+    return o;
+  }
+  o.Status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  o.Out = QString::fromUtf8(p.readAllStandardOutput());
+  o.Err = QString::fromUtf8(p.readAllStandardError());
+  return o;
+}
+
+}  // namespace numoria::test

@@ -1,0 +1,28 @@
+#pragma once
+// Running the program itself, as a script or a teacher at a terminal does.
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+namespace numoria::test {
+
+// How a run of the program ended, and what it said.
+struct ProgramOutcome {
+  int Status = -1;  // the exit status; -1 when it crashed or did not end
+  QString Out;
+  QString Err;
+};
+
+std::ostream& operator<<(std::ostream& os, const ProgramOutcome& o);
+
+// `env` with the program speaking `language` (LANGUAGE; LANG is C.UTF-8 and
+// neither LC_ALL nor LC_MESSAGES overrides it).
+QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& language);
+
+// Runs `program` with `args` in `env` and waits for it to end (two minutes at
+// most: then it is killed, and Err says so).
+ProgramOutcome RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+
+}  // namespace numoria::test
