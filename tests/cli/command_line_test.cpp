@@ -48,7 +48,7 @@ QProcessEnvironment Environment(const QString& language = QStringLiteral("en"), 
 }
 
 Outcome RunProgram(const QStringList& args, const QProcessEnvironment& env = Environment()) {
-  return RunProgram(QStringLiteral(NUMORIA_EXE), args, env);
+  return RunExecutable(QStringLiteral(NUMORIA_EXE), args, env);
 }
 
 struct PdfFacts {

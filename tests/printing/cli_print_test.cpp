@@ -33,8 +33,8 @@ using Outcome = ProgramOutcome;
 // The program, in English, against the test's spooler (CUPS_SERVER is this
 // process's).
 Outcome RunProgram(const QStringList& args) {
-  return RunProgram(QStringLiteral(NUMORIA_EXE), args,
-                    SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en")));
+  return RunExecutable(QStringLiteral(NUMORIA_EXE), args,
+                       SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en")));
 }
 
 // "12-numoria_worksheet_1_of_3....pdf" -> "numoria_worksheet_1_of_3....pdf"

@@ -16,7 +16,7 @@ QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& 
   return env;
 }
 
-ProgramOutcome RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
   QProcess p;
   QProcessEnvironment run_env = env;
   // Under the sanitizers: libcups is built without frame pointers, so the

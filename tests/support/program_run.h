@@ -23,6 +23,6 @@ QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& 
 
 // Runs `program` with `args` in `env` and waits for it to end (two minutes at
 // most: then it is killed, and Err says so).
-ProgramOutcome RunProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env);
 
 }  // namespace numoria::test
