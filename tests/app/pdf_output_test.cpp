@@ -238,6 +238,8 @@ TEST_F(PdfOutput, AWindowGoneWhileSavingWritesNothing) {
   QProgressDialog* progress = t->Progress();
   ASSERT_NE(progress, nullptr);
   QObject::connect(progress, &QObject::destroyed, [&gate = t->RealGate] { gate.Open(); });
+  // The window goes first (the test window would open its gates before).
+  t->Window.reset();
   t.reset();
   EXPECT_EQ(Contents(In("worksheet.pdf")), QByteArray("an earlier worksheet"));
   EXPECT_EQ(Files(), QStringList{QStringLiteral("worksheet.pdf")}) << "something half-written was left";
