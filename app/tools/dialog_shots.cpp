@@ -79,6 +79,12 @@ void OnNextModal(std::function<void(QWidget*)> then, bool progress_too = true) {
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, then, progress_too] {
     QWidget* modal = QApplication::activeModalWidget();
+    // The progress of a run is not modal: it is found among the windows.
+    if (modal == nullptr && progress_too) {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QProgressDialog*>(w) != nullptr && w->isVisible()) modal = w;
+      }
+    }
     if (modal != nullptr && (progress_too || qobject_cast<QProgressDialog*>(modal) == nullptr)) {
       poll->stop();
       poll->deleteLater();
