@@ -29,9 +29,35 @@ using namespace std::chrono_literals;
 
 constexpr const char* kSystemBus = "/run/dbus/system_bus_socket";
 
+// Starts `argv` with `env` added to this process's environment. Everything
+// the child needs is made before the fork: the test process has other threads
+// (a sheet's hand-over may still be talking to a print service), and one of
+// them may hold a lock of the allocator at the moment of the fork, so the
+// child calls nothing but async-signal-safe functions before exec.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int out_fd) {
+  std::vector<std::string> environment;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry(*e);
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    const bool replaced =
+        std::any_of(env.begin(), env.end(), [&](const std::string& v) { return v.starts_with(name); });
+    if (!replaced) environment.push_back(entry);
+  }
+  environment.insert(environment.end(), env.begin(), env.end());
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> arguments = argv;
+  std::vector<char*> args;
+  for (std::string& a : arguments) args.push_back(a.data());
+  args.push_back(nullptr);
+  const int null_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+
   const pid_t pid = fork();
-  if (pid != 0) return pid;
+  if (pid != 0) {
+    if (null_fd >= 0) close(null_fd);
+    return pid;
+  }
   setpgid(0, 0);
   // Whatever becomes of the test, its daemons do not outlive it.
   prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -39,13 +65,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     dup2(out_fd, 1);
     dup2(out_fd, 2);
   }
-  const int null_fd = open("/dev/null", O_RDONLY);
   if (null_fd >= 0) dup2(null_fd, 0);
-  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
+  execvpe(args[0], args.data(), envp.data());
   _exit(127);
 }
 
