@@ -310,6 +310,13 @@ std::optional<PrinterList> ListPrinters(std::chrono::milliseconds limit) {
   return shared->List;
 }
 
+// The window's words for a print service that did not answer in time.
+QString NotAnswering() {
+  RunResult result;
+  result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
+  return PrintMessages::Failure(result);
+}
+
 QString SheetsText(int first, int count) {
   if (count == 1) return CommandLine::tr("sheet %1").arg(first + 1);
   return CommandLine::tr("sheets %1-%2").arg(QString::number(first + 1), QString::number(first + count));
@@ -387,9 +394,7 @@ bool PrintJob::WaitForPrinter(int& status) {
       return false;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      RunResult result;
-      result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-      err_ << PrintMessages::Failure(result) << Qt::endl;
+      err_ << NotAnswering() << Qt::endl;
       status = kExitFailed;
       return false;
     }
@@ -476,9 +481,7 @@ int PrintJob::Run() {
   if (!queue.isEmpty()) {
     const std::optional<PrinterList> list = ListPrinters(services_.AnswerLimit);
     if (!list) {
-      RunResult result;
-      result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-      err_ << PrintMessages::Failure(result) << Qt::endl;
+      err_ << NotAnswering() << Qt::endl;
       return kExitFailed;
     }
     if (!list->Names.contains(queue)) {
@@ -531,9 +534,7 @@ int PrintJob::Run() {
 int ListPrintersCommand(QTextStream& out, QTextStream& err, const CommandLineServices& services) {
   const std::optional<PrinterList> list = ListPrinters(services.AnswerLimit);
   if (!list) {
-    RunResult result;
-    result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-    err << PrintMessages::Failure(result) << Qt::endl;
+    err << NotAnswering() << Qt::endl;
     return kExitFailed;
   }
   if (list->Names.isEmpty()) out << CommandLine::tr("There is no printer.") << Qt::endl;

@@ -38,7 +38,7 @@ Canvas* QueueDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
 Canvas* QueueDevice::NewPage() {
   if (!document_) return nullptr;
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = {PrintProblem::Kind::OutOfMemory, target_.Queue, {}};
+  if (canvas == nullptr) problem_ = document_->Failure(target_.Queue);
   return canvas;
 }
 

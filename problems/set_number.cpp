@@ -19,23 +19,6 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 constexpr std::uint32_t Rotl(std::uint32_t v, int k) { return (v << k) | (v >> (32 - k)); }
 
-// Uniform over 0..range-1 (range >= 1) from 32-bit words drawn by `next`:
-// multiply-shift, rejecting the short band of low halves below
-// (2^32 - range) mod range.
-template <typename NextWord>
-std::uint32_t Reduce(std::uint32_t range, NextWord next) {
-  std::uint64_t m = static_cast<std::uint64_t>(next()) * range;
-  std::uint32_t low = static_cast<std::uint32_t>(m);
-  if (low < range) {
-    const std::uint32_t threshold = (0u - range) % range;
-    while (low < threshold) {
-      m = static_cast<std::uint64_t>(next()) * range;
-      low = static_cast<std::uint32_t>(m);
-    }
-  }
-  return static_cast<std::uint32_t>(m >> 32);
-}
-
 }  // namespace
 
 bool IsSetNumber(std::int64_t n) { return n >= kFirstSetNumber && n <= kLastSetNumber; }
@@ -49,7 +32,7 @@ std::int32_t NewSetNumber() {
   x ^= static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) * kGolden;
   const auto next = [&x] { return static_cast<std::uint32_t>(SplitMix64(x) >> 32); };
   const std::uint32_t count = static_cast<std::uint32_t>(kLastSetNumber - kFirstSetNumber + 1);
-  return kFirstSetNumber + static_cast<std::int32_t>(Reduce(count, next));
+  return kFirstSetNumber + static_cast<std::int32_t>(UniformBelow(count, next));
 }
 
 SetRandom::SetRandom(std::int32_t set_number) {
@@ -76,7 +59,7 @@ std::uint32_t SetRandom::NextWord() {
 
 std::int32_t SetRandom::Random(std::int32_t n) {
   if (n <= 0) return 0;
-  return static_cast<std::int32_t>(Reduce(static_cast<std::uint32_t>(n), [this] { return NextWord(); }));
+  return static_cast<std::int32_t>(UniformBelow(static_cast<std::uint32_t>(n), [this] { return NextWord(); }));
 }
 
 }  // namespace numoria

@@ -163,19 +163,26 @@ TEST_F(Service, ARefusalQuotesTheServicesOwnWords) {
   EXPECT_TRUE(NewJobs().empty());
 }
 
+// A socket listening on a free loopback port, with `backlog`; its address.
+int ListenOnLoopback(int backlog, sockaddr_in& addr) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  addr = {};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  listen(fd, backlog);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  return fd;
+}
+
 // A listening socket on the loopback interface that completes no connection:
 // its one-place backlog is kept full, so new connections wait unanswered.
 class Unanswering {
  public:
   Unanswering() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(listener_, 0);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    listener_ = ListenOnLoopback(0, addr);
     port_ = ntohs(addr.sin_port);
     for (int i = 0; i < 4; ++i) {
       const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -200,14 +207,8 @@ class Unanswering {
 class HttpOnly {
  public:
   explicit HttpOnly(std::string status_line) : status_(std::move(status_line)) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(listener_, 4);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    listener_ = ListenOnLoopback(4, addr);
     port_ = ntohs(addr.sin_port);
     thread_ = std::thread([this] {
       const int fd = accept(listener_, nullptr, nullptr);
