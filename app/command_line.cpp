@@ -314,7 +314,7 @@ std::optional<PrinterList> ListPrinters(std::chrono::milliseconds limit) {
 QString NotAnswering() {
   RunResult result;
   result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-  return PrintMessages::Failure(result);
+  return PrintMessages::Failure(result, {});
 }
 
 QString SheetsText(int first, int count) {
@@ -456,7 +456,7 @@ int PrintJob::RunOnce(const PrintTarget& target, bool key) {
   device.reset();
   const QString what = key ? CommandLine::tr("the answer key of %1").arg(sheets) : sheets;
   if (result.Problem) {
-    err_ << CommandLine::tr("Set %1, %2:").arg(set, what) << '\n' << PrintMessages::Failure(result) << Qt::endl;
+    err_ << CommandLine::tr("Set %1, %2:").arg(set, what) << '\n' << PrintMessages::Failure(result, {}) << Qt::endl;
     return kExitFailed;
   }
   if (result.Cancelled) {

@@ -17,6 +17,7 @@
 #include "app/sheet_miniature.h"
 #include "app/sheet_preview_window.h"
 #include "app/spin_edit.h"
+#include "app/window_messages.h"
 #include "printing/print_messages.h"
 #include "printing/print_task.h"
 #include "problems/classifier.h"
@@ -464,7 +465,7 @@ void MainWindow::onPrintAgain() {
   } catch (const std::bad_alloc&) {
     RunResult result;
     result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
-    dialogs_->ShowError(this, PrintMessages::Failure(result));
+    dialogs_->ShowError(this, WindowMessages::Failure(result));
     emit runFinished();
     return;
   }
@@ -529,7 +530,7 @@ bool MainWindow::Generate(std::int32_t set_number) {
   } catch (const std::bad_alloc&) {
     RunResult result;
     result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
-    dialogs_->ShowError(this, PrintMessages::Failure(result));
+    dialogs_->ShowError(this, WindowMessages::Failure(result));
     return false;
   }
   RefreshCounters();

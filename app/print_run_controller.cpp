@@ -12,6 +12,7 @@
 #include "printing/app_printer.h"
 #include "printing/forwarding_device.h"
 #include "printing/make_device.h"
+#include "app/window_messages.h"
 #include "printing/print_messages.h"
 #include "printing/print_task.h"
 
@@ -181,7 +182,7 @@ void PrintRunController::OnWaitTimedOut() {
     after_wait_ = nullptr;
     CloseProgress();
     SetPhase(Phase::Idle);
-    dialogs_.ShowError(&window_, PrintMessages::Failure(result));
+    dialogs_.ShowError(&window_, WindowMessages::Failure(result));
     return;
   }
   result.Requested = std::min(settings_.Sheets, kSheets);
@@ -229,7 +230,7 @@ void PrintRunController::Finish(const RunResult& result) {
   make_task_ = nullptr;
   SetPhase(Phase::Idle);
   if (result.Problem) {
-    dialogs_.ShowError(&window_, PrintMessages::Failure(result));
+    dialogs_.ShowError(&window_, WindowMessages::Failure(result));
   } else if (result.Cancelled) {
     dialogs_.ShowNotice(&window_, PrintMessages::Cancelled(result, file_));
   }

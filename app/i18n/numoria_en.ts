@@ -202,84 +202,36 @@
         <translation>There is no printer to print on.</translation>
     </message>
     <message>
-        <source>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</source>
-        <translation>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</translation>
-    </message>
-    <message>
         <source>The print service of this computer is not running, or it stopped.</source>
         <translation>The print service of this computer is not running, or it stopped.</translation>
-    </message>
-    <message>
-        <source>Restart the computer (or start its print service), then press GO again.</source>
-        <translation>Restart the computer (or start its print service), then press GO again.</translation>
     </message>
     <message>
         <source>The print service of this computer does not answer.</source>
         <translation>The print service of this computer does not answer.</translation>
     </message>
     <message>
-        <source>Wait a little and press GO again. The sheet that was on its way may still come out later.</source>
-        <translation>Wait a little and press GO again. The sheet that was on its way may still come out later.</translation>
-    </message>
-    <message>
         <source>The printer &quot;%1&quot; no longer exists.</source>
         <translation>The printer &quot;%1&quot; no longer exists.</translation>
-    </message>
-    <message>
-        <source>Choose a printer in printersetup, then press GO again.</source>
-        <translation>Choose a printer in printersetup, then press GO again.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting print jobs at the moment.</source>
         <translation>The printer &quot;%1&quot; is not accepting print jobs at the moment.</translation>
     </message>
     <message>
-        <source>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</source>
-        <translation>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</translation>
-    </message>
-    <message>
         <source>The print service does not allow printing on &quot;%1&quot;.</source>
         <translation>The print service does not allow printing on &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Ask the person who looks after this computer, or choose another printer in printersetup.</source>
-        <translation>Ask the person who looks after this computer, or choose another printer in printersetup.</translation>
-    </message>
-    <message>
-        <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
-        <translation>Check the printer, or choose another printer in printersetup, then press GO again.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be saved there.</source>
         <translation>The file &quot;%1&quot; cannot be saved there.</translation>
     </message>
     <message>
-        <source>Choose a folder you can save in with printersetup, then press GO again.</source>
-        <translation>Choose a folder you can save in with printersetup, then press GO again.</translation>
-    </message>
-    <message>
         <source>There is not enough free space on the disk to save &quot;%1&quot;.</source>
         <translation>There is not enough free space on the disk to save &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Free some disk space, or choose another place in printersetup, then press GO again.</source>
-        <translation>Free some disk space, or choose another place in printersetup, then press GO again.</translation>
-    </message>
-    <message>
-        <source>Choose another place in printersetup, then press GO again.</source>
-        <translation>Choose another place in printersetup, then press GO again.</translation>
-    </message>
-    <message>
         <source>The computer ran out of memory.</source>
         <translation>The computer ran out of memory.</translation>
-    </message>
-    <message>
-        <source>Close other programs, then press GO again.</source>
-        <translation>Close other programs, then press GO again.</translation>
-    </message>
-    <message>
-        <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
-        <translation>Press GO again. If it happens again, please tell the makers of Numoria.</translation>
     </message>
     <message>
         <source>Nothing was saved; a file of that name from before is unchanged.</source>
@@ -342,10 +294,6 @@
         <translation>The print service gave an answer Numoria does not understand when it handed a sheet to &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</source>
-        <translation>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</translation>
-    </message>
-    <message>
         <source>Saving &quot;%1&quot; failed.</source>
         <translation>Saving &quot;%1&quot; failed.</translation>
     </message>
@@ -369,6 +317,10 @@
         <source>Printing the answer key…</source>
         <translation>Printing the answer key…</translation>
     </message>
+    <message>
+        <source>The sheet that was on its way may still come out later.</source>
+        <translation>The sheet that was on its way may still come out later.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -391,6 +343,61 @@
     <message>
         <source>Keep printing</source>
         <translation>Keep printing</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessages</name>
+    <message>
+        <source>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</source>
+        <translation>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Restart the computer (or start its print service), then press GO again.</source>
+        <translation>Restart the computer (or start its print service), then press GO again.</translation>
+    </message>
+    <message>
+        <source>Wait a little and press GO again.</source>
+        <translation>Wait a little and press GO again.</translation>
+    </message>
+    <message>
+        <source>Choose a printer in printersetup, then press GO again.</source>
+        <translation>Choose a printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</source>
+        <translation>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer, or choose another printer in printersetup.</source>
+        <translation>Ask the person who looks after this computer, or choose another printer in printersetup.</translation>
+    </message>
+    <message>
+        <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
+        <translation>Check the printer, or choose another printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</source>
+        <translation>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can save in with printersetup, then press GO again.</source>
+        <translation>Choose a folder you can save in with printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or choose another place in printersetup, then press GO again.</source>
+        <translation>Free some disk space, or choose another place in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Choose another place in printersetup, then press GO again.</source>
+        <translation>Choose another place in printersetup, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Close other programs, then press GO again.</source>
+        <translation>Close other programs, then press GO again.</translation>
+    </message>
+    <message>
+        <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
+        <translation>Press GO again. If it happens again, please tell the makers of Numoria.</translation>
     </message>
 </context>
 <context>

@@ -202,84 +202,36 @@
         <translation>印刷できるプリンタがありません。</translation>
     </message>
     <message>
-        <source>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</source>
-        <translation>「printersetup」でプリンタを選ぶか、PDFファイルへの保存を選んでから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
         <source>The print service of this computer is not running, or it stopped.</source>
         <translation>このパソコンの印刷サービスが動いていないか、途中で止まりました。</translation>
-    </message>
-    <message>
-        <source>Restart the computer (or start its print service), then press GO again.</source>
-        <translation>パソコンを再起動して（または印刷サービスを起動して）から、もう一度GOを押してください。</translation>
     </message>
     <message>
         <source>The print service of this computer does not answer.</source>
         <translation>このパソコンの印刷サービスから返事がありません。</translation>
     </message>
     <message>
-        <source>Wait a little and press GO again. The sheet that was on its way may still come out later.</source>
-        <translation>しばらく待ってから、もう一度GOを押してください。送っている途中だったプリントが、あとから印刷されることがあります。</translation>
-    </message>
-    <message>
         <source>The printer &quot;%1&quot; no longer exists.</source>
         <translation>プリンタ「%1」はもうありません。</translation>
-    </message>
-    <message>
-        <source>Choose a printer in printersetup, then press GO again.</source>
-        <translation>「printersetup」でプリンタを選んでから、もう一度GOを押してください。</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting print jobs at the moment.</source>
         <translation>プリンタ「%1」は、いま印刷を受け付けていません。</translation>
     </message>
     <message>
-        <source>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</source>
-        <translation>プリンタの電源が入っていて印刷できる状態か確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
         <source>The print service does not allow printing on &quot;%1&quot;.</source>
         <translation>印刷サービスが、プリンタ「%1」への印刷を許可していません。</translation>
-    </message>
-    <message>
-        <source>Ask the person who looks after this computer, or choose another printer in printersetup.</source>
-        <translation>このパソコンを管理している人に相談するか、「printersetup」で別のプリンタを選んでください。</translation>
-    </message>
-    <message>
-        <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
-        <translation>プリンタを確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be saved there.</source>
         <translation>ファイル「%1」はその場所に保存できません。</translation>
     </message>
     <message>
-        <source>Choose a folder you can save in with printersetup, then press GO again.</source>
-        <translation>「printersetup」で保存できるフォルダを選んでから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
         <source>There is not enough free space on the disk to save &quot;%1&quot;.</source>
         <translation>ディスクの空きが足りないため、「%1」を保存できません。</translation>
     </message>
     <message>
-        <source>Free some disk space, or choose another place in printersetup, then press GO again.</source>
-        <translation>ディスクの空きを増やすか、「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
-        <source>Choose another place in printersetup, then press GO again.</source>
-        <translation>「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
         <source>The computer ran out of memory.</source>
         <translation>パソコンのメモリが足りなくなりました。</translation>
-    </message>
-    <message>
-        <source>Close other programs, then press GO again.</source>
-        <translation>ほかのアプリを閉じてから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
-        <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
-        <translation>もう一度GOを押してください。また起きるときは、Numoriaの作者にお知らせください。</translation>
     </message>
     <message>
         <source>Nothing was saved; a file of that name from before is unchanged.</source>
@@ -342,10 +294,6 @@
         <translation>「%1」にプリントを渡したとき、印刷サービスからNumoriaの分からない応答が返ってきました。</translation>
     </message>
     <message>
-        <source>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</source>
-        <translation>印刷サービスでプリンタの設定を確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
-    </message>
-    <message>
         <source>Saving &quot;%1&quot; failed.</source>
         <translation>「%1」を保存できませんでした。</translation>
     </message>
@@ -369,6 +317,10 @@
         <source>Printing the answer key…</source>
         <translation>解答を印刷に送っています…</translation>
     </message>
+    <message>
+        <source>The sheet that was on its way may still come out later.</source>
+        <translation>送っている途中だったプリントが、あとから印刷されることがあります。</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -391,6 +343,61 @@
     <message>
         <source>Keep printing</source>
         <translation>印刷を続ける</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMessages</name>
+    <message>
+        <source>Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.</source>
+        <translation>「printersetup」でプリンタを選ぶか、PDFファイルへの保存を選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Restart the computer (or start its print service), then press GO again.</source>
+        <translation>パソコンを再起動して（または印刷サービスを起動して）から、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Wait a little and press GO again.</source>
+        <translation>しばらく待ってから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Choose a printer in printersetup, then press GO again.</source>
+        <translation>「printersetup」でプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready, or choose another printer in printersetup, then press GO again.</source>
+        <translation>プリンタの電源が入っていて印刷できる状態か確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer, or choose another printer in printersetup.</source>
+        <translation>このパソコンを管理している人に相談するか、「printersetup」で別のプリンタを選んでください。</translation>
+    </message>
+    <message>
+        <source>Check the printer, or choose another printer in printersetup, then press GO again.</source>
+        <translation>プリンタを確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service, or choose another printer in printersetup, then press GO again.</source>
+        <translation>印刷サービスでプリンタの設定を確かめるか、「printersetup」で別のプリンタを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can save in with printersetup, then press GO again.</source>
+        <translation>「printersetup」で保存できるフォルダを選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or choose another place in printersetup, then press GO again.</source>
+        <translation>ディスクの空きを増やすか、「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Choose another place in printersetup, then press GO again.</source>
+        <translation>「printersetup」で別の保存場所を選んでから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Close other programs, then press GO again.</source>
+        <translation>ほかのアプリを閉じてから、もう一度GOを押してください。</translation>
+    </message>
+    <message>
+        <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
+        <translation>もう一度GOを押してください。また起きるときは、Numoriaの作者にお知らせください。</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/dialogs.h"
+#include "app/window_messages.h"
 #include "printing/print_messages.h"
 #include "support/languages.h"
 
@@ -47,7 +48,7 @@ const QString kDetail = QStringLiteral("%1 is <b>busy</b>");
 TEST_P(FailureMessage, SaysWhatFailedWhatWentThroughAndWhatToDo) {
   const ScopedLanguage english(English());  // checked in English; the Japanese is checked by language.*
   const MessageCase& c = GetParam();
-  const QString text = PrintMessages::Failure(Failed(c.kind, kWhere, kDetail, c.to_file));
+  const QString text = WindowMessages::Failure(Failed(c.kind, kWhere, kDetail, c.to_file));
   EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
   // Names and the service's words appear exactly as they are.
   EXPECT_EQ(text.contains(kWhere), c.names_where) << text.toStdString();
@@ -89,15 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FailureMessage, QuotesTheServiceOrTheSystemAsTheSourceOfItsWords) {
   const ScopedLanguage english(English());
   const QString http =
-      PrintMessages::Failure(Failed(Kind::HttpError, kWhere, QStringLiteral("413 Request Entity Too Large")));
+      WindowMessages::Failure(Failed(Kind::HttpError, kWhere, QStringLiteral("413 Request Entity Too Large")));
   EXPECT_TRUE(http.contains(QStringLiteral("The print service said: 413 Request Entity Too Large")))
       << http.toStdString();
   const QString fault =
-      PrintMessages::Failure(Failed(Kind::InternalError, kWhere, QStringLiteral("memfd_create: Too many open files")));
+      WindowMessages::Failure(Failed(Kind::InternalError, kWhere, QStringLiteral("memfd_create: Too many open files")));
   EXPECT_TRUE(fault.contains(QStringLiteral("The system said: memfd_create: Too many open files")))
       << fault.toStdString();
   // Without a queue (the printer could not even be made), no empty name.
-  const QString bare = PrintMessages::Failure(Failed(Kind::ServiceNotAnswering, QString(), QString()));
+  RunResult unanswered = Failed(Kind::ServiceNotAnswering, QString(), QString());
+  unanswered.Unsure = 1;
+  const QString bare = WindowMessages::Failure(unanswered);
   EXPECT_FALSE(bare.contains(QStringLiteral("\"\""))) << bare.toStdString();
   EXPECT_TRUE(bare.contains(QStringLiteral("may still come out later"))) << bare.toStdString();
 }
