@@ -4,18 +4,23 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
-#include <csignal>
-#include <ctime>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "app/spin_edit.h"
 #include "printing/app_printer.h"
+#include "printing/forwarding_device.h"
 #include "printing/make_device.h"
+#include "printing/print_service.h"
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
 #include "problems/problem_store.h"
@@ -98,9 +103,14 @@ struct Options {
           .arg(PaperList()),
       QStringLiteral("NAME")};
   QCommandLineOption Landscape{QStringLiteral("landscape"), CommandLine::tr("Print across the paper (landscape).")};
-  QCommandLineOption ListPrinters{QStringLiteral("list-printers"),
-                                  CommandLine::tr("List the printers, and which is the default, then exit.")};
-  QCommandLineOption Help{QStringLiteral("help"), CommandLine::tr("Show these options, then exit.")};
+  QCommandLineOption ListPrinters{
+      QStringLiteral("list-printers"),
+      CommandLine::tr("List the names of the printers, one a line, then exit. Nothing is listed when there is no "
+                      "printer.")};
+  QCommandLineOption DefaultPrinter{
+      QStringLiteral("default-printer"),
+      CommandLine::tr("Show the name of the default printer, then exit. Nothing is shown when there is none.")};
+  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Show these options, then exit.")};
   QCommandLineOption Version{QStringLiteral("version"), CommandLine::tr("Show the version, then exit.")};
 
   void AddTo(QCommandLineParser& parser) const {
@@ -110,13 +120,26 @@ struct Options {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     for (const QCommandLineOption* o :
          {&Pdf, &Print, &Printer, &Sheets, &Set, &NoAnswers, &AnswerBoxes, &SheetNumbers, &GlyphSize, &AnswerSize,
-          &AnswerKey, &PrintAnswerKey, &Paper, &Landscape, &ListPrinters, &Help, &Version}) {
+          &AnswerKey, &PrintAnswerKey, &Paper, &Landscape, &ListPrinters, &DefaultPrinter, &Help, &Version}) {
       parser.addOption(*o);
     }
   }
+
+  // The first option given more than once, if any.
+  std::optional<QString> Repeated(const QCommandLineParser& parser) const {
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption* o :
+         {&Pdf, &Print, &Printer, &Sheets, &Set, &NoAnswers, &AnswerBoxes, &SheetNumbers, &GlyphSize, &AnswerSize,
+          &AnswerKey, &PrintAnswerKey, &Paper, &Landscape, &ListPrinters, &DefaultPrinter, &Help, &Version}) {
+      qsizetype times = 0;
+      for (const QString& name : o->names()) times += given.count(name);
+      if (times > 1) return QStringLiteral("--") + o->names().constLast();
+    }
+    return std::nullopt;
+  }
 };
 
-QString Dashed(const QCommandLineOption& o) { return QStringLiteral("--") + o.names().constFirst(); }
+QString Dashed(const QCommandLineOption& o) { return QStringLiteral("--") + o.names().constLast(); }
 
 // `--print=NAME` is `--print --printer NAME`: the parser knows no option
 // with a value that may be left out.
@@ -147,9 +170,11 @@ std::optional<int> Number(const QCommandLineParser& parser, const QCommandLineOp
   return std::nullopt;
 }
 
-// "N" or "A-B" (with full-width digits and dash too).
+// "N" or "A-B" (with full-width digits and dash too, and a range written as
+// Japanese text writes it: 3〜5, 3～5 or 3~5).
 bool ParseSheets(const QString& text, Request& r) {
-  const QString t = text.normalized(QString::NormalizationForm_KC).trimmed();
+  QString t = text.normalized(QString::NormalizationForm_KC).trimmed();
+  t.replace(QChar(0x301C), u'-').replace(u'~', u'-');
   const qsizetype dash = t.indexOf(u'-', 1);
   if (dash < 0) {
     const auto n = SpinEdit::ParseWholeNumber(t);
@@ -199,6 +224,9 @@ ParsedCommandLine CommandLine::Parse(const QStringList& args) {
   if (!parser.parse(Expanded(args))) {
     return Fail(parser.errorText() + u' ' + tr("See numoria --help for the options."));
   }
+  if (const std::optional<QString> repeated = o.Repeated(parser)) {
+    return Fail(tr("%1 is given more than once: give it once.").arg(*repeated));
+  }
   if (!parser.positionalArguments().isEmpty()) {
     return Fail(tr("\"%1\" is not an option. See numoria --help for the options.")
                     .arg(parser.positionalArguments().constFirst()));
@@ -213,6 +241,10 @@ ParsedCommandLine CommandLine::Parse(const QStringList& args) {
   }
   if (parser.isSet(o.ListPrinters)) {
     r.What = Request::Action::ListPrinters;
+    return {r, {}};
+  }
+  if (parser.isSet(o.DefaultPrinter)) {
+    r.What = Request::Action::DefaultPrinter;
     return {r, {}};
   }
   r.What = Request::Action::Print;
@@ -278,93 +310,339 @@ ParsedCommandLine CommandLine::Parse(const QStringList& args) {
   return {r, {}};
 }
 
+QString CommandLineMessages::Advice(const RunResult& result, const QString& file_option) {
+  using Kind = PrintProblem::Kind;
+  switch (result.Problem.Cause) {
+    case Kind::None:
+    case Kind::NoPrinter:
+      return tr("Name a printer with --printer (see --list-printers), or save the sheets with --pdf FILE.");
+    case Kind::ServiceNotRunning: return tr("Start the print service (or restart the computer), then try again.");
+    case Kind::ServiceNotAnswering: return tr("Wait a little, then try again.");
+    case Kind::QueueGone: return tr("Name another printer with --printer (see --list-printers).");
+    case Kind::QueueNotAccepting:
+      return tr("Check that the printer is switched on and ready, or name another printer with --printer.");
+    case Kind::NotAllowed:
+      return tr("Ask the person who looks after this computer, or name another printer with --printer.");
+    case Kind::JobRefused: return tr("Check the printer, or name another printer with --printer.");
+    case Kind::HttpError:
+      return tr("Check the printer's settings in the print service, or name another printer with --printer.");
+    case Kind::FileNotWritable: return tr("Give %1 a file in a folder you can save in.").arg(file_option);
+    case Kind::DiskFull: return tr("Free some disk space, or give %1 a file on another disk.").arg(file_option);
+    case Kind::FileWriteFailed: return tr("Give %1 a file in another place.").arg(file_option);
+    case Kind::OutOfMemory: return tr("Close other programs, then try again.");
+    case Kind::InternalError: return tr("Try again. If it happens again, please tell the makers of Numoria.");
+  }
+  return {};
+}
+
+QString CommandLineMessages::Stopped(const RunResult& result, const QString& file, int drawn) {
+  if (!file.isEmpty()) {
+    // A stopped command writes no file: what is there stays as it was.
+    return tr("Stopped. Nothing was saved: \"%1\" is as it was before (%2 of the %3 sheets were ready).")
+        .arg(file, QString::number(drawn), QString::number(result.Requested));
+  }
+  QString text = tr("Stopped. Sheets handed to the print queue: %1 of %2.")
+                     .arg(QString::number(result.HandedOver), QString::number(result.Requested));
+  if (result.Unsure > 0) text += u' ' + tr("The sheet that was on its way may still come out.");
+  return text;
+}
+
+QString CommandLineMessages::RestIs(const QStringList& commands) {
+  if (commands.isEmpty()) return {};
+  return tr("To print what is left of the same set:") + QStringLiteral("\n  ") +
+         commands.join(QStringLiteral("\n  "));
+}
+
 namespace {
 
-std::atomic<int> g_stop_signal{0};
-static_assert(std::atomic<int>::is_always_lock_free, "the signal handler stores into this atomic");
+// Something that asks the print service, done on a thread of its own so that
+// the program can walk away from it at the answer limit or on a stop signal.
+// The thread owns its copy of what it makes; a result nobody waits for any
+// more is thrown away there.
+template <typename T>
+class OffThread {
+ public:
+  enum class Outcome { Done, TimedOut, Stopped };
 
-extern "C" void OnStopSignal(int signal_number) { g_stop_signal.store(signal_number); }
+  explicit OffThread(std::function<T()> work) : shared_(std::make_shared<Shared>()) {
+    std::thread([shared = shared_, work = std::move(work)] {
+      std::optional<T> result;
+      try {
+        result.emplace(work());
+      } catch (...) {
+        // Told as a print service that did not answer: the waiter sees no
+        // result.
+      }
+      const std::lock_guard lock(shared->Mutex);
+      shared->Result = std::move(result);
+      shared->Finished = true;
+      shared->Done.notify_all();
+    }).detach();
+  }
 
-// The print service's printers and its default, asked on a thread of its own
-// so that a print service that hangs keeps nobody waiting beyond the limit.
-struct PrinterList {
-  QStringList Names;
-  QString Default;
-};
+  // Waits until the work is done, `deadline` has passed or `stop` is set
+  // (looked at in short steps).
+  Outcome Wait(std::chrono::steady_clock::time_point deadline, const std::atomic<int>* stop) {
+    std::unique_lock lock(shared_->Mutex);
+    while (!shared_->Finished) {
+      if (stop != nullptr && stop->load() != 0) return Outcome::Stopped;
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= deadline) return Outcome::TimedOut;
+      shared_->Done.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(50)));
+    }
+    return shared_->Result ? Outcome::Done : Outcome::TimedOut;
+  }
+  T Take() {
+    const std::lock_guard lock(shared_->Mutex);
+    return std::move(*shared_->Result);
+  }
 
-std::optional<PrinterList> ListPrinters(std::chrono::milliseconds limit) {
+ private:
   struct Shared {
     std::mutex Mutex;
     std::condition_variable Done;
-    std::optional<PrinterList> List;
+    bool Finished = false;
+    std::optional<T> Result;
   };
-  auto shared = std::make_shared<Shared>();
-  std::thread([shared] {
-    PrinterList list{QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
-    const std::lock_guard lock(shared->Mutex);
-    shared->List = std::move(list);
-    shared->Done.notify_all();
-  }).detach();
-  std::unique_lock lock(shared->Mutex);
-  shared->Done.wait_for(lock, limit, [&] { return shared->List.has_value(); });
-  return shared->List;
+  std::shared_ptr<Shared> shared_;
+};
+
+// The words of a stream that could not be written: what the system said.
+QString StreamError(std::FILE* stream) {
+  const int error = errno;
+  (void)stream;
+  return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
 }
 
-// The window's words for a print service that did not answer in time.
-QString NotAnswering() {
-  RunResult result;
-  result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-  return PrintMessages::Failure(result, {});
-}
-
+// "sheet 5" or "sheets 1-36" of the set.
 QString SheetsText(int first, int count) {
   if (count == 1) return CommandLine::tr("sheet %1").arg(first + 1);
   return CommandLine::tr("sheets %1-%2").arg(QString::number(first + 1), QString::number(first + count));
 }
 
-// How a run hears of a stop signal; and the tests' hold (see
-// kHoldAfterSheetVariable).
-class StopControl final : public RunControl {
+// A word as a POSIX shell reads it back: as it is when it is plain, else in
+// single quotes.
+QString ShellWord(const QString& word) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=@%+,-]+$"));
+  if (plain.match(word).hasMatch()) return word;
+  QString quoted = word;
+  quoted.replace(u'\'', QStringLiteral("'\\''"));
+  return u'\'' + quoted + u'\'';
+}
+
+QString NameOfPaper(QPageSize::PageSizeId id) {
+  for (const PaperName& p : kPapers) {
+    if (p.Id == id) return QString::fromLatin1(p.Name);
+  }
+  return {};
+}
+
+// How a run hears of a stop signal, shows its progress on a terminal, and
+// the tests' hold (see kHoldAfterSheetVariable).
+class RunWatch final : public RunControl {
  public:
-  StopControl(const std::atomic<int>* stop, QTextStream& err) : stop_(stop), err_(err) {
+  RunWatch(const std::atomic<int>* stop, QTextStream& err, bool show_progress)
+      : stop_(stop), err_(err), show_progress_(show_progress) {
     bool ok = false;
     hold_after_ = qEnvironmentVariableIntValue(kHoldAfterSheetVariable, &ok);
     if (!ok) hold_after_ = -1;
   }
   bool CancelRequested() const override { return stop_ != nullptr && stop_->load() != 0; }
-  void SheetDone(int done, int /*count*/) override {
+  void SheetDone(int done, int count) override {
+    done_ = done;
+    if (done < count) Show(PrintMessages::Progress(done + 1, count, to_file_));
     if (done != hold_after_ || stop_ == nullptr) return;
+    ClearProgress();
     err_ << "held" << Qt::endl;
-    const timespec step{0, 10'000'000};
-    while (stop_->load() == 0) nanosleep(&step, nullptr);
+    while (stop_->load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // A new run starts: its first line of progress.
+  void Begin(const QString& text, bool to_file) {
+    done_ = 0;
+    to_file_ = to_file;
+    Show(text);
+  }
+  // The progress line goes before anything else is written.
+  void ClearProgress() {
+    if (shown_ == 0) return;
+    err_ << '\r' << QString(shown_, u' ') << '\r' << Qt::flush;
+    shown_ = 0;
+  }
+  int Done() const { return done_; }
+
+ private:
+  // One line that rewrites itself, on a terminal only.
+  void Show(const QString& text) {
+    if (!show_progress_) return;
+    const qsizetype width = text.size();
+    err_ << '\r' << text;
+    if (width < shown_) err_ << QString(shown_ - width, u' ');
+    err_ << Qt::flush;
+    shown_ = std::max(shown_, width);
+  }
+
+  const std::atomic<int>* stop_;
+  QTextStream& err_;
+  bool show_progress_;
+  bool to_file_ = false;
+  int hold_after_ = -1;
+  int done_ = 0;
+  qsizetype shown_ = 0;
+};
+
+// A device for the command line: a PDF file of a run stopped by a signal is
+// not written at all, so an earlier file of that name stays as it was.
+class CommandLineDevice final : public ForwardingDevice {
+ public:
+  CommandLineDevice(std::unique_ptr<PrintDevice> device, const std::atomic<int>* stop)
+      : ForwardingDevice(std::move(device)), stop_(stop) {}
+  bool Finish() override {
+    if (stop_ != nullptr && stop_->load() != 0 && Inner().SavesToFile()) {
+      Inner().AbortJob();
+      return true;
+    }
+    return Inner().Finish();
   }
 
  private:
   const std::atomic<int>* stop_;
-  QTextStream& err_;
-  int hold_after_ = -1;
 };
+
+// The printers a run prints on, made together on a thread of their own: the
+// print service is asked about the printer (its name, its default paper, the
+// paper asked for) where the program can walk away from it.
+struct MadePrinters {
+  std::unique_ptr<QPrinter> Engine;  // draws the PDF documents of the runs
+  std::optional<PrintTarget> Sheets;
+  std::optional<PrintTarget> Key;
+  // What went wrong: a problem of the print service, or words of our own
+  // with their exit status.
+  PrintProblem Problem;
+  QString Error;
+  int Status = kExitOk;
+};
+
+MadePrinters MakePrinters(const Request& r) {
+  MadePrinters m;
+  const auto fail = [&m](const QString& error, int status) {
+    m.Error = error;
+    m.Status = status;
+    return std::move(m);
+  };
+  QPrinterInfo queue_info;
+  if (r.UsesPrinter()) {
+    QString queue = r.Printer;
+    if (queue.isEmpty()) {
+      queue = PrintService::DefaultQueue(m.Problem);
+      if (m.Problem) return m;
+      if (queue.isEmpty()) {
+        // No default: as in the window, the first printer there is.
+        const PrintService::Queues queues = PrintService::ListQueues();
+        m.Problem = queues.Problem;
+        if (m.Problem) return m;
+        if (queues.Names.isEmpty()) {
+          m.Problem.Cause = PrintProblem::Kind::NoPrinter;
+          return m;
+        }
+        queue = queues.Names.constFirst();
+      }
+    }
+    queue_info = QPrinterInfo::printerInfo(queue);
+    if (queue_info.isNull()) {
+      const PrintService::Queues queues = PrintService::ListQueues();
+      m.Problem = queues.Problem;
+      if (m.Problem) return m;
+      if (r.Printer.isEmpty()) {
+        m.Problem = {PrintProblem::Kind::QueueGone, queue, {}};
+        return m;
+      }
+      return fail(CommandLine::tr("--printer %1: there is no printer of that name. The printers: %2.")
+                      .arg(queue, queues.Names.isEmpty() ? CommandLine::tr("none")
+                                                         : queues.Names.join(QStringLiteral(", "))),
+                  kExitBadArguments);
+    }
+  }
+  // One printer object for everything: the queue's, then switched to PDF
+  // output to draw the documents; without a queue, a PDF printer.
+  m.Engine = queue_info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                 : std::make_unique<QPrinter>(queue_info, QPrinter::HighResolution);
+  QPrinter& p = *m.Engine;
+  const QPageLayout::Orientation orientation = r.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  // Points the printer at the queue or a PDF file, on the paper asked for.
+  const auto target_for = [&](bool to_file, const QString& file) -> std::optional<PrintTarget> {
+    if (to_file) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(file);
+    } else if (p.outputFormat() != QPrinter::NativeFormat) {
+      return std::nullopt;
+    }
+    if (r.Paper) {
+      // As printer setup does: the size on the printer, which brings the
+      // printer's own margins with it.
+      p.setPageOrientation(orientation);
+      const QPageSize wanted(*r.Paper);
+      if (!p.setPageSize(wanted) || !p.pageLayout().pageSize().isEquivalentTo(wanted)) {
+        m.Error = CommandLine::tr("The printer \"%1\" has no %2 paper.").arg(p.printerName(), wanted.name());
+        m.Status = kExitFailed;
+        return std::nullopt;
+      }
+    } else {
+      UseDefaultPaper(p, to_file ? QPageSize() : queue_info.defaultPageSize());
+      p.setPageOrientation(orientation);
+    }
+    return TargetOf(p, &p);
+  };
+  // The queue first: a paper it cannot have stops everything before anything
+  // is printed.
+  if (r.ToPrinter) m.Sheets = target_for(false, {});
+  if (r.PrintAnswerKey && m.Status == kExitOk) m.Key = r.ToPrinter ? m.Sheets : target_for(false, {});
+  if (m.Status != kExitOk) return m;
+  if (!r.PdfFile.isEmpty()) {
+    m.Sheets = target_for(true, r.PdfFile);
+    if (!m.Sheets) return m;
+  }
+  if (!r.AnswerKeyFile.isEmpty()) {
+    // On the paper of the sheets (or, with no sheets, the paper of a PDF).
+    if (m.Sheets) {
+      m.Key = *m.Sheets;
+      m.Key->Destination = PrintTarget::Kind::PdfFile;
+      m.Key->File = r.AnswerKeyFile;
+      m.Key->Queue.clear();
+    } else {
+      m.Key = target_for(true, r.AnswerKeyFile);
+      if (!m.Key) return m;
+    }
+  }
+  // From here on the printer only draws documents.
+  p.setOutputFormat(QPrinter::PdfFormat);
+  return m;
+}
 
 // Runs the command line's print request; see RunCommandLine.
 class PrintJob {
  public:
   PrintJob(const Request& r, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
            const CommandLineServices& services)
-      : r_(r), glyphs_(glyphs), out_(out), err_(err), services_(services), control_(services.StopSignal, err) {}
+      : r_(r),
+        glyphs_(glyphs),
+        out_(out),
+        err_(err),
+        services_(services),
+        watch_(services.StopSignal, err, services.ShowProgress) {}
 
   int Run();
 
  private:
-  bool Stopped() const { return control_.CancelRequested(); }
+  bool Stopped() const { return services_.StopSignal != nullptr && services_.StopSignal->load() != 0; }
   int StopStatus() const { return kExitInterrupted + services_.StopSignal->load(); }
-  // Waits for the application's printer within the answer limit; false when
-  // it did not come (the failure told) or a stop signal came.
-  bool WaitForPrinter(int& status);
-  // Points the printer at a queue (`queue`) or a PDF file, on the paper asked
-  // for; the run's target, or nothing when the paper cannot be had (told).
-  std::optional<PrintTarget> TargetFor(bool to_file, const QString& file, const QString& queue);
   // One run (sheets or key) over `target`; the exit status.
   int RunOnce(const PrintTarget& target, bool key);
+  // What is left to do once the run of the sheets (`key` false) or of the
+  // key ended after `done` of its sheets went through, as commands: the rest
+  // of the sheets, then the key; the key alone after the key failed.
+  QStringList RestCommands(bool key, int done) const;
+  // A message about the run of the sheets or the key, with its heading.
+  void Tell(bool key, const QStringList& lines);
   PrintSettings Settings() const;
 
   const Request& r_;
@@ -372,61 +650,12 @@ class PrintJob {
   QTextStream& out_;
   QTextStream& err_;
   const CommandLineServices& services_;
-  StopControl control_;
-  AppPrinter printer_;
+  RunWatch watch_;
   SeededRandom random_;
   std::unique_ptr<ProblemStore> store_;
   std::int32_t set_number_ = 0;
+  QString queue_;  // the printer printed on, once known
 };
-
-bool PrintJob::WaitForPrinter(int& status) {
-  printer_.Start();
-  const auto deadline = std::chrono::steady_clock::now() + services_.AnswerLimit;
-  // In short steps, so that a stop signal is heard meanwhile.
-  while (!printer_.WaitUntilReady(std::chrono::milliseconds(50))) {
-    if (Stopped()) {
-      RunResult result;
-      result.Requested = r_.Sheets;
-      result.Cancelled = true;
-      result.ToFile = !r_.PdfFile.isEmpty() || (!r_.ToPrinter && !r_.AnswerKeyFile.isEmpty());
-      err_ << PrintMessages::Cancelled(result, QString()) << Qt::endl;
-      status = StopStatus();
-      return false;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) {
-      err_ << NotAnswering() << Qt::endl;
-      status = kExitFailed;
-      return false;
-    }
-  }
-  return true;
-}
-
-std::optional<PrintTarget> PrintJob::TargetFor(bool to_file, const QString& file, const QString& queue) {
-  QPrinter& p = printer_.Get();
-  if (to_file) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(file);
-  } else {
-    p.setOutputFormat(QPrinter::NativeFormat);
-    if (!queue.isEmpty()) p.setPrinterName(queue);
-  }
-  const QPageLayout::Orientation orientation = r_.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  if (r_.Paper) {
-    // As printer setup does: the size on the printer, which brings the
-    // printer's own margins with it.
-    p.setPageOrientation(orientation);
-    const QPageSize wanted(*r_.Paper);
-    if (!p.setPageSize(wanted) || !p.pageLayout().pageSize().isEquivalentTo(wanted)) {
-      err_ << CommandLine::tr("The printer \"%1\" has no %2 paper.").arg(p.printerName(), wanted.name()) << Qt::endl;
-      return std::nullopt;
-    }
-  } else {
-    UseDefaultPaper(p);
-    p.setPageOrientation(orientation);
-  }
-  return printer_.Target();
-}
 
 PrintSettings PrintJob::Settings() const {
   PrintSettings s;
@@ -441,127 +670,217 @@ PrintSettings PrintJob::Settings() const {
   return s;
 }
 
+QStringList PrintJob::RestCommands(bool key, int done) const {
+  // The switches that make the same sheets and key again.
+  QStringList same{QStringLiteral("--set %1").arg(set_number_)};
+  const auto range = [&same](int first, int count) {
+    QStringList words = same;
+    words << QStringLiteral("--sheets %1-%2").arg(first + 1).arg(first + count);
+    return words;
+  };
+  QStringList switches;
+  if (!r_.AnswerStrip) switches << QStringLiteral("--no-answers");
+  if (r_.AnswerBoxes) switches << QStringLiteral("--answer-boxes");
+  if (r_.SheetNumbers) switches << QStringLiteral("--sheet-numbers");
+  if (r_.GlyphTune != 0) switches << QStringLiteral("--glyph-size %1").arg(r_.GlyphTune);
+  if (r_.AnswerTune != 0) switches << QStringLiteral("--answer-size %1").arg(r_.AnswerTune);
+  if (r_.Paper) switches << QStringLiteral("--paper ") + NameOfPaper(*r_.Paper);
+  if (r_.Landscape) switches << QStringLiteral("--landscape");
+
+  // The key of the whole range, where it was asked for: into its file, or
+  // on the default printer (a named printer takes sheets too).
+  QStringList key_words;
+  if (!r_.AnswerKeyFile.isEmpty()) {
+    key_words << QStringLiteral("--answer-key ") + ShellWord(r_.AnswerKeyFile);
+  } else if (r_.PrintAnswerKey && r_.Printer.isEmpty()) {
+    key_words << QStringLiteral("--print-answer-key");
+  }
+  const QString key_command =
+      key_words.isEmpty()
+          ? QString()
+          : (QStringList{QStringLiteral("numoria")} + key_words + range(r_.FirstSheet, r_.Sheets) + switches)
+                .join(u' ');
+  if (key) return key_command.isEmpty() ? QStringList() : QStringList{key_command};
+
+  const QString printer = queue_.isEmpty() ? r_.Printer : queue_;
+  const QString to_printer = printer.isEmpty() ? QStringLiteral("--print") : QStringLiteral("--print=") + printer;
+  const QString destination =
+      r_.PdfFile.isEmpty() ? ShellWord(to_printer) : QStringLiteral("--pdf ") + ShellWord(r_.PdfFile);
+  QStringList commands{(QStringList{QStringLiteral("numoria"), destination} +
+                        range(r_.FirstSheet + done, r_.Sheets - done) + switches)
+                           .join(u' ')};
+  if (!key_command.isEmpty()) commands << key_command;
+  return commands;
+}
+
+void PrintJob::Tell(bool key, const QStringList& lines) {
+  watch_.ClearProgress();
+  const QString what = key ? CommandLine::tr("the answer key of %1").arg(SheetsText(r_.FirstSheet, r_.Sheets))
+                           : SheetsText(r_.FirstSheet, r_.Sheets);
+  err_ << CommandLine::tr("Set %1, %2:").arg(QString::number(set_number_), what) << '\n'
+       << lines.join(u'\n') << Qt::endl;
+}
+
 int PrintJob::RunOnce(const PrintTarget& target, bool key) {
-  const QString sheets = SheetsText(r_.FirstSheet, r_.Sheets);
-  const QString set = QString::number(set_number_);
+  const bool to_file = target.Destination == PrintTarget::Kind::PdfFile;
   RunResult result;
-  std::unique_ptr<PrintDevice> device = MakePrintDevice(target, services_.AnswerLimit);
+  std::unique_ptr<PrintDevice> device = MakePrintDevice(target, services_.AnswerLimit, services_.StopSignal);
   if (!device) {
     result.Problem.Cause = PrintProblem::Kind::NoPrinter;
-  } else if (key) {
-    result = PrintAnswerKey(*device, glyphs_, store_->Sheets(), Settings(), &control_);
   } else {
-    result = PrintRun(*device, glyphs_, store_->Sheets(), Settings(), {}, &control_);
+    CommandLineDevice run_device(std::move(device), services_.StopSignal);
+    if (key) {
+      watch_.Begin(PrintMessages::AnswerKeyProgress(to_file), to_file);
+      result = PrintAnswerKey(run_device, glyphs_, store_->Sheets(), Settings(), &watch_);
+    } else {
+      watch_.Begin(PrintMessages::Progress(1, r_.Sheets, to_file), to_file);
+      result = PrintRun(run_device, glyphs_, store_->Sheets(), Settings(), {}, &watch_);
+    }
   }
-  device.reset();
-  const QString what = key ? CommandLine::tr("the answer key of %1").arg(sheets) : sheets;
-  if (result.Problem) {
-    err_ << CommandLine::tr("Set %1, %2:").arg(set, what) << '\n' << PrintMessages::Failure(result, {}) << Qt::endl;
-    return kExitFailed;
-  }
-  if (result.Cancelled) {
-    err_ << CommandLine::tr("Set %1, %2:").arg(set, what) << '\n'
-         << PrintMessages::Cancelled(result, target.File) << Qt::endl;
+  const QString what = key ? CommandLine::tr("the answer key of %1").arg(SheetsText(r_.FirstSheet, r_.Sheets))
+                           : SheetsText(r_.FirstSheet, r_.Sheets);
+  const QString option = key ? QStringLiteral("--answer-key") : QStringLiteral("--pdf");
+  if (Stopped()) {
+    // Stopped by a signal: what went through, and how to do the rest.
+    QStringList lines{CommandLineMessages::Stopped(result, to_file ? target.File : QString(), watch_.Done())};
+    lines << CommandLineMessages::RestIs(RestCommands(key, to_file ? 0 : result.HandedOver));
+    Tell(key, lines);
     return StopStatus();
   }
-  if (target.Destination == PrintTarget::Kind::PdfFile) {
-    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(set, what, target.File) << Qt::endl;
+  if (result.Problem) {
+    QStringList lines = PrintMessages::FailureFacts(result);
+    lines << CommandLineMessages::Advice(result, option);
+    if (result.Problem.Cause != PrintProblem::Kind::NoPrinter) {
+      lines << CommandLineMessages::RestIs(RestCommands(key, to_file ? 0 : result.HandedOver));
+    }
+    Tell(key, lines);
+    return kExitFailed;
+  }
+  watch_.ClearProgress();
+  if (to_file) {
+    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(QString::number(set_number_), what, target.File)
+         << Qt::endl;
   } else {
-    out_ << CommandLine::tr("Set %1: %2 handed to the printer \"%3\"").arg(set, what, target.Queue) << Qt::endl;
+    out_ << CommandLine::tr("Set %1: %2 handed to the printer \"%3\"")
+                .arg(QString::number(set_number_), what, target.Queue)
+         << Qt::endl;
   }
   return kExitOk;
 }
 
 int PrintJob::Run() {
-  int status = kExitOk;
-  if (!WaitForPrinter(status)) return status;
-
-  // A printer named must be one the print service has.
-  QString queue = r_.Printer;
-  if (!queue.isEmpty()) {
-    const std::optional<PrinterList> list = ListPrinters(services_.AnswerLimit);
-    if (!list) {
-      err_ << NotAnswering() << Qt::endl;
-      return kExitFailed;
-    }
-    if (!list->Names.contains(queue)) {
-      err_ << CommandLine::tr("--printer %1: there is no printer of that name. The printers: %2.")
-                  .arg(queue, list->Names.isEmpty() ? CommandLine::tr("none") : list->Names.join(QStringLiteral(", ")))
-           << Qt::endl;
-      return kExitBadArguments;
-    }
-  } else if (printer_.Get().outputFormat() == QPrinter::NativeFormat) {
-    queue = printer_.Get().printerName();  // the default printer
-  }
-
-  // Both targets first: a paper that cannot be had stops everything before
-  // anything is printed.
-  std::optional<PrintTarget> sheets_target;
-  std::optional<PrintTarget> key_target;
-  if (r_.PrintAnswerKey) {
-    key_target = TargetFor(false, {}, queue);
-    if (!key_target) return kExitFailed;
-  }
-  if (!r_.PdfFile.isEmpty() || r_.ToPrinter) {
-    sheets_target = TargetFor(!r_.PdfFile.isEmpty(), r_.PdfFile, queue);
-    if (!sheets_target) return kExitFailed;
-  }
-  if (!r_.AnswerKeyFile.isEmpty()) {
-    // On the paper of the sheets (or, with no sheets, the paper of a PDF).
-    if (sheets_target) {
-      key_target = *sheets_target;
-      key_target->Destination = PrintTarget::Kind::PdfFile;
-      key_target->File = r_.AnswerKeyFile;
-      key_target->Queue.clear();
-    } else {
-      key_target = TargetFor(true, r_.AnswerKeyFile, {});
-      if (!key_target) return kExitFailed;
-    }
-  }
-
+  // The set first, so that whatever happens next can name it.
   set_number_ = r_.SetNumber != 0 ? r_.SetNumber : NewSetNumber();
+
+  const auto deadline = std::chrono::steady_clock::now() + services_.AnswerLimit;
+  OffThread<MadePrinters> making([r = r_] { return MakePrinters(r); });
+  switch (making.Wait(deadline, services_.StopSignal)) {
+    case OffThread<MadePrinters>::Outcome::Done: break;
+    case OffThread<MadePrinters>::Outcome::Stopped: {
+      RunResult result;
+      result.Requested = r_.Sheets;
+      result.Cancelled = true;
+      Tell(false, {CommandLineMessages::Stopped(result, QString(), 0)});
+      return -StopStatus();  // the thread is still asking: end at once
+    }
+    case OffThread<MadePrinters>::Outcome::TimedOut: {
+      RunResult result;
+      result.Requested = r_.Sheets;
+      result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
+      result.Problem.Where = r_.Printer;
+      QStringList lines = PrintMessages::FailureFacts(result);
+      lines << CommandLineMessages::Advice(result, QStringLiteral("--pdf"));
+      lines << CommandLineMessages::RestIs(RestCommands(false, 0));
+      Tell(false, lines);
+      return -kExitFailed;
+    }
+  }
+  MadePrinters made = making.Take();
+  if (!made.Error.isEmpty()) {
+    err_ << made.Error << Qt::endl;
+    return made.Status;
+  }
+  if (made.Problem) {
+    RunResult result;
+    result.Requested = r_.Sheets;
+    result.Problem = made.Problem;
+    QStringList lines = PrintMessages::FailureFacts(result);
+    lines << CommandLineMessages::Advice(result, QStringLiteral("--pdf"));
+    if (made.Problem.Cause != PrintProblem::Kind::NoPrinter) {
+      lines << CommandLineMessages::RestIs(RestCommands(false, 0));
+    }
+    Tell(false, lines);
+    return kExitFailed;
+  }
+  if (made.Sheets && made.Sheets->Destination == PrintTarget::Kind::Queue) queue_ = made.Sheets->Queue;
+  if (made.Key && made.Key->Destination == PrintTarget::Kind::Queue) queue_ = made.Key->Queue;
+
   store_ = std::make_unique<ProblemStore>(random_);
   DealSet(*store_, set_number_);
 
-  if (sheets_target) {
-    status = RunOnce(*sheets_target, false);
+  int status = kExitOk;
+  if (made.Sheets) {
+    status = RunOnce(*made.Sheets, false);
     if (status != kExitOk) return status;
   }
-  if (key_target) status = RunOnce(*key_target, true);
+  if (made.Key) status = RunOnce(*made.Key, true);
   return status;
 }
 
-int ListPrintersCommand(QTextStream& out, QTextStream& err, const CommandLineServices& services) {
-  const std::optional<PrinterList> list = ListPrinters(services.AnswerLimit);
-  if (!list) {
-    err << NotAnswering() << Qt::endl;
+int ListPrintersCommand(bool default_only, QTextStream& out, QTextStream& err, const CommandLineServices& services) {
+  OffThread<PrintService::Queues> asking([default_only] {
+    if (!default_only) return PrintService::ListQueues();
+    PrintService::Queues queues;
+    queues.Default = PrintService::DefaultQueue(queues.Problem);
+    return queues;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + services.AnswerLimit;
+  switch (asking.Wait(deadline, services.StopSignal)) {
+    case OffThread<PrintService::Queues>::Outcome::Done: break;
+    case OffThread<PrintService::Queues>::Outcome::Stopped:
+      err << CommandLine::tr("Stopped.") << Qt::endl;
+      return -(kExitInterrupted + services.StopSignal->load());
+    case OffThread<PrintService::Queues>::Outcome::TimedOut: {
+      RunResult result;
+      result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
+      err << PrintMessages::WhatWentWrong(result.Problem) << Qt::endl;
+      return -kExitFailed;
+    }
+  }
+  const PrintService::Queues queues = asking.Take();
+  if (queues.Problem) {
+    RunResult result;
+    result.Problem = queues.Problem;
+    err << PrintMessages::FailureFacts(result).join(u'\n') << Qt::endl;
     return kExitFailed;
   }
-  if (list->Names.isEmpty()) out << CommandLine::tr("There is no printer.") << Qt::endl;
-  for (const QString& name : list->Names) {
-    out << (name == list->Default ? CommandLine::tr("%1 (default)").arg(name) : name) << Qt::endl;
+  if (default_only) {
+    if (queues.Default.isEmpty()) {
+      err << CommandLine::tr("There is no default printer.") << Qt::endl;
+    } else {
+      out << queues.Default << Qt::endl;
+    }
+    return kExitOk;
   }
+  if (queues.Names.isEmpty()) err << CommandLine::tr("There is no printer.") << Qt::endl;
+  for (const QString& name : queues.Names) out << name << Qt::endl;
   return kExitOk;
 }
 
-}  // namespace
-
-int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
-                   const CommandLineServices& services) {
-  const ParsedCommandLine parsed = CommandLine::Parse(args);
-  if (!parsed.Request) {
-    err << parsed.Error << Qt::endl;
-    return kExitBadArguments;
-  }
-  const Request& r = *parsed.Request;
+// Carries out the request; a negative status when something is still asking
+// the print service on a thread of its own, so the program must end at once.
+int Carry(const Request& r, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
+          const CommandLineServices& services) {
   switch (r.What) {
     case Request::Action::Window: break;
     case Request::Action::Help: out << CommandLine::HelpText() << Qt::flush; return kExitOk;
     case Request::Action::Version:
       out << QString::fromLatin1(kAppTitle) << ' ' << QString::fromLatin1(kAppVersion) << Qt::endl;
       return kExitOk;
-    case Request::Action::ListPrinters: return ListPrintersCommand(out, err, services);
+    case Request::Action::ListPrinters: return ListPrintersCommand(false, out, err, services);
+    case Request::Action::DefaultPrinter: return ListPrintersCommand(true, out, err, services);
     case Request::Action::Print: {
+      if (!r.UsesPrinter()) LeavePrintServiceAlone();
       PrintJob job(r, glyphs, out, err, services);
       return job.Run();
     }
@@ -569,15 +888,39 @@ int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStrea
   return kExitBadArguments;
 }
 
-std::atomic<int>& StopSignalFlag() { return g_stop_signal; }
+}  // namespace
 
-void InstallStopSignalHandlers() {
-  struct sigaction action {};
-  action.sa_handler = OnStopSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
+                   const CommandLineServices& services, bool* end_at_once) {
+  const ParsedCommandLine parsed = CommandLine::Parse(args);
+  int status = kExitBadArguments;
+  if (!parsed.Request) {
+    err << parsed.Error << Qt::endl;
+  } else {
+    status = Carry(*parsed.Request, glyphs, out, err, services);
+  }
+  if (end_at_once != nullptr) *end_at_once = status < 0;
+  status = std::abs(status);
+  // What could not be written is a failure: the set's number may be in it.
+  out.flush();
+  if (out.status() != QTextStream::Ok) {
+    const QString why = StreamError(stdout);
+    err << CommandLine::tr("Standard output could not be written%1.")
+               .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why)
+        << Qt::endl;
+    status = kExitFailed;
+  }
+  err.flush();
+  if (err.status() != QTextStream::Ok) status = kExitFailed;
+  return status;
+}
+
+void LeavePrintServiceAlone() {
+  // Qt asks the print service about printers as soon as any printer object
+  // is made, even one that only writes a PDF file; without its print support
+  // plugins it makes PDF printers at once. The plugins are found on the
+  // library paths when the first printer is made.
+  QCoreApplication::setLibraryPaths({});
 }
 
 }  // namespace numoria

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "printing/print_run.h"
+
 namespace numoria {
 
 class GlyphStore;
@@ -23,7 +25,8 @@ struct CommandLineRequest {
     Window,        // no arguments: the window
     Help,          // --help
     Version,       // --version
-    ListPrinters,  // --list-printers
+    ListPrinters,    // --list-printers
+    DefaultPrinter,  // --default-printer
     Print,         // sheets (and perhaps their key) to a file or a printer
   };
   Action What = Action::Window;
@@ -82,26 +85,49 @@ class CommandLine {
   static QString HelpText();
 };
 
+// What the command line says about a run, in its own words: its options
+// (--printer, --pdf, --list-printers) where the window names its controls.
+class CommandLineMessages {
+  Q_DECLARE_TR_FUNCTIONS(CommandLineMessages)
+
+ public:
+  // What to do after a run that failed with `result`; `file_option` is the
+  // option that named the file it saved to (--pdf or --answer-key).
+  static QString Advice(const RunResult& result, const QString& file_option);
+  // After a stop signal: what went through (`drawn` sheets were finished
+  // when it came; a PDF file `file` is then not written at all).
+  static QString Stopped(const RunResult& result, const QString& file, int drawn);
+  // The commands that do what is left, one a line.
+  static QString RestIs(const QStringList& commands);
+};
+
 // How a command-line run is set up; tests change what they need.
 struct CommandLineServices {
   // How long the print service may keep the program waiting for an answer.
   std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
-  // Set (to the signal's number) when the run is to stop after the sheet
-  // being handed over; null for never.
+  // Set (to the signal's number) when the run is to stop; null for never.
+  // A run stops after the sheet being handed over, and walks away from a
+  // wait for the print service within about half a second.
   const std::atomic<int>* StopSignal = nullptr;
+  // Shows a line on the error stream that rewrites itself ("Printing sheet 12
+  // of 36…"): for a person at a terminal.
+  bool ShowProgress = false;
 };
 
 // Carries out the arguments (the program's name first) that are not the
 // window's: parses, deals, prints or saves, and tells on `out` what went
-// where and on `err` what went wrong. Returns the exit status. Needs a
-// QApplication.
+// where and on `err` what went wrong. Returns the exit status: a failed write
+// to either stream is a failure too. `end_at_once`, when given, is set when
+// something is still asking the print service on a thread of its own (the
+// program walked away from it): the program should then end without
+// tidying up. Needs a QApplication.
 int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
-                   const CommandLineServices& services = {});
+                   const CommandLineServices& services = {}, bool* end_at_once = nullptr);
 
-// The flag the handlers of SIGINT and SIGTERM set to the signal's number
-// (async-signal-safe: a lock-free atomic store), and their installation.
-std::atomic<int>& StopSignalFlag();
-void InstallStopSignalHandlers();
+// Keeps the rest of this process from asking the print service anything:
+// printer objects made from now on write PDF files only. For a run that
+// only saves files.
+void LeavePrintServiceAlone();
 
 // For the tests of an interrupted run only: when the environment names a
 // sheet count in NUMORIA_TEST_HOLD_AFTER_SHEET, the run writes "held" on the

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QTextStream>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/command_line.h"
 #include "app/language.h"
+#include "app/terminal.h"
 #include "app/main_window.h"
 #include "render/glyphs.h"
 #include "version.h"
@@ -22,16 +24,12 @@ QString OrganizationDomain(const QString& app_id) {
   return parts.join(u'.');
 }
 
-// With arguments the program works without a window: where there is no
-// display, Qt's offscreen platform stands in for one. Decided before the
+// With arguments the program works without a window, so it never needs a
+// display: Qt's offscreen platform, whatever DISPLAY says (a display that is
+// gone, over ssh or from cron, would otherwise end it). Decided before the
 // application object exists, which is when Qt picks its platform.
 void ChoosePlatform(int argc) {
-  if (argc <= 1) return;
-  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(v);
-    if (value != nullptr && *value != '\0') return;
-  }
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (argc > 1) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // On the command line, standard error carries the program's own words: Qt's
@@ -66,12 +64,19 @@ int main(int argc, char** argv) {
   // command line, which prints or saves and exits.
   const QStringList args = QCoreApplication::arguments();
   if (args.size() > 1) {
-    numoria::InstallStopSignalHandlers();
+    static std::atomic<int> stop_signal{0};
+    numoria::Terminal::InstallStopHandlers(stop_signal);
     QTextStream out(stdout);
     QTextStream err(stderr);
     numoria::CommandLineServices services;
-    services.StopSignal = &numoria::StopSignalFlag();
-    return numoria::RunCommandLine(args, glyphs, out, err, services);
+    services.StopSignal = &stop_signal;
+    services.ShowProgress = numoria::Terminal::IsTerminal(stderr);
+    bool end_at_once = false;
+    const int status = numoria::RunCommandLine(args, glyphs, out, err, services, &end_at_once);
+    // A thread still waiting for the print service would be in the way of
+    // tidying up: the program ends where it stands.
+    if (end_at_once) std::_Exit(status);
+    return status;
   }
 
   numoria::MainWindow window(glyphs);

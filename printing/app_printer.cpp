@@ -42,13 +42,16 @@ constexpr std::chrono::seconds kFarewellWait(5);
 }  // namespace
 
 void UseDefaultPaper(QPrinter& printer) {
-  QPageSize paper(QPageSize::A4);
+  QPageSize queue_default;
   if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
-    const QPageSize queue_default = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
-    if (queue_default.isValid()) paper = queue_default;
+    queue_default = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
   }
+  UseDefaultPaper(printer, queue_default);
+}
+
+void UseDefaultPaper(QPrinter& printer, const QPageSize& queue_default) {
   printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setPageSize(paper);
+  printer.setPageSize(queue_default.isValid() ? queue_default : QPageSize(QPageSize::A4));
 }
 
 AppPrinter::AppPrinter(QObject* parent) : QObject(parent), maker_(std::make_shared<Maker>()) {}
@@ -135,10 +138,13 @@ QPageLayout AppPrinter::PaperWithoutPrinter() {
 QPageLayout AppPrinter::Paper() const { return printer_ ? printer_->pageLayout() : PaperWithoutPrinter(); }
 
 PrintTarget AppPrinter::Target() const {
+  if (!printer_) return {};
+  return TargetOf(*printer_, pdf_engine_.get());
+}
+
+PrintTarget TargetOf(const QPrinter& p, QPrinter* pdf_engine) {
   PrintTarget t;
-  if (!printer_) return t;
-  t.PdfEngine = pdf_engine_.get();
-  const QPrinter& p = *printer_;
+  t.PdfEngine = pdf_engine;
   t.Layout = p.pageLayout();
   t.Resolution = p.resolution();
   if (p.outputFormat() == QPrinter::PdfFormat) {

@@ -8,6 +8,7 @@
 
 #include "printing/print_target.h"
 
+class QPageSize;
 class QPrinter;
 
 namespace numoria {
@@ -72,5 +73,12 @@ class AppPrinter : public QObject {
 // destination's default page size in portrait with the destination's
 // margins; A4 when the printer has no queue to ask.
 void UseDefaultPaper(QPrinter& printer);
+// The same with the queue's default paper already known (A4 when it is not
+// valid), asking the print service nothing.
+void UseDefaultPaper(QPrinter& printer, const QPageSize& queue_default);
+
+// Where and how a run would print with `printer`'s settings now, its PDF
+// documents drawn by `pdf_engine`.
+PrintTarget TargetOf(const QPrinter& printer, QPrinter* pdf_engine);
 
 }  // namespace numoria

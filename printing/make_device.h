@@ -1,6 +1,7 @@
 #pragma once
 // The device a run prints on, from where the printer settings point.
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -10,7 +11,9 @@
 namespace numoria {
 
 // A queue of the print service (each request answered within
-// `answer_limit`), or a PDF file; null when the target has neither.
-std::unique_ptr<PrintDevice> MakePrintDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit);
+// `answer_limit`, or given up soon after `interrupt` is set, when given), or a
+// PDF file; null when the target has neither.
+std::unique_ptr<PrintDevice> MakePrintDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
+                                             const std::atomic<int>* interrupt = nullptr);
 
 }  // namespace numoria

@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -15,6 +16,13 @@
 namespace numoria {
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+// How often a wait looks at the interrupt, and how long an interrupted wait
+// still gives the sheet on its way to be answered.
+constexpr std::chrono::milliseconds kInterruptStep(50);
+constexpr std::chrono::milliseconds kInterruptGrace(500);
+}  // namespace
 
 // The connection of the run, used by one hand-over at a time, and the
 // deadline of the hand-over under way. Closed by whoever lets go of it last:
@@ -134,13 +142,16 @@ PrintProblem StatusProblem(ipp_status_t status, ipp_t* response, const PrintTarg
   }
 }
 
-bool Connect(Session& s, PrintProblem& problem) {
-  if (s.Http != nullptr) return true;
+// Nothing is started once the run walked away from the sheet, or its
+// deadline has passed.
+bool Connect(Session& s, const Handover& h, PrintProblem& problem) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(s.At - Clock::now()).count();
-  if (left <= 0) {
+  if (h.Abandoned || left <= 0) {
+    s.Disconnect();
     problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
     return false;
   }
+  if (s.Http != nullptr) return true;
   // The connection itself waits no longer than the deadline either.
   errno = 0;
   s.Http =
@@ -156,7 +167,8 @@ bool Connect(Session& s, PrintProblem& problem) {
   return true;
 }
 
-PrintProblem SendPrintJob(Session& s, const PrintTarget& target, const QByteArray& pdf, const QString& title) {
+PrintProblem SendPrintJob(Session& s, const Handover& h, const PrintTarget& target, const QByteArray& pdf,
+                          const QString& title) {
   const QByteArray queue = target.Queue.toUtf8();
   const QByteArray job_name = title.toUtf8();
   char uri[HTTP_MAX_URI];
@@ -169,7 +181,7 @@ PrintProblem SendPrintJob(Session& s, const PrintTarget& target, const QByteArra
   // nothing of the job then. Both rounds share the sheet's one deadline.
   for (int round = 0; round < 2; ++round) {
     PrintProblem problem;
-    if (!Connect(s, problem)) {
+    if (!Connect(s, h, problem)) {
       problem.Where = target.Queue;
       return problem;
     }
@@ -222,7 +234,7 @@ PrintProblem SendPrintJob(Session& s, const PrintTarget& target, const QByteArra
 
 PrintProblem PrintWithin(Session& s, const Handover& h, const PrintTarget& target, const QByteArray& pdf,
                          const QString& title) {
-  PrintProblem problem = SendPrintJob(s, target, pdf, title);
+  PrintProblem problem = SendPrintJob(s, h, target, pdf, title);
   if (problem.Cause != PrintProblem::Kind::QueueGone || h.Abandoned) return problem;
   // A printer found on the network may have no queue yet: the scheduler makes
   // one when asked about the printer. The scheduler turned the job away
@@ -230,13 +242,13 @@ PrintProblem PrintWithin(Session& s, const Handover& h, const PrintTarget& targe
   // These calls may wait on the network far longer than the deadline; the
   // run does not wait for them, and nothing is sent once it stopped waiting.
   PrintProblem connecting;
-  if (!Connect(s, connecting)) return problem;
+  if (!Connect(s, h, connecting)) return problem;
   const QByteArray name = target.Queue.toUtf8();
   cups_dest_t* dest = cupsGetNamedDest(s.Http, name.constData(), nullptr);
   if (dest == nullptr) return problem;
   if (cups_dinfo_t* info = cupsCopyDestInfo(s.Http, dest)) {
     cupsFreeDestInfo(info);
-    if (!h.Abandoned) problem = SendPrintJob(s, target, pdf, title);
+    problem = SendPrintJob(s, h, target, pdf, title);
   }
   cupsFreeDests(1, dest);
   return problem;
@@ -266,7 +278,8 @@ void HandOver(const std::shared_ptr<Session>& session, const std::shared_ptr<Han
 
 }  // namespace
 
-PrintService::PrintService(std::chrono::milliseconds answer_limit) : answer_limit_(answer_limit) {}
+PrintService::PrintService(std::chrono::milliseconds answer_limit, const std::atomic<int>* interrupt)
+    : answer_limit_(answer_limit), interrupt_(interrupt) {}
 
 PrintService::~PrintService() {
   // A sheet still on its way is left to its thread: the run does not wait.
@@ -299,13 +312,82 @@ std::optional<PrintProblem> PrintService::Collect() {
   const std::shared_ptr<Handover> handover = std::move(on_its_way_);
   on_its_way_.reset();
   std::unique_lock lock(handover->Mutex);
-  if (handover->Done.wait_until(lock, handover->Deadline, [&] { return handover->Answer.has_value(); })) {
-    return *handover->Answer;
+  const auto answered = [&] { return handover->Answer.has_value(); };
+  if (interrupt_ == nullptr) {
+    if (handover->Done.wait_until(lock, handover->Deadline, answered)) return *handover->Answer;
+  } else {
+    // Looked at in short steps; once interrupted, the answer has a little
+    // while longer to come, so that a sheet nearly through still counts.
+    auto deadline = handover->Deadline;
+    bool interrupted = false;
+    while (!answered() && Clock::now() < deadline) {
+      if (!interrupted && interrupt_->load() != 0) {
+        interrupted = true;
+        deadline = std::min(deadline, Clock::now() + kInterruptGrace);
+      }
+      handover->Done.wait_until(lock, std::min(deadline, Clock::now() + kInterruptStep));
+    }
+    if (answered()) return *handover->Answer;
   }
   // The thread keeps the connection; a later sheet would get one of its own.
   handover->Abandoned = true;
   session_.reset();
   return std::nullopt;
+}
+
+namespace {
+
+QString DestName(const cups_dest_t& d) {
+  const QString name = QString::fromUtf8(d.name);
+  return d.instance != nullptr ? name + u'/' + QString::fromUtf8(d.instance) : name;
+}
+
+// What went wrong with the last request of this thread, if the service
+// could not be asked at all.
+PrintProblem LastRequestProblem() {
+  const ipp_status_t status = cupsLastError();
+  if (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_FOUND) return {};
+  return {PrintProblem::Kind::ServiceNotRunning, QString(), QString::fromUtf8(cupsLastErrorString())};
+}
+
+}  // namespace
+
+PrintService::Queues PrintService::ListQueues() {
+  cupsSetPasswordCB2(NoPassword, nullptr);
+  Queues queues;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) {
+    queues.Names << DestName(dests[i]);
+    if (dests[i].is_default) queues.Default = DestName(dests[i]);
+  }
+  cupsFreeDests(count, dests);
+  if (count == 0) queues.Problem = LastRequestProblem();
+  return queues;
+}
+
+QString PrintService::DefaultQueue(PrintProblem& problem) {
+  cupsSetPasswordCB2(NoPassword, nullptr);
+  // Connected first: "no default" and "no service to ask" look alike
+  // afterwards.
+  errno = 0;
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+  if (http == nullptr) {
+    const int error = errno;
+    problem = {PrintProblem::Kind::ServiceNotRunning, QString(),
+               error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString::fromUtf8(cupsLastErrorString())};
+    return {};
+  }
+  cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
+  QString name;
+  if (dest != nullptr) {
+    name = DestName(*dest);
+    cupsFreeDests(1, dest);
+  } else {
+    problem = LastRequestProblem();
+  }
+  httpClose(http);
+  return name;
 }
 
 PrintProblem PrintService::Print(const PrintTarget& target, const QByteArray& pdf, const QString& title) {

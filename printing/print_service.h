@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -24,7 +26,10 @@ namespace numoria {
 // Nothing is ever sent twice. Used on the run's thread.
 class PrintService {
  public:
-  explicit PrintService(std::chrono::milliseconds answer_limit);
+  // `interrupt`, when given, is a flag that something outside the run (a
+  // stop signal on the command line) sets to a non-zero value: the wait for
+  // the sheet on its way then ends soon, as at the deadline.
+  explicit PrintService(std::chrono::milliseconds answer_limit, const std::atomic<int>* interrupt = nullptr);
   ~PrintService();  // never waits for a sheet on its way
   PrintService(const PrintService&) = delete;
   PrintService& operator=(const PrintService&) = delete;
@@ -46,6 +51,21 @@ class PrintService {
   // Send, then Collect: ServiceNotAnswering when no answer came in time.
   PrintProblem Print(const PrintTarget& target, const QByteArray& pdf, const QString& title);
 
+  // The print service's printers ("queue", or "queue/instance" for a set of
+  // saved options), its default printer, and what went wrong asking. These
+  // wait as long as the service takes: call them where the caller can walk
+  // away (a thread of their own).
+  struct Queues {
+    QStringList Names;
+    QString Default;        // empty when there is none
+    PrintProblem Problem;   // ServiceNotRunning when the service could not be asked
+  };
+  static Queues ListQueues();
+  // Only the default printer's name, without looking for printers on the
+  // network: one question to the service (or none, when the user's own
+  // settings name the default). Empty, without a problem, when there is none.
+  static QString DefaultQueue(PrintProblem& problem);
+
   // The connection and the deadline of the request under way (public for
   // libcups's callback).
   struct Session;
@@ -53,6 +73,7 @@ class PrintService {
 
  private:
   std::chrono::milliseconds answer_limit_;
+  const std::atomic<int>* interrupt_;
   std::shared_ptr<Session> session_;  // shared with the thread of the sheet on its way
   std::shared_ptr<Handover> on_its_way_;
 };

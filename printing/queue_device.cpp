@@ -4,8 +4,9 @@
 
 namespace numoria {
 
-QueueDevice::QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit)
-    : target_(target), service_(answer_limit) {}
+QueueDevice::QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
+                         const std::atomic<int>* interrupt)
+    : target_(target), service_(answer_limit, interrupt) {}
 
 // A sheet still on its way is left to its own thread (see PrintService).
 QueueDevice::~QueueDevice() = default;

@@ -26,7 +26,9 @@ namespace numoria {
 // so it waits for that answer too.
 class QueueDevice final : public PrintDevice {
  public:
-  QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit);
+  // `interrupt`: see PrintService.
+  QueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
+              const std::atomic<int>* interrupt = nullptr);
   ~QueueDevice() override;
 
   QSize PageSize() override { return target_.PrintableSize(); }

@@ -1,0 +1,21 @@
+#pragma once
+// What the command line needs from the terminal and the system it runs on:
+// hearing Ctrl+C and the like, and whether a stream is shown on a terminal.
+// One implementation per kind of system (terminal_posix.cpp).
+
+#include <atomic>
+#include <cstdio>
+
+namespace numoria {
+
+class Terminal {
+ public:
+  // The first SIGINT or SIGTERM sets `flag` to the signal's number
+  // (async-signal-safe: a lock-free atomic store) and the next one ends the
+  // program at once, as if no handler were there.
+  static void InstallStopHandlers(std::atomic<int>& flag);
+  // Whether `stream` is shown on a terminal (a person reads it as it comes).
+  static bool IsTerminal(std::FILE* stream);
+};
+
+}  // namespace numoria
