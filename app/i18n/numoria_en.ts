@@ -60,10 +60,6 @@
         <translation>Print across the paper (landscape).</translation>
     </message>
     <message>
-        <source>List the printers, and which is the default, then exit.</source>
-        <translation>List the printers, and which is the default, then exit.</translation>
-    </message>
-    <message>
         <source>Show these options, then exit.</source>
         <translation>Show these options, then exit.</translation>
     </message>
@@ -164,8 +160,99 @@
         <translation>There is no printer.</translation>
     </message>
     <message>
-        <source>%1 (default)</source>
-        <translation>%1 (default)</translation>
+        <source>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</source>
+        <translation>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</translation>
+    </message>
+    <message>
+        <source>Show the name of the default printer, then exit. Nothing is shown when there is none.</source>
+        <translation>Show the name of the default printer, then exit. Nothing is shown when there is none.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once: give it once.</source>
+        <translation>%1 is given more than once: give it once.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>There is no default printer.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written%1.</source>
+        <translation>Standard output could not be written%1.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineMessages</name>
+    <message>
+        <source>Name a printer with --printer (see --list-printers), or save the sheets with --pdf FILE.</source>
+        <translation>Name a printer with --printer (see --list-printers), or save the sheets with --pdf FILE.</translation>
+    </message>
+    <message>
+        <source>Start the print service (or restart the computer), then try again.</source>
+        <translation>Start the print service (or restart the computer), then try again.</translation>
+    </message>
+    <message>
+        <source>Wait a little, then try again.</source>
+        <translation>Wait a little, then try again.</translation>
+    </message>
+    <message>
+        <source>Name another printer with --printer (see --list-printers).</source>
+        <translation>Name another printer with --printer (see --list-printers).</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready, or name another printer with --printer.</source>
+        <translation>Check that the printer is switched on and ready, or name another printer with --printer.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer, or name another printer with --printer.</source>
+        <translation>Ask the person who looks after this computer, or name another printer with --printer.</translation>
+    </message>
+    <message>
+        <source>Check the printer, or name another printer with --printer.</source>
+        <translation>Check the printer, or name another printer with --printer.</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service, or name another printer with --printer.</source>
+        <translation>Check the printer&apos;s settings in the print service, or name another printer with --printer.</translation>
+    </message>
+    <message>
+        <source>Give %1 a file in a folder you can save in.</source>
+        <translation>Give %1 a file in a folder you can save in.</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or give %1 a file on another disk.</source>
+        <translation>Free some disk space, or give %1 a file on another disk.</translation>
+    </message>
+    <message>
+        <source>Give %1 a file in another place.</source>
+        <translation>Give %1 a file in another place.</translation>
+    </message>
+    <message>
+        <source>Close other programs, then try again.</source>
+        <translation>Close other programs, then try again.</translation>
+    </message>
+    <message>
+        <source>Try again. If it happens again, please tell the makers of Numoria.</source>
+        <translation>Try again. If it happens again, please tell the makers of Numoria.</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was saved: &quot;%1&quot; is as it was before (%2 of the %3 sheets were ready).</source>
+        <translation>Stopped. Nothing was saved: &quot;%1&quot; is as it was before (%2 of the %3 sheets were ready).</translation>
+    </message>
+    <message>
+        <source>Stopped. Sheets handed to the print queue: %1 of %2.</source>
+        <translation>Stopped. Sheets handed to the print queue: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>The sheet that was on its way may still come out.</source>
+        <translation>The sheet that was on its way may still come out.</translation>
+    </message>
+    <message>
+        <source>To print what is left of the same set:</source>
+        <translation>To print what is left of the same set:</translation>
     </message>
 </context>
 <context>

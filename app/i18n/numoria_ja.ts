@@ -60,10 +60,6 @@
         <translation>用紙を横向きにして印刷します。</translation>
     </message>
     <message>
-        <source>List the printers, and which is the default, then exit.</source>
-        <translation>プリンターと既定のプリンターを一覧表示して終了します。</translation>
-    </message>
-    <message>
         <source>Show these options, then exit.</source>
         <translation>このオプション一覧を表示して終了します。</translation>
     </message>
@@ -164,8 +160,99 @@
         <translation>プリンターがありません。</translation>
     </message>
     <message>
-        <source>%1 (default)</source>
-        <translation>%1(既定)</translation>
+        <source>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</source>
+        <translation>プリンターの名前を 1 行に 1 つずつ表示して終了します。プリンターがないときは何も表示しません。</translation>
+    </message>
+    <message>
+        <source>Show the name of the default printer, then exit. Nothing is shown when there is none.</source>
+        <translation>既定のプリンターの名前を表示して終了します。ないときは何も表示しません。</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once: give it once.</source>
+        <translation>%1 が 2 回以上指定されています。1 回だけ指定してください。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>中止しました。</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>既定のプリンターはありません。</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written%1.</source>
+        <translation>標準出力に書き込めませんでした%1。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineMessages</name>
+    <message>
+        <source>Name a printer with --printer (see --list-printers), or save the sheets with --pdf FILE.</source>
+        <translation>--printer でプリンターを指定するか(--list-printers を参照)、--pdf FILE でシートを保存してください。</translation>
+    </message>
+    <message>
+        <source>Start the print service (or restart the computer), then try again.</source>
+        <translation>印刷サービスを起動して(またはパソコンを再起動して)から、もう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Wait a little, then try again.</source>
+        <translation>しばらく待ってから、もう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Name another printer with --printer (see --list-printers).</source>
+        <translation>--printer で別のプリンターを指定してください(--list-printers を参照)。</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready, or name another printer with --printer.</source>
+        <translation>プリンターの電源が入っていて印刷できる状態か確かめるか、--printer で別のプリンターを指定してください。</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer, or name another printer with --printer.</source>
+        <translation>このパソコンを管理している人に相談するか、--printer で別のプリンターを指定してください。</translation>
+    </message>
+    <message>
+        <source>Check the printer, or name another printer with --printer.</source>
+        <translation>プリンターを確かめるか、--printer で別のプリンターを指定してください。</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service, or name another printer with --printer.</source>
+        <translation>印刷サービスでプリンターの設定を確かめるか、--printer で別のプリンターを指定してください。</translation>
+    </message>
+    <message>
+        <source>Give %1 a file in a folder you can save in.</source>
+        <translation>%1 に、保存できるフォルダーのファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or give %1 a file on another disk.</source>
+        <translation>ディスクの空きを増やすか、%1 に別のディスクのファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Give %1 a file in another place.</source>
+        <translation>%1 に別の場所のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Close other programs, then try again.</source>
+        <translation>ほかのプログラムを閉じてから、もう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Try again. If it happens again, please tell the makers of Numoria.</source>
+        <translation>もう一度実行してください。また起きるときは、Numoria の作者に知らせてください。</translation>
+    </message>
+    <message>
+        <source>Stopped. Nothing was saved: &quot;%1&quot; is as it was before (%2 of the %3 sheets were ready).</source>
+        <translation>中止しました。何も保存していません。「%1」は前のままです(%3枚のうち%2枚までできていました)。</translation>
+    </message>
+    <message>
+        <source>Stopped. Sheets handed to the print queue: %1 of %2.</source>
+        <translation>中止しました。印刷待ちに送ったプリント：%2枚のうち%1枚。</translation>
+    </message>
+    <message>
+        <source>The sheet that was on its way may still come out.</source>
+        <translation>送っている途中だったプリントが、あとから印刷されることがあります。</translation>
+    </message>
+    <message>
+        <source>To print what is left of the same set:</source>
+        <translation>同じセットの残りを印刷するには:</translation>
     </message>
 </context>
 <context>

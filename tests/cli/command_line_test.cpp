@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +15,22 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <ostream>
+#include <thread>
+#include <utility>
 
 #include "app/command_line.h"
+#include "app/terminal.h"
 #include "printing/pdf_file_device.h"
 #include "printing/print_run.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
+#include "support/languages.h"
+#include "support/loopback.h"
 #include "support/program_run.h"
 #include "support/spooler.h"
 #include "types/generation.h"
@@ -142,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {}},
         ArgumentCase{
             "Version", {"--version"}, kExitOk, {"^Numoria " + QRegularExpression::escape(kVersion) + "\n$"}, {}},
-        ArgumentCase{"ListWithoutPrinters", {"--list-printers"}, kExitOk, {"^There is no printer.\n$"}, {}},
+        // Without a print service: nothing on standard output, the reason on
+        // standard error.
+        ArgumentCase{"ListWithoutPrintService", {"--list-printers"}, kExitFailed, {}, {"is not running"}},
+        ArgumentCase{"DefaultWithoutPrintService", {"--default-printer"}, kExitFailed, {}, {"is not running"}},
+        ArgumentCase{"ShortHelp", {"-h"}, kExitOk, {"^Usage: numoria \\[options\\]\n", "-h, --help"}, {}},
         // Good runs: one line a result.
         ArgumentCase{"SheetRangeOfAGivenSet",
                      {"--pdf", "%D/a.pdf", "--set", "482913", "--sheets", "2-4"},
@@ -161,16 +175,54 @@ INSTANTIATE_TEST_SUITE_P(
                      {"^Set 482913: sheets 1-3 saved to .*/a\\.pdf\nSet 482913: the answer key of sheets 1-3 saved "
                       "to .*/k\\.pdf\n$"},
                      {}},
-        // Printing or saving fails: the window's words.
-        ArgumentCase{
-            "NoPrinter", {"--print", "--sheets", "2"}, kExitFailed, {}, {"There is no printer to print on\\."}},
-        ArgumentCase{"FolderMissing",
-                     {"--pdf", "%D/no/such/folder/a.pdf"},
+        ArgumentCase{"SheetRangeWithWaveDash",
+                     {"--pdf", "%D/a.pdf", "--set", "482913", "--sheets", "3〜5"},
+                     kExitOk,
+                     {"^Set 482913: sheets 3-5 saved to "},
+                     {}},
+        ArgumentCase{"SheetRangeWithTilde",
+                     {"--pdf", "%D/a.pdf", "--set", "482913", "--sheets", "3~5"},
+                     kExitOk,
+                     {"^Set 482913: sheets 3-5 saved to "},
+                     {}},
+        ArgumentCase{"SheetRangeWithFullWidthTilde",
+                     {"--pdf", "%D/a.pdf", "--set", "482913", "--sheets", "３～５"},
+                     kExitOk,
+                     {"^Set 482913: sheets 3-5 saved to "},
+                     {}},
+        // Printing or saving fails: what happened, what to do in the command
+        // line's words, and the command for the same set.
+        ArgumentCase{"PrintWithoutPrintService",
+                     {"--print", "--sheets", "2", "--sheet-numbers"},
                      kExitFailed,
                      {},
-                     {"cannot be saved there", "Nothing was saved; a file of that name from before is unchanged\\."}},
+                     {"is not running", "Start the print service",
+                      "^Set ([1-9][0-9]{5}), sheets 1-2:\n[\\s\\S]*\n  numoria --print --set \\1 --sheets 1-2 "
+                      "--sheet-numbers\n$"}},
+        ArgumentCase{"FolderMissing",
+                     {"--pdf", "%D/no/such/folder/a.pdf", "--set", "482913", "--answer-size", "-3"},
+                     kExitFailed,
+                     {},
+                     {"cannot be saved there", "Nothing was saved; a file of that name from before is unchanged\\.",
+                      "Give --pdf a file in a folder you can save in\\.",
+                      "\n  numoria --pdf .*/no/such/folder/a\\.pdf --set 482913 --sheets 1-1 --answer-size -3\n$"}},
         // Bad arguments name themselves and what they allow.
         ArgumentCase{"UnknownOption", {"--pdf", "%D/a.pdf", "--colour"}, kExitBadArguments, {}, {"colour", "--help"}},
+        ArgumentCase{"RepeatedOption",
+                     {"--pdf", "%D/a.pdf", "--sheets", "3", "--sheets", "36"},
+                     kExitBadArguments,
+                     {},
+                     {"^--sheets is given more than once: give it once\\.\n$"}},
+        ArgumentCase{"RepeatedSwitch",
+                     {"--pdf", "%D/a.pdf", "--no-answers", "--no-answers"},
+                     kExitBadArguments,
+                     {},
+                     {"^--no-answers is given more than once"}},
+        ArgumentCase{"RepeatedPrinter",
+                     {"--print=a", "--printer", "b"},
+                     kExitBadArguments,
+                     {},
+                     {"^--printer is given more than once"}},
         ArgumentCase{"NotAnOption", {"sheets.pdf"}, kExitBadArguments, {}, {"\"sheets\\.pdf\" is not an option"}},
         ArgumentCase{"TooManySheets",
                      {"--pdf", "%D/a.pdf", "--sheets", "37"},
@@ -372,15 +424,26 @@ std::ostream& operator<<(std::ostream& os, const StopCase& c) { return os << c.N
 
 class StopSignal : public ::testing::TestWithParam<StopCase> {};
 
-TEST_P(StopSignal, StopsAfterTheSheetInHandTellsWhatWentThroughAndLeavesAWholeFile) {
+QByteArray ReadAll(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("class.pdf"));
+  // The class's 36 sheets from before.
+  ASSERT_EQ(RunProgram({QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("36")}).Status,
+            kExitOk);
+  const QByteArray before = ReadAll(file);
+  ASSERT_EQ(Facts(file).Pages, 36);
+
   QProcessEnvironment env = Environment();
   env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QStringLiteral("5"));
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("36"),
-                                        QStringLiteral("--set"), QString::number(kSet)});
+                                        QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--no-answers")});
   ASSERT_TRUE(p.waitForStarted());
   p.setReadChannel(QProcess::StandardError);
   QByteArray err;
@@ -389,26 +452,254 @@ TEST_P(StopSignal, StopsAfterTheSheetInHandTellsWhatWentThroughAndLeavesAWholeFi
     err += p.readAllStandardError();
   }
   ASSERT_TRUE(err.contains("held\n")) << err.toStdString();
-  EXPECT_TRUE(FilesIn(dir.path()).isEmpty()) << "something was written before the run ended";
   ::kill(static_cast<pid_t>(p.processId()), GetParam().Signal);
   ASSERT_TRUE(p.waitForFinished(60000));
   err += p.readAllStandardError();
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), GetParam().Status);
   const QString message = QString::fromUtf8(err);
-  EXPECT_TRUE(message.contains(QStringLiteral("Set 482913, sheets 1-36:\nSaving was stopped. The file \"%1\" holds "
-                                              "the first 5 of the 36 sheets.")
+  EXPECT_TRUE(message.contains(QStringLiteral("Set 482913, sheets 1-36:\nStopped. Nothing was saved: \"%1\" is as it "
+                                              "was before (5 of the 36 sheets were ready).\n")
+                                   .arg(file)))
+      << message.toStdString();
+  EXPECT_TRUE(message.endsWith(QStringLiteral("\n  numoria --pdf %1 --set 482913 --sheets 1-36 --no-answers\n")
                                    .arg(file)))
       << message.toStdString();
   EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
-  // Whole, with the five sheets it says, and nothing else beside it.
-  EXPECT_EQ(Facts(file).Pages, 5);
+  // The file from before, byte for byte, and nothing beside it.
+  EXPECT_EQ(ReadAll(file), before);
   EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("class.pdf")});
+}
+
+TEST_P(StopSignal, WritesNoNewFile) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("class.pdf"));
+  QProcessEnvironment env = Environment();
+  env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QStringLiteral("1"));
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("3"),
+                                        QStringLiteral("--answer-key"), dir.filePath(QStringLiteral("key.pdf"))});
+  ASSERT_TRUE(p.waitForStarted());
+  p.setReadChannel(QProcess::StandardError);
+  QByteArray err;
+  while (!err.contains("held\n") && p.state() == QProcess::Running) {
+    if (!p.waitForReadyRead(60000)) break;
+    err += p.readAllStandardError();
+  }
+  ASSERT_TRUE(err.contains("held\n")) << err.toStdString();
+  ::kill(static_cast<pid_t>(p.processId()), GetParam().Signal);
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), GetParam().Status);
+  EXPECT_EQ(FilesIn(dir.path()), QStringList()) << "a stopped command wrote a file";
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, StopSignal,
                          ::testing::Values(StopCase{"Interrupt", SIGINT, 130}, StopCase{"Terminate", SIGTERM, 143}),
                          [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// A Unix command: no display needed, no print service for a file, stop
+// signals during waits, output that cannot be written, progress on a
+// terminal.
+
+TEST(CommandLine, AStaleDisplayIsNoMatter) {
+  QTemporaryDir dir;
+  QProcessEnvironment env = Environment(QStringLiteral("en"), /*display=*/false);
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":55"));  // no X server there
+  const QString file = dir.filePath(QStringLiteral("a.pdf"));
+  const Outcome o = RunProgram({QStringLiteral("--pdf"), file}, env);
+  EXPECT_EQ(o.Status, kExitOk) << o;
+  EXPECT_EQ(Facts(file).Pages, 1);
+}
+
+TEST(CommandLine, SavingFilesNeverAsksThePrintService) {
+  const SilentService service;
+  QTemporaryDir dir;
+  QProcessEnvironment env = Environment();
+  env.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(service.Address()));
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf")), QStringLiteral("--sheets"),
+                    QStringLiteral("2"), QStringLiteral("--answer-key"), dir.filePath(QStringLiteral("k.pdf"))},
+        QStringList{QStringLiteral("--answer-key"), dir.filePath(QStringLiteral("k2.pdf")), QStringLiteral("--paper"),
+                    QStringLiteral("B4")}}) {
+    const Outcome o = RunProgram(args, env);
+    EXPECT_EQ(o.Status, kExitOk) << o;
+  }
+  EXPECT_EQ(service.Connections(), 0) << "a run that saves files connected to the print service";
+}
+
+struct WaitCase {
+  const char* Name;
+  QStringList Args;
+  int Signal;
+  int Status;
+  const char* Says;  // on standard error
+};
+
+std::ostream& operator<<(std::ostream& os, const WaitCase& c) { return os << c.Name; }
+
+class StopDuringAWait : public ::testing::TestWithParam<WaitCase> {};
+
+// The print service takes the connection and never answers; the signal comes
+// once the program is waiting for it. The program ends long before the
+// answer limit (30 s) would have ended the wait.
+TEST_P(StopDuringAWait, EndsWithinASecondWithTheSignalsStatus) {
+  const WaitCase& c = GetParam();
+  const SilentService service;
+  QProcessEnvironment env = Environment();
+  env.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(service.Address()));
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(NUMORIA_EXE), c.Args);
+  ASSERT_TRUE(p.waitForStarted());
+  // Waiting on the service: it has taken the program's connection.
+  for (int i = 0; i < 6000 && service.Connections() == 0 && p.state() == QProcess::Running; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GT(service.Connections(), 0) << p.readAllStandardError().toStdString();
+  const auto signalled = std::chrono::steady_clock::now();
+  ::kill(static_cast<pid_t>(p.processId()), c.Signal);
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const auto took = std::chrono::steady_clock::now() - signalled;
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), c.Status);
+  EXPECT_LT(took, std::chrono::seconds(10)) << "the wait was not cut short";
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_TRUE(err.contains(QString::fromUtf8(c.Says))) << err.toStdString();
+  EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, StopDuringAWait,
+    ::testing::Values(WaitCase{"ListingPrinters", {"--list-printers"}, SIGINT, 130, "Stopped."},
+                      WaitCase{"AskingTheDefault", {"--default-printer"}, SIGTERM, 143, "Stopped."},
+                      WaitCase{"MakingThePrinter",
+                               {"--print", "--set", "482913", "--sheets", "3"},
+                               SIGINT,
+                               130,
+                               "Set 482913, sheets 1-3:\nStopped. Sheets handed to the print queue: 0 of 3."},
+                      WaitCase{"MakingANamedPrinter",
+                               {"--print=classroom", "--sheets", "2"},
+                               SIGTERM,
+                               143,
+                               "Stopped. Sheets handed to the print queue: 0 of 2."}),
+    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.Name); });
+
+// The first stop signal is the program's to handle; the second one ends it
+// there and then.
+TEST(CommandLine, ASecondStopSignalFindsTheDefaultAction) {
+  for (const int signal_number : {SIGINT, SIGTERM}) {
+    std::atomic<int> flag{0};
+    Terminal::InstallStopHandlers(flag);
+    ::raise(signal_number);
+    EXPECT_EQ(flag.load(), signal_number);
+    struct sigaction now {};
+    ::sigaction(signal_number, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << signal_number;
+  }
+}
+
+TEST(CommandLine, AFailedWriteToStandardOutputFails) {
+  QTemporaryDir dir;
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.setStandardOutputFile(QStringLiteral("/dev/full"));
+  p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf"))});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), kExitFailed);
+  EXPECT_TRUE(p.readAllStandardError().contains("Standard output could not be written"));
+  // --list-printers and --version write nothing but what they are for.
+  QProcess version;
+  version.setProcessEnvironment(Environment());
+  version.setStandardOutputFile(QStringLiteral("/dev/full"));
+  version.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--version")});
+  ASSERT_TRUE(version.waitForFinished(60000));
+  EXPECT_EQ(version.exitCode(), kExitFailed);
+}
+
+// On a terminal, standard error shows one progress line that rewrites
+// itself, cleared before the result; elsewhere nothing (the table above
+// expects an empty standard error from every good run).
+TEST(CommandLine, ShowsProgressOnATerminalOnly) {
+  int master = -1;
+  int slave = -1;
+  char name[256] = {};
+  ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+  QTemporaryDir dir;
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.setStandardErrorFile(QString::fromLocal8Bit(name));
+  p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf")),
+                                        QStringLiteral("--sheets"), QStringLiteral("3")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ::close(slave);
+  EXPECT_EQ(p.exitCode(), kExitOk);
+  QByteArray shown;
+  char buffer[4096];
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
+  ::close(master);
+  const QString text = QString::fromUtf8(shown);
+  for (int sheet = 1; sheet <= 3; ++sheet) {
+    EXPECT_TRUE(text.contains(QStringLiteral("\rSaving sheet %1 of 3…").arg(sheet))) << text.toStdString();
+  }
+  // Cleared at the end: the last thing on the line is blank.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("\r +\r$")).match(text).hasMatch()) << text.toStdString();
+  EXPECT_FALSE(text.contains(u'\n')) << text.toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The command line's advice, failure by failure: its own options, never the
+// window's controls; in English and Japanese.
+
+struct AdviceCase {
+  const char* Name;
+  PrintProblem::Kind Kind;
+  const char* English;   // a part of the advice
+  const char* Japanese;  // the same part in Japanese
+};
+
+std::ostream& operator<<(std::ostream& os, const AdviceCase& c) { return os << c.Name; }
+
+class CommandLineAdvice : public ::testing::TestWithParam<AdviceCase> {};
+
+TEST_P(CommandLineAdvice, NamesTheCommandLinesOptionsInTheUsersLanguage) {
+  const AdviceCase& c = GetParam();
+  RunResult result;
+  result.Requested = 36;
+  result.HandedOver = 12;
+  result.Problem = {c.Kind, QStringLiteral("classroom"), {}};
+  for (const auto& [language, part] :
+       {std::pair{English(), c.English}, std::pair{Japanese(), c.Japanese}}) {
+    const ScopedLanguage speaking(language);
+    const QString advice = CommandLineMessages::Advice(result, QStringLiteral("--answer-key"));
+    EXPECT_TRUE(advice.contains(QString::fromUtf8(part))) << advice.toStdString();
+    for (const char* window_word : {"printersetup", "GO"}) {
+      EXPECT_FALSE(advice.contains(QString::fromLatin1(window_word))) << advice.toStdString();
+    }
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CommandLineAdvice,
+    ::testing::Values(
+        AdviceCase{"NoPrinter", PrintProblem::Kind::NoPrinter, "--printer (see --list-printers), or save the sheets with --pdf FILE", "--pdf FILE でシートを保存"},
+        AdviceCase{"ServiceNotRunning", PrintProblem::Kind::ServiceNotRunning, "Start the print service", "印刷サービスを起動"},
+        AdviceCase{"ServiceNotAnswering", PrintProblem::Kind::ServiceNotAnswering, "Wait a little", "しばらく待って"},
+        AdviceCase{"QueueGone", PrintProblem::Kind::QueueGone, "Name another printer with --printer", "--printer で別のプリンター"},
+        AdviceCase{"QueueNotAccepting", PrintProblem::Kind::QueueNotAccepting, "name another printer with --printer", "--printer で別のプリンター"},
+        AdviceCase{"NotAllowed", PrintProblem::Kind::NotAllowed, "name another printer with --printer", "--printer で別のプリンター"},
+        AdviceCase{"JobRefused", PrintProblem::Kind::JobRefused, "name another printer with --printer", "--printer で別のプリンター"},
+        AdviceCase{"HttpError", PrintProblem::Kind::HttpError, "name another printer with --printer", "--printer で別のプリンター"},
+        AdviceCase{"FileNotWritable", PrintProblem::Kind::FileNotWritable, "Give --answer-key a file in a folder", "--answer-key に、保存できるフォルダー"},
+        AdviceCase{"DiskFull", PrintProblem::Kind::DiskFull, "give --answer-key a file on another disk", "--answer-key に別のディスク"},
+        AdviceCase{"FileWriteFailed", PrintProblem::Kind::FileWriteFailed, "Give --answer-key a file in another place", "--answer-key に別の場所"},
+        AdviceCase{"OutOfMemory", PrintProblem::Kind::OutOfMemory, "Close other programs", "ほかのプログラムを閉じて"},
+        AdviceCase{"InternalError", PrintProblem::Kind::InternalError, "tell the makers of Numoria", "Numoria の作者"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 }  // namespace
 }  // namespace numoria::test

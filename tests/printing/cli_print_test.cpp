@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -131,19 +133,75 @@ INSTANTIATE_TEST_SUITE_P(
         SpoolerCase{"QueueRefusing",
                     {"--printer", "numoria-test", "--sheets", "3"},
                     kExitFailed,
-                    "is not accepting print jobs at the moment\\.\n\nThe print service said: .*not accepting "
-                    "jobs.*\n\nSheets handed to the print queue before this: 0 of 3",
+                    "is not accepting print jobs at the moment\\.\nThe print service said: .*not accepting "
+                    "jobs.*\nSheets handed to the print queue before this: 0 of 3\\.\nCheck that the printer is "
+                    "switched on and ready, or name another printer with --printer\\.\nTo print what is left of the "
+                    "same set:\n  numoria --print=numoria-test --set [1-9][0-9]{5} --sheets 1-3\n$",
                     true}),
     [](const ::testing::TestParamInfo<SpoolerCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(ThroughSpooler, CommandLineListsThePrinters) {
+TEST_F(ThroughSpooler, CommandLineListsThePrintersOneNameALine) {
+  const Outcome none = RunProgram({QStringLiteral("--list-printers")});
+  EXPECT_EQ(none.Status, kExitOk) << none;
+  EXPECT_EQ(none.Out, QString()) << none;
+  EXPECT_EQ(none.Err, QStringLiteral("There is no printer.\n")) << none;
+  const Outcome no_default = RunProgram({QStringLiteral("--default-printer")});
+  EXPECT_EQ(no_default.Status, kExitOk) << no_default;
+  EXPECT_EQ(no_default.Out, QString()) << no_default;
+
   g_spooler->AddQueue();
   g_spooler->AddLetterQueue();
   const Outcome o = RunProgram({QStringLiteral("--list-printers")});
   EXPECT_EQ(o.Status, kExitOk) << o;
-  QStringList lines = o.Out.split(u'\n', Qt::SkipEmptyParts);
-  lines.sort();
-  EXPECT_EQ(lines, (QStringList{QStringLiteral("numoria-letter"), QStringLiteral("numoria-test (default)")})) << o;
+  EXPECT_EQ(o.Out, QStringLiteral("numoria-letter\nnumoria-test\n")) << o;
+  EXPECT_EQ(o.Err, QString()) << o;
+  const Outcome d = RunProgram({QStringLiteral("--default-printer")});
+  EXPECT_EQ(d.Status, kExitOk) << d;
+  EXPECT_EQ(d.Out, QStringLiteral("numoria-test\n")) << d;
+  EXPECT_EQ(d.Err, QString()) << d;
+}
+
+// Stopped part-way, the command line says which command prints the rest of
+// the same set; run as it says, the printer has every sheet of one set once.
+TEST_F(ThroughSpooler, CommandLineRestOfAStoppedRunCompletesTheSameSet) {
+  g_spooler->AddQueue();
+  QProcessEnvironment env = SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en"));
+  env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QStringLiteral("2"));
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--print"), QStringLiteral("--sheets"), QStringLiteral("5"),
+                                        QStringLiteral("--sheet-numbers")});
+  ASSERT_TRUE(p.waitForStarted());
+  p.setReadChannel(QProcess::StandardError);
+  QByteArray err;
+  while (!err.contains("held\n") && p.state() == QProcess::Running) {
+    if (!p.waitForReadyRead(60000)) break;
+    err += p.readAllStandardError();
+  }
+  ASSERT_TRUE(err.contains("held\n")) << err.toStdString();
+  ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+  ASSERT_TRUE(p.waitForFinished(60000));
+  err += p.readAllStandardError();
+  EXPECT_EQ(p.exitCode(), 130);
+  const QString message = QString::fromUtf8(err);
+  EXPECT_TRUE(message.contains(QStringLiteral("Stopped. Sheets handed to the print queue: 2 of 5."))) << message.toStdString();
+  const QRegularExpressionMatch rest =
+      QRegularExpression(QStringLiteral("\n  numoria (--print=numoria-test --set ([1-9][0-9]{5}) --sheets 3-5 "
+                                        "--sheet-numbers)\n$"))
+          .match(message);
+  ASSERT_TRUE(rest.hasMatch()) << message.toStdString();
+
+  const Outcome o = RunProgram(rest.captured(1).split(u' '));
+  ASSERT_EQ(o.Status, kExitOk) << o;
+  const std::vector<std::string> files = WaitForKeptFiles(5);
+  ASSERT_EQ(files.size(), 5u);
+  const std::string set = rest.captured(2).toStdString();
+  for (int sheet = 1; sheet <= 5; ++sheet) {
+    const std::string job = JobPart(files[static_cast<std::size_t>(sheet - 1)]);
+    EXPECT_NE(job.find("numoria_worksheet_" + std::to_string(sheet) + "_of_5"), std::string::npos) << job;
+    EXPECT_NE(job.find(set), std::string::npos) << job << " is not of set " << set;
+  }
+  EXPECT_EQ(g_spooler->WaitForCompletedJobs(0, 0) - completed_before_, 5) << "jobs beyond the two runs' own";
 }
 
 }  // namespace

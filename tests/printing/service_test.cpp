@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -25,6 +26,7 @@
 #include "printing/queue_device.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
+#include "support/loopback.h"
 #include "support/spooler.h"
 #include "support/test_random.h"
 #include "through_spooler.h"
@@ -163,19 +165,6 @@ TEST_F(Service, ARefusalQuotesTheServicesOwnWords) {
   EXPECT_TRUE(NewJobs().empty());
 }
 
-// A socket listening on a free loopback port, with `backlog`; its address.
-int ListenOnLoopback(int backlog, sockaddr_in& addr) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  addr = {};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  listen(fd, backlog);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  return fd;
-}
-
 // A listening socket on the loopback interface that completes no connection:
 // its one-place backlog is kept full, so new connections wait unanswered.
 class Unanswering {
@@ -257,6 +246,23 @@ TEST_F(Service, AConnectionThatIsNeverCompletedIsAServiceThatDoesNotAnswer) {
   const RunResult result = Run(device, 2);
   EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering) << result.Problem.Detail.toStdString();
   EXPECT_EQ(result.HandedOver, 0);
+}
+
+// An interrupt (a stop signal on the command line) ends the wait for a sheet
+// the service never answers about long before the answer limit: the sheet's
+// outcome is unknown, and nothing more is sent.
+TEST_F(Service, AnInterruptedWaitWalksAwayFromTheSheetOnItsWay) {
+  const SilentService server;
+  const ServerIs redirected(server.Port());
+  std::atomic<int> interrupt{SIGINT};
+  QueueDevice device(Target(), 30s, &interrupt);
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult result = Run(device, 3);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "the wait was not cut short";
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering) << result.Problem.Detail.toStdString();
+  EXPECT_EQ(result.HandedOver, 0);
+  EXPECT_EQ(result.Unsure, 1);
+  EXPECT_EQ(server.Connections(), 1) << "more than the one sheet went on its way";
 }
 
 TEST_F(Service, AnHttpErrorWithoutAnIppAnswerIsNamedWithItsStatus) {
