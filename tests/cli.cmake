@@ -11,3 +11,7 @@ gtest_discover_tests(numoria_cli_tests
   PROPERTIES TIMEOUT 300 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
   DISCOVERY_TIMEOUT 60)
+# The bash completion of the printer names, against a stand-in program.
+add_test(NAME cli.completion
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/cli/completion.sh ${PROJECT_SOURCE_DIR}/app/data/numoria.bash-completion)
+set_tests_properties(cli.completion PROPERTIES ENVIRONMENT "LANG=C.UTF-8")
