@@ -22,4 +22,9 @@ void Renderer::StampGlyph(const GlyphPicture& picture, CellKind cell, int count)
   for (int i = 0; i < count; ++i) canvas_.StretchDraw(rect, picture);
 }
 
+void Renderer::StampGlyph(const GlyphPicture& picture, std::int32_t width, std::int32_t height, int count) {
+  const DeviceRect rect{CursorX, CursorY, CursorX + width, CursorY + height};
+  for (int i = 0; i < count; ++i) canvas_.StretchDraw(rect, picture);
+}
+
 }  // namespace numoria

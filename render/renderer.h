@@ -46,6 +46,9 @@ class Renderer {
   // Draws the picture `count` times into the one cell rectangle at the cursor.
   // The cursor is not changed.
   void StampGlyph(const GlyphPicture& picture, CellKind cell, int count);
+  // The same into a cell `width` x `height` at the cursor, for a mark whose
+  // cell no CellKind names (the sheet's label).
+  void StampGlyph(const GlyphPicture& picture, std::int32_t width, std::int32_t height, int count);
 
   // A fraction bar or box edge: pen width first, then the line.
   void SetPenWidth(std::int32_t w) { canvas_.SetPenWidth(w); }

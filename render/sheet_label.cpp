@@ -15,6 +15,17 @@ void AppendDigits(std::vector<GlyphId>& out, std::int32_t v) {
   std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }
 
+// The pictures of the label from the cursor, each 3 times in a cell width x
+// height, one cell width after the other; the cursor is left on the last
+// picture.
+void StampLabel(Renderer& r, std::int32_t set_number, int sheet_index, std::int32_t width, std::int32_t height) {
+  const std::vector<GlyphId> glyphs = SheetLabelGlyphs(set_number, sheet_index);
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    if (i > 0) r.CursorX += width;
+    r.StampGlyph(r.Tables().Picture(glyphs[i]), width, height, StampCount::Answer);
+  }
+}
+
 }  // namespace
 
 std::vector<GlyphId> SheetLabelGlyphs(std::int32_t set_number, int sheet_index) {
@@ -26,19 +37,24 @@ std::vector<GlyphId> SheetLabelGlyphs(std::int32_t set_number, int sheet_index) 
 }
 
 void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index) {
-  const std::int32_t aw = r.Metrics().AnswerGlyphWidth;
-  const std::vector<GlyphId> glyphs = SheetLabelGlyphs(set_number, sheet_index);
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    if (i > 0) r.CursorX += aw;
-    r.StampGlyph(r.Tables().Picture(glyphs[i]), CellKind::Answer, StampCount::Answer);
-  }
+  const PageMetrics& m = r.Metrics();
+  StampLabel(r, set_number, sheet_index, m.AnswerGlyphWidth, m.AnswerGlyphHeight);
 }
 
 void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index) {
   const PageMetrics& m = r.Metrics();
+  // The answer cell at fine-tune 0 from the same page; the glyph fine-tune
+  // does not touch it.
+  const PageMetrics untuned = ComputePageMetrics(m.PageWidth, m.PageHeight, 0, 0);
+  std::int32_t width = m.AnswerGlyphWidth;
+  std::int32_t height = m.AnswerGlyphHeight;
+  if (width < untuned.AnswerGlyphWidth) {
+    width = untuned.AnswerGlyphWidth;
+    height = untuned.AnswerGlyphHeight;
+  }
   r.CursorX = m.Margin;
-  r.CursorY = m.Margin + m.HeaderGlyphHeight - m.AnswerGlyphHeight;
-  StampSheetLabel(r, set_number, sheet_index);
+  r.CursorY = m.Margin + m.HeaderGlyphHeight - height;
+  StampLabel(r, set_number, sheet_index, width, height);
 }
 
 }  // namespace numoria

@@ -23,8 +23,17 @@ void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index);
 
 // The label on a sheet: in the header band at the left margin, well left of
 // the name (which begins a third into the page), its foot level with the
-// foot of the name cell. Answer cells never reach half a header glyph's
-// height, so the label stays inside the band at every answer fine-tune.
+// foot of the name cell, each picture 3 times in a label cell, one label
+// width after the other.
+//
+// The label cell is the answer cell, but never smaller than the answer cell
+// at answer fine-tune 0 on the same page: small answers are a choice for the
+// pupils' work and must not shrink the label out of reading (on JIS B5 at
+// -16 an answer cell is under a millimetre high). Above 0 the label grows
+// with the answers, as the answer key's label does, so a sheet and its key
+// read alike. It needs no cap: even the answer cell at +16 is shorter than a
+// header glyph (so the label stays in the band, clear of the grid) and nine
+// of them end well before a third of the page, where the name begins.
 void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index);
 
 }  // namespace numoria

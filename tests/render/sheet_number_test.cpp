@@ -1,12 +1,14 @@
-// The sheet's label in its header: which pictures, where, that a sheet
-// without it is drawn as it always was, and that it runs into nothing on the
-// papers a printer offers.
+// The sheet's label in its header: which pictures, where, how large, that a
+// sheet without it is drawn as it always was, and that it runs into nothing
+// on the papers a printer offers.
 
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
+#include <QRect>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
@@ -219,6 +221,132 @@ TEST_F(SheetWithNumber, WhatRunsIntoTheLabelIsTheLabels) {
     for (const DeviceRect& place : found.Places) {
       EXPECT_GE(place.Top, first_digit.Top);
       EXPECT_LE(place.Bottom, first_digit.Bottom);
+    }
+  }
+}
+
+// Every paper the program offers, both ways round.
+struct OfferedPaper {
+  const char* name;
+  QPageSize::PageSizeId size;
+  QPageLayout::Orientation orientation;
+};
+constexpr OfferedPaper kEveryPaper[] = {
+    {"A4 portrait", QPageSize::A4, QPageLayout::Portrait},
+    {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+    {"JIS B5 portrait", QPageSize::JisB5, QPageLayout::Portrait},
+    {"JIS B5 landscape", QPageSize::JisB5, QPageLayout::Landscape},
+    {"JIS B4 portrait", QPageSize::JisB4, QPageLayout::Portrait},
+    {"JIS B4 landscape", QPageSize::JisB4, QPageLayout::Landscape},
+    {"A3 portrait", QPageSize::A3, QPageLayout::Portrait},
+    {"A3 landscape", QPageSize::A3, QPageLayout::Landscape},
+    {"Letter portrait", QPageSize::Letter, QPageLayout::Portrait},
+    {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+    {"Legal portrait", QPageSize::Legal, QPageLayout::Portrait},
+    {"Legal landscape", QPageSize::Legal, QPageLayout::Landscape},
+};
+
+QPageLayout Layout(const OfferedPaper& paper, double margin_points) {
+  return QPageLayout(QPageSize(paper.size), paper.orientation,
+                     QMarginsF(margin_points, margin_points, margin_points, margin_points));
+}
+
+// The metrics a print run takes from the printable area at `dpi`.
+PageMetrics MetricsAt(const QPageLayout& layout, int dpi, std::int32_t glyph_tune, std::int32_t answer_tune) {
+  const QRect area = layout.paintRectPixels(dpi);
+  return ComputePageMetrics(area.width(), area.height(), glyph_tune, answer_tune);
+}
+
+// The smallest label cell that still reads, in device pixels at `dpi`: 2 mm.
+// The smallest print commonly set is 6 point, whose figures (some 0.7 em)
+// stand about 1.5 mm tall; a digit's ink fills three quarters of its
+// picture's height (glyphs/README.md), so a 2 mm cell carries digits as tall.
+// 2 mm is 20/254 inch, rounded up to whole pixels.
+std::int32_t ReadableLabelPixels(int dpi) { return (20 * dpi + 253) / 254; }
+
+class SheetLabelSize : public ::testing::Test {
+ protected:
+  // The label's cells, one per picture in writing order, as the sheet stamps
+  // them (482913-36: the widest label a class set has).
+  std::vector<DeviceRect> LabelCells(const PageMetrics& metrics) {
+    RecordingCanvas canvas;
+    Renderer r(canvas, glyphs_.Tables(), metrics);
+    DrawSheetNumber(r, 482913, 36);
+    std::vector<DeviceRect> cells;
+    for (const CanvasOp& op : canvas.Ops()) {
+      EXPECT_EQ(op.Op, CanvasOp::Kind::Stretch);
+      if (cells.empty() || !(cells.back() == op.Rect)) cells.push_back(op.Rect);
+    }
+    return cells;
+  }
+
+  FakeGlyphs glyphs_;
+};
+
+// At the smallest answers the label is drawn exactly as at answer size 0 (the
+// same cells in the same places), at least 2 mm high on every paper at every
+// resolution a printer reports; above 0 its cell is the answer cell.
+TEST_F(SheetLabelSize, NeverSmallerThanAtAnswerSizeZero) {
+  for (const OfferedPaper& paper : kEveryPaper) {
+    for (double margin : {0.0, 10.0}) {
+      for (int dpi : {300, 600, 1200}) {
+        for (std::int32_t glyph_tune : {-16, 0, 16}) {
+          SCOPED_TRACE(testing::Message()
+                       << paper.name << ", margins " << margin << " pt, " << dpi << " dpi, glyph tune " << glyph_tune);
+          const QPageLayout layout = Layout(paper, margin);
+          const PageMetrics at_zero = MetricsAt(layout, dpi, glyph_tune, 0);
+          const std::vector<DeviceRect> label = LabelCells(at_zero);
+          ASSERT_EQ(label.size(), 9u);
+          EXPECT_EQ(label[0].Bottom - label[0].Top, at_zero.AnswerGlyphHeight);
+          EXPECT_GE(label[0].Bottom - label[0].Top, ReadableLabelPixels(dpi));
+          for (std::int32_t answer_tune = -16; answer_tune <= 16; ++answer_tune) {
+            SCOPED_TRACE(testing::Message() << "answer tune " << answer_tune);
+            const PageMetrics metrics = MetricsAt(layout, dpi, glyph_tune, answer_tune);
+            const std::vector<DeviceRect> cells = LabelCells(metrics);
+            if (answer_tune <= 0) {
+              EXPECT_EQ(cells, label);
+              continue;
+            }
+            ASSERT_EQ(cells.size(), label.size());
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+              EXPECT_EQ(cells[i].Right - cells[i].Left, metrics.AnswerGlyphWidth) << i;
+              EXPECT_EQ(cells[i].Bottom - cells[i].Top, metrics.AnswerGlyphHeight) << i;
+              EXPECT_EQ(cells[i].Bottom, label[i].Bottom) << "the foot stays on the name's foot";
+              if (i > 0) {
+                EXPECT_EQ(cells[i].Left, cells[i - 1].Right) << i;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The label runs into nothing, and stays in the header band above the grid
+// (what the overlap check takes as the label), on every paper both ways round
+// at every pair of fine-tunes, on the sheet with the widest answers and the
+// widest label, with the strip and the answer boxes.
+TEST_F(SheetLabelSize, RunsIntoNothingOnEveryPaperAtEveryFineTune) {
+  const Sheet sheet = BusySheet();
+  const SheetOptions options{
+      .AnswerStrip = true, .AnswerBoxes = true, .SheetNumber = true, .SetNumber = 482913, .SheetIndex = 36};
+  for (const OfferedPaper& paper : kEveryPaper) {
+    const QPageLayout layout = Layout(paper, 10);
+    for (std::int32_t glyph_tune = -16; glyph_tune <= 16; ++glyph_tune) {
+      for (std::int32_t answer_tune = -16; answer_tune <= 16; ++answer_tune) {
+        SCOPED_TRACE(testing::Message() << paper.name << ", tunes " << glyph_tune << "/" << answer_tune);
+        const PageMetrics metrics = MetricsAt(layout, kPrinterDpi, glyph_tune, answer_tune);
+        const std::vector<DeviceRect> label = LabelCells(metrics);
+        ASSERT_EQ(label.size(), 9u);
+        EXPECT_GE(label.front().Top, 0);
+        EXPECT_GE(label.front().Left, 0);
+        EXPECT_LE(label.back().Bottom, metrics.GridTop);
+        RecordingCanvas canvas;
+        DrawSheet(canvas, glyphs_.Tables(), metrics, sheet, options);
+        const SheetOverlaps found = FindSheetOverlaps(canvas.Ops(), metrics);
+        ASSERT_FALSE(found.SheetNumber);
+      }
     }
   }
 }
