@@ -20,9 +20,9 @@
 #include "printing/app_printer.h"
 #include "printing/forwarding_device.h"
 #include "printing/make_device.h"
-#include "printing/print_service.h"
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
+#include "printing/print_service.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
@@ -110,7 +110,8 @@ struct Options {
   QCommandLineOption DefaultPrinter{
       QStringLiteral("default-printer"),
       CommandLine::tr("Show the name of the default printer, then exit. Nothing is shown when there is none.")};
-  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Show these options, then exit.")};
+  QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")},
+                          CommandLine::tr("Show these options, then exit.")};
   QCommandLineOption Version{QStringLiteral("version"), CommandLine::tr("Show the version, then exit.")};
 
   void AddTo(QCommandLineParser& parser) const {
@@ -349,8 +350,7 @@ QString CommandLineMessages::Stopped(const RunResult& result, const QString& fil
 
 QString CommandLineMessages::RestIs(const QStringList& commands) {
   if (commands.isEmpty()) return {};
-  return tr("To print what is left of the same set:") + QStringLiteral("\n  ") +
-         commands.join(QStringLiteral("\n  "));
+  return tr("To print what is left of the same set:") + QStringLiteral("\n  ") + commands.join(QStringLiteral("\n  "));
 }
 
 namespace {
@@ -556,10 +556,10 @@ MadePrinters MakePrinters(const Request& r) {
         m.Problem = {PrintProblem::Kind::QueueGone, queue, {}};
         return m;
       }
-      return fail(CommandLine::tr("--printer %1: there is no printer of that name. The printers: %2.")
-                      .arg(queue, queues.Names.isEmpty() ? CommandLine::tr("none")
-                                                         : queues.Names.join(QStringLiteral(", "))),
-                  kExitBadArguments);
+      return fail(
+          CommandLine::tr("--printer %1: there is no printer of that name. The printers: %2.")
+              .arg(queue, queues.Names.isEmpty() ? CommandLine::tr("none") : queues.Names.join(QStringLiteral(", "))),
+          kExitBadArguments);
     }
   }
   // One printer object for everything: the queue's, then switched to PDF
@@ -706,9 +706,9 @@ QStringList PrintJob::RestCommands(bool key, int done) const {
   const QString to_printer = printer.isEmpty() ? QStringLiteral("--print") : QStringLiteral("--print=") + printer;
   const QString destination =
       r_.PdfFile.isEmpty() ? ShellWord(to_printer) : QStringLiteral("--pdf ") + ShellWord(r_.PdfFile);
-  QStringList commands{(QStringList{QStringLiteral("numoria"), destination} +
-                        range(r_.FirstSheet + done, r_.Sheets - done) + switches)
-                           .join(u' ')};
+  QStringList commands{
+      (QStringList{QStringLiteral("numoria"), destination} + range(r_.FirstSheet + done, r_.Sheets - done) + switches)
+          .join(u' ')};
   if (!key_command.isEmpty()) commands << key_command;
   return commands;
 }
@@ -758,8 +758,7 @@ int PrintJob::RunOnce(const PrintTarget& target, bool key) {
   }
   watch_.ClearProgress();
   if (to_file) {
-    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(QString::number(set_number_), what, target.File)
-         << Qt::endl;
+    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(QString::number(set_number_), what, target.File) << Qt::endl;
   } else {
     out_ << CommandLine::tr("Set %1: %2 handed to the printer \"%3\"")
                 .arg(QString::number(set_number_), what, target.Queue)

@@ -22,12 +22,12 @@ class GlyphStore;
 // What the arguments ask for.
 struct CommandLineRequest {
   enum class Action {
-    Window,        // no arguments: the window
-    Help,          // --help
-    Version,       // --version
+    Window,          // no arguments: the window
+    Help,            // --help
+    Version,         // --version
     ListPrinters,    // --list-printers
     DefaultPrinter,  // --default-printer
-    Print,         // sheets (and perhaps their key) to a file or a printer
+    Print,           // sheets (and perhaps their key) to a file or a printer
   };
   Action What = Action::Window;
 

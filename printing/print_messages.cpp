@@ -24,7 +24,8 @@ QString PrintMessages::WhatWentWrong(const PrintProblem& p) {
                  ? tr("The print service of this computer does not answer.")
                  : tr("The print service of this computer does not answer about the printer \"%1\".").arg(p.Where);
     case Kind::QueueGone: return tr("The printer \"%1\" no longer exists.").arg(p.Where);
-    case Kind::QueueNotAccepting: return tr("The printer \"%1\" is not accepting print jobs at the moment.").arg(p.Where);
+    case Kind::QueueNotAccepting:
+      return tr("The printer \"%1\" is not accepting print jobs at the moment.").arg(p.Where);
     case Kind::NotAllowed: return tr("The print service does not allow printing on \"%1\".").arg(p.Where);
     case Kind::JobRefused: return tr("The printer \"%1\" did not take the worksheet.").arg(p.Where);
     case Kind::HttpError:

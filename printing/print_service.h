@@ -57,8 +57,8 @@ class PrintService {
   // away (a thread of their own).
   struct Queues {
     QStringList Names;
-    QString Default;        // empty when there is none
-    PrintProblem Problem;   // ServiceNotRunning when the service could not be asked
+    QString Default;       // empty when there is none
+    PrintProblem Problem;  // ServiceNotRunning when the service could not be asked
   };
   static Queues ListQueues();
   // Only the default printer's name, without looking for printers on the

@@ -438,20 +438,12 @@ TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
   const QByteArray before = ReadAll(file);
   ASSERT_EQ(Facts(file).Pages, 36);
 
-  QProcessEnvironment env = Environment();
-  env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QStringLiteral("5"));
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("36"),
-                                        QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--no-answers")});
-  ASSERT_TRUE(p.waitForStarted());
-  p.setReadChannel(QProcess::StandardError);
-  QByteArray err;
-  while (!err.contains("held\n") && p.state() == QProcess::Running) {
-    if (!p.waitForReadyRead(60000)) break;
-    err += p.readAllStandardError();
-  }
-  ASSERT_TRUE(err.contains("held\n")) << err.toStdString();
+  QByteArray err = StartHeld(p, QStringLiteral(NUMORIA_EXE),
+                             {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("36"),
+                              QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--no-answers")},
+                             Environment(), 5);
+  ASSERT_FALSE(err.isEmpty()) << "the program did not hold";
   ::kill(static_cast<pid_t>(p.processId()), GetParam().Signal);
   ASSERT_TRUE(p.waitForFinished(60000));
   err += p.readAllStandardError();
@@ -462,8 +454,8 @@ TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
                                               "was before (5 of the 36 sheets were ready).\n")
                                    .arg(file)))
       << message.toStdString();
-  EXPECT_TRUE(message.endsWith(QStringLiteral("\n  numoria --pdf %1 --set 482913 --sheets 1-36 --no-answers\n")
-                                   .arg(file)))
+  EXPECT_TRUE(
+      message.endsWith(QStringLiteral("\n  numoria --pdf %1 --set 482913 --sheets 1-36 --no-answers\n").arg(file)))
       << message.toStdString();
   EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
   // The file from before, byte for byte, and nothing beside it.
@@ -474,20 +466,12 @@ TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
 TEST_P(StopSignal, WritesNoNewFile) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("class.pdf"));
-  QProcessEnvironment env = Environment();
-  env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QStringLiteral("1"));
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("3"),
-                                        QStringLiteral("--answer-key"), dir.filePath(QStringLiteral("key.pdf"))});
-  ASSERT_TRUE(p.waitForStarted());
-  p.setReadChannel(QProcess::StandardError);
-  QByteArray err;
-  while (!err.contains("held\n") && p.state() == QProcess::Running) {
-    if (!p.waitForReadyRead(60000)) break;
-    err += p.readAllStandardError();
-  }
-  ASSERT_TRUE(err.contains("held\n")) << err.toStdString();
+  QByteArray err = StartHeld(p, QStringLiteral(NUMORIA_EXE),
+                             {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("3"),
+                              QStringLiteral("--answer-key"), dir.filePath(QStringLiteral("key.pdf"))},
+                             Environment(), 1);
+  ASSERT_FALSE(err.isEmpty()) << "the program did not hold";
   ::kill(static_cast<pid_t>(p.processId()), GetParam().Signal);
   ASSERT_TRUE(p.waitForFinished(60000));
   EXPECT_EQ(p.exitCode(), GetParam().Status);
@@ -670,8 +654,7 @@ TEST_P(CommandLineAdvice, NamesTheCommandLinesOptionsInTheUsersLanguage) {
   result.Requested = 36;
   result.HandedOver = 12;
   result.Problem = {c.Kind, QStringLiteral("classroom"), {}};
-  for (const auto& [language, part] :
-       {std::pair{English(), c.English}, std::pair{Japanese(), c.Japanese}}) {
+  for (const auto& [language, part] : {std::pair{English(), c.English}, std::pair{Japanese(), c.Japanese}}) {
     const ScopedLanguage speaking(language);
     const QString advice = CommandLineMessages::Advice(result, QStringLiteral("--answer-key"));
     EXPECT_TRUE(advice.contains(QString::fromUtf8(part))) << advice.toStdString();

@@ -165,26 +165,19 @@ TEST_F(ThroughSpooler, CommandLineListsThePrintersOneNameALine) {
 // the same set; run as it says, the printer has every sheet of one set once.
 TEST_F(ThroughSpooler, CommandLineRestOfAStoppedRunCompletesTheSameSet) {
   g_spooler->AddQueue();
-  QProcessEnvironment env = SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en"));
-  env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QStringLiteral("2"));
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--print"), QStringLiteral("--sheets"), QStringLiteral("5"),
-                                        QStringLiteral("--sheet-numbers")});
-  ASSERT_TRUE(p.waitForStarted());
-  p.setReadChannel(QProcess::StandardError);
-  QByteArray err;
-  while (!err.contains("held\n") && p.state() == QProcess::Running) {
-    if (!p.waitForReadyRead(60000)) break;
-    err += p.readAllStandardError();
-  }
-  ASSERT_TRUE(err.contains("held\n")) << err.toStdString();
+  QByteArray err = StartHeld(
+      p, QStringLiteral(NUMORIA_EXE),
+      {QStringLiteral("--print"), QStringLiteral("--sheets"), QStringLiteral("5"), QStringLiteral("--sheet-numbers")},
+      SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en")), 2);
+  ASSERT_FALSE(err.isEmpty()) << "the program did not hold";
   ::kill(static_cast<pid_t>(p.processId()), SIGINT);
   ASSERT_TRUE(p.waitForFinished(60000));
   err += p.readAllStandardError();
   EXPECT_EQ(p.exitCode(), 130);
   const QString message = QString::fromUtf8(err);
-  EXPECT_TRUE(message.contains(QStringLiteral("Stopped. Sheets handed to the print queue: 2 of 5."))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Stopped. Sheets handed to the print queue: 2 of 5.")))
+      << message.toStdString();
   const QRegularExpressionMatch rest =
       QRegularExpression(QStringLiteral("\n  numoria (--print=numoria-test --set ([1-9][0-9]{5}) --sheets 3-5 "
                                         "--sheet-numbers)\n$"))

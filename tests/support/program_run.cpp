@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include "app/command_line.h"
+
 namespace numoria::test {
 
 std::ostream& operator<<(std::ostream& os, const ProgramOutcome& o) {
@@ -38,6 +40,21 @@ ProgramOutcome RunExecutable(const QString& program, const QStringList& args, co
   o.Out = QString::fromUtf8(p.readAllStandardOutput());
   o.Err = QString::fromUtf8(p.readAllStandardError());
   return o;
+}
+
+QByteArray StartHeld(QProcess& p, const QString& program, const QStringList& args, QProcessEnvironment env,
+                     int sheets) {
+  env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QString::number(sheets));
+  p.setProcessEnvironment(env);
+  p.start(program, args);
+  if (!p.waitForStarted()) return {};
+  p.setReadChannel(QProcess::StandardError);
+  QByteArray err;
+  while (!err.contains("held\n") && p.state() == QProcess::Running) {
+    if (!p.waitForReadyRead(60000)) break;
+    err += p.readAllStandardError();
+  }
+  return err.contains("held\n") ? err : QByteArray();
 }
 
 }  // namespace numoria::test

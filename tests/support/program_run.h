@@ -1,6 +1,8 @@
 #pragma once
 // Running the program itself, as a script or a teacher at a terminal does.
 
+#include <QByteArray>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -24,5 +26,11 @@ QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& 
 // Runs `program` with `args` in `env` and waits for it to end (two minutes at
 // most: then it is killed, and Err says so).
 ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+
+// Starts `program` with `args` in `env`, told to hold after `sheets` sheets
+// (see kHoldAfterSheetVariable), and returns once it says it holds there:
+// what it wrote on standard error until then. Empty when it ended, or said
+// nothing for a minute, first.
+QByteArray StartHeld(QProcess& p, const QString& program, const QStringList& args, QProcessEnvironment env, int sheets);
 
 }  // namespace numoria::test
