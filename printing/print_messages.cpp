@@ -24,7 +24,8 @@ QString PrintMessages::WhatWentWrong(const PrintProblem& p) {
                  ? tr("The print service of this computer does not answer.")
                  : tr("The print service of this computer does not answer about the printer \"%1\".").arg(p.Where);
     case Kind::QueueGone: return tr("The printer \"%1\" no longer exists.").arg(p.Where);
-    case Kind::QueueNotAccepting: return tr("The printer \"%1\" is not accepting print jobs at the moment.").arg(p.Where);
+    case Kind::QueueNotAccepting:
+      return tr("The printer \"%1\" is not accepting print jobs at the moment.").arg(p.Where);
     case Kind::NotAllowed: return tr("The print service does not allow printing on \"%1\".").arg(p.Where);
     case Kind::JobRefused: return tr("The printer \"%1\" did not take the worksheet.").arg(p.Where);
     case Kind::HttpError:
@@ -50,7 +51,8 @@ QStringList PrintMessages::FailureFacts(const RunResult& result) {
   if (result.ToFile) {
     parts << tr("Nothing was saved; a file of that name from before is unchanged.");
   } else if (p.Cause != Kind::NoPrinter && result.Requested > 0) {
-    parts << tr("Sheets handed to the print queue before this: %1 of %2.")
+    parts << (result.ToDriver ? tr("Sheets handed to the printer's driver before this: %1 of %2.")
+                              : tr("Sheets handed to the print queue before this: %1 of %2."))
                  .arg(Number(result.HandedOver), Number(result.Requested));
     if (p.Cause == Kind::ServiceNotAnswering && result.Unsure > 0) {
       parts << tr("The sheet that was on its way may still come out later.");
@@ -71,7 +73,8 @@ QString PrintMessages::Cancelled(const RunResult& result, const QString& file) {
     return tr("Saving was stopped. The file \"%1\" holds the first %2 of the %3 sheets.")
         .arg(file, Number(result.HandedOver), Number(result.Requested));
   }
-  return tr("Printing was stopped. Sheets handed to the print queue: %1 of %2.")
+  return (result.ToDriver ? tr("Printing was stopped. Sheets handed to the printer's driver: %1 of %2.")
+                          : tr("Printing was stopped. Sheets handed to the print queue: %1 of %2."))
       .arg(Number(result.HandedOver), Number(result.Requested));
 }
 
