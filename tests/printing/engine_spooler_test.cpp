@@ -9,9 +9,12 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
+#include <memory>
 
 #include "printing/app_printer.h"
 #include "printing/engine_queue_device.h"
+#include "printing/forwarding_device.h"
 #include "printing/job_names.h"
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
@@ -32,6 +35,22 @@ using namespace std::chrono_literals;
 using Kind = PrintProblem::Kind;
 
 constexpr std::int32_t kSet = 482913;
+
+// A device with something done once its first sheet is through.
+class ForwardingAfterFirstSheet final : public ForwardingDevice {
+ public:
+  ForwardingAfterFirstSheet(std::unique_ptr<PrintDevice> inner, std::function<void()> then)
+      : ForwardingDevice(std::move(inner)), then_(std::move(then)) {}
+  bool EndJob() override {
+    const bool ok = Inner().EndJob();
+    if (ok && ++ended_ == 1 && Inner().Settle()) then_();
+    return ok;
+  }
+
+ private:
+  std::function<void()> then_;
+  int ended_ = 0;
+};
 
 class EngineThroughSpooler : public ThroughSpooler {
  protected:
@@ -141,18 +160,24 @@ TEST_F(EngineThroughSpooler, ARefusingQueueIsAsMuchAsTheEngineCanTell) {
   EXPECT_TRUE(PrintMessages::Cancelled(result, {}).contains(QStringLiteral("handed to the printer's driver: 2 of 2")));
 }
 
-// A printer that is gone by the time a job is made: nothing is sent, and
+// The printer is deleted once the first sheet is through: the next job's
+// printer is looked up afresh and found gone, so nothing more is sent, and
 // nothing goes to another printer instead.
-TEST_F(EngineThroughSpooler, APrinterThatIsGoneGetsNothingAndNoOtherPrinterDoes) {
+TEST_F(EngineThroughSpooler, APrinterGoneMidRunGetsNothingMoreAndNoOtherPrinterDoes) {
+  const ScopedLanguage english(English());
   g_spooler->AddLetterQueue();
-  const PrintTarget target = Target();
-  g_spooler->RemoveQueue();
-  EngineQueueDevice device(target, 30s);
-  const RunResult result = Run(device, 2);
-  EXPECT_EQ(result.Problem.Cause, Kind::QueueGone);
+  ForwardingAfterFirstSheet device(std::make_unique<EngineQueueDevice>(Target(), 30s),
+                                   [] { g_spooler->RemoveQueue(); });
+  const RunResult result = Run(device, 3);
+  EXPECT_EQ(result.Problem.Cause, Kind::QueueGone) << result.Problem.Detail.toStdString();
   EXPECT_EQ(result.Problem.Where, QString::fromLatin1(PrivateSpooler::kQueue));
-  EXPECT_EQ(result.HandedOver, 0);
-  EXPECT_TRUE(NewJobs().empty()) << "a job went to another printer";
+  EXPECT_EQ(result.HandedOver, 1);
+  EXPECT_EQ(result.Unsure, 0);
+  for (const PrivateSpooler::Job& job : NewJobs()) {
+    EXPECT_NE(job.Queue, PrivateSpooler::kLetterQueue) << job.Name;
+    EXPECT_EQ(job.Name, SheetJobName(0, 3, kSet).toStdString());
+  }
+  g_spooler->AddQueue();  // as every test leaves it
 }
 
 // The printers as the engine lists them: the scheduler's queue, and its
