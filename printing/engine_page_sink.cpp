@@ -17,10 +17,10 @@ constexpr auto kCupsOptionsKey = static_cast<QPrintEngine::PrintEnginePropertyKe
 
 // A QPrinter of its own for one job, made and used on the hand-over thread.
 //
-// The printer's coordinates start at the corner of the paper (full page),
-// and every page is moved by where the printable area of the run's paper
-// begins: the sheet lands where the run laid it out, whatever margins the
-// engine would have chosen for this printer itself.
+// The printer's coordinates start at the corner of the paper (full page, no
+// margins), and every page is moved by where the printable area of the
+// run's paper begins: the sheet lands where the run laid it out, whatever
+// margins the engine would have chosen for this printer itself.
 class EnginePageSink final : public PageSink {
  public:
   EnginePageSink(const QPrinterInfo& info, const EnginePrinter& printer)
@@ -40,6 +40,10 @@ class EnginePageSink final : public PageSink {
     if (!printer.Options.isEmpty()) {
       if (QPrintEngine* engine = printer_.printEngine()) engine->setProperty(kCupsOptionsKey, printer.Options);
     }
+    // Last, since a new paper brings the printer's margins back: the Win32
+    // engine puts the origin at the margins even on a full page, Qt's PDF
+    // engine (CUPS) at the paper's corner; with none, both at the corner.
+    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
   }
   ~EnginePageSink() override { AbortJob(); }
   EnginePageSink(const EnginePageSink&) = delete;

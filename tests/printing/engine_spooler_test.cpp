@@ -7,11 +7,13 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
 #include <memory>
 
+#include "app/command_line.h"
 #include "printing/app_printer.h"
 #include "printing/engine_queue_device.h"
 #include "printing/forwarding_device.h"
@@ -24,6 +26,7 @@
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "support/program_run.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
 #include "types/generation.h"
@@ -196,6 +199,33 @@ TEST_F(EngineThroughSpooler, ThePrinterListsOfBothPathsAgree) {
   PrintProblem problem;
   EXPECT_EQ(DefaultPrinter(problem, PrintPath::Engine), QString::fromLatin1(PrivateSpooler::kQueue));
   EXPECT_FALSE(problem);
+}
+
+// The program picks Qt's engine when NUMORIA_PRINT_ENGINE says "qt", and
+// libcups otherwise. Told apart at the scheduler: the libcups path asks for
+// an orientation, Qt's engine asks for none on upright paper.
+TEST_F(EngineThroughSpooler, TheProgramPrintsThroughQtsEngineWhenTheEnvironmentSaysSo) {
+  const ScopedLanguage english(English());
+  auto print_two = [](bool engine) {
+    QProcessEnvironment env = SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en"));
+    env.remove(QStringLiteral("NUMORIA_PRINT_ENGINE"));
+    if (engine) env.insert(QStringLiteral("NUMORIA_PRINT_ENGINE"), QStringLiteral("qt"));
+    return RunExecutable(QStringLiteral(NUMORIA_EXE),
+                         {QStringLiteral("--print"), QStringLiteral("--set"), QString::number(kSet),
+                          QStringLiteral("--sheets"), QStringLiteral("2")},
+                         env);
+  };
+  const ProgramOutcome through_engine = print_two(true);
+  ASSERT_EQ(through_engine.Status, kExitOk) << through_engine;
+  const ProgramOutcome through_cups = print_two(false);
+  ASSERT_EQ(through_cups.Status, kExitOk) << through_cups;
+  EXPECT_EQ(through_engine.Out, through_cups.Out);
+  const std::vector<PrivateSpooler::Job> jobs = NewJobs();
+  ASSERT_EQ(jobs.size(), 4u);
+  for (std::size_t j = 0; j < 4; ++j) {
+    EXPECT_EQ(jobs[j].Name, SheetJobName(static_cast<int>(j % 2), 2, kSet).toStdString());
+    EXPECT_EQ(jobs[j].Orientation, j < 2 ? 0 : 3) << jobs[j].Name << (j < 2 ? " (engine)" : " (libcups)");
+  }
 }
 
 }  // namespace
