@@ -62,11 +62,13 @@ class EngineThroughSpooler : public ThroughSpooler {
     g_spooler->AddQueue();
     GenerateProblems(store_);
   }
-  // The queue's printer as the window makes it, on its default paper, at a
-  // resolution that keeps the tests quick.
+  // The queue's printer as the window makes it, on A4 with the printer's
+  // margins, at a resolution that keeps the tests quick. (A4 is named: right
+  // after the queue is made, Qt now and then still reads the printer's own
+  // default, Letter, as the queue's.)
   static PrintTarget Target() {
     QPrinter printer(QPrinterInfo::printerInfo(QString::fromLatin1(PrivateSpooler::kQueue)), QPrinter::HighResolution);
-    UseDefaultPaper(printer);
+    UseDefaultPaper(printer, QPageSize(QPageSize::A4));
     PrintTarget t = TargetOf(printer, nullptr);
     t.Resolution = 300;
     return t;
