@@ -185,6 +185,28 @@ TEST_F(EngineThroughSpooler, APrinterGoneMidRunGetsNothingMoreAndNoOtherPrinterD
   g_spooler->AddQueue();  // as every test leaves it
 }
 
+// The scheduler stops answering once the first sheet is through. Qt's
+// engine then waits on it without limit (finding the printer, or ending the
+// job); the run does not: it ends at the sheet's deadline while the
+// scheduler is still stopped, the sheet on its way unsure and the third
+// never begun.
+TEST_F(EngineThroughSpooler, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
+  const ScopedLanguage english(English());
+  ForwardingAfterFirstSheet device(std::make_unique<EngineQueueDevice>(Target(), 1500ms),
+                                   [] { g_spooler->StopScheduler(); });
+  const RunResult result = Run(device, 3);
+  // Returned before the scheduler goes on: it did not wait for it.
+  g_spooler->ContinueScheduler();
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering);
+  EXPECT_EQ(result.Problem.Where, QString::fromLatin1(PrivateSpooler::kQueue));
+  EXPECT_EQ(result.HandedOver, 1);
+  EXPECT_EQ(result.Unsure, 1);
+  EXPECT_TRUE(PrintMessages::FailureFacts(result).join(u'\n').contains(QStringLiteral("may still come out later")));
+  for (const PrivateSpooler::Job& job : NewJobs()) {
+    EXPECT_NE(job.Name, SheetJobName(2, 3, kSet).toStdString()) << "the third sheet was sent";
+  }
+}
+
 // The printers as the engine lists them: the scheduler's queue, and its
 // default, as libcups lists them.
 TEST_F(EngineThroughSpooler, ThePrinterListsOfBothPathsAgree) {
