@@ -39,6 +39,36 @@ namespace {
 using Courier = EngineQueueDevice::Courier;
 using Job = EngineQueueDevice::Job;
 
+// The hand-over threads that have not ended, of every device.
+struct Running {
+  std::mutex Mutex;
+  std::condition_variable Ended;
+  int Threads = 0;
+};
+
+Running& HandOvers() {
+  static Running* running = new Running;  // never destroyed: threads may outlive main()
+  return *running;
+}
+
+// Counts a hand-over thread from before it starts until it has let go of
+// everything of Qt's.
+class Counted {
+ public:
+  Counted() {
+    const std::lock_guard lock(HandOvers().Mutex);
+    ++HandOvers().Threads;
+  }
+  ~Counted() {
+    Running& r = HandOvers();
+    const std::lock_guard lock(r.Mutex);
+    --r.Threads;
+    r.Ended.notify_all();
+  }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+};
+
 bool IsClosed(Courier& courier) {
   const std::lock_guard lock(courier.Mutex);
   return courier.Closed;
@@ -166,8 +196,13 @@ bool EngineQueueDevice::HandOver(Job job) {
   try {
     if (!courier_) {
       auto courier = std::make_shared<Courier>();
-      std::thread([courier, printer = printer_, make_sink = make_sink_] {
+      auto counted = std::make_shared<Counted>();
+      std::thread([courier, counted, printer = printer_, make_sink = make_sink_]() mutable {
         Deliver(courier, printer, make_sink);
+        // The thread's own copies go first, then it no longer counts.
+        printer = {};
+        make_sink = {};
+        counted.reset();
       }).detach();
       courier_ = std::move(courier);
     }
@@ -189,6 +224,17 @@ bool EngineQueueDevice::HandOver(Job job) {
                    : PrintProblem{PrintProblem::Kind::InternalError, printer_.Queue, QString::fromLocal8Bit(e.what())};
   }
   return false;
+}
+
+int EngineQueueDevice::HandOversRunning() {
+  const std::lock_guard lock(HandOvers().Mutex);
+  return HandOvers().Threads;
+}
+
+bool EngineQueueDevice::WaitForHandOvers(std::chrono::milliseconds limit) {
+  Running& r = HandOvers();
+  std::unique_lock lock(r.Mutex);
+  return r.Ended.wait_for(lock, limit, [&] { return r.Threads == 0; });
 }
 
 bool EngineQueueDevice::Collect() {

@@ -66,6 +66,14 @@ class EngineQueueDevice final : public PrintDevice {
   int SheetsUnsure() const override { return unsure_; }
   bool HandsToDriver() const override { return true; }
 
+  // Hand-over threads of any device that have not ended yet: a thread the
+  // run walked away from may still be inside Qt's print engine, so a
+  // program that ends with one should end at once rather than tear Qt down
+  // under it. WaitForHandOvers waits until there are none, `limit` at most;
+  // whether there are none.
+  static int HandOversRunning();
+  static bool WaitForHandOvers(std::chrono::milliseconds limit);
+
   // One job as the hand-over thread gets it: its name and its pages.
   struct Job {
     QString Name;

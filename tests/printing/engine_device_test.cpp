@@ -231,6 +231,7 @@ class EngineDevice : public ::testing::Test {
     device.reset();
     engine.OpenGate();
     ASSERT_TRUE(engine.WaitFor([&] { return engine.ThreadGone; })) << "the hand-over thread never ended";
+    EXPECT_TRUE(EngineQueueDevice::WaitForHandOvers(1min)) << "a hand-over thread still counts";
   }
 
   FakeGlyphs glyphs_;

@@ -202,6 +202,9 @@ TEST_F(EngineThroughSpooler, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
   EXPECT_EQ(result.HandedOver, 1);
   EXPECT_EQ(result.Unsure, 1);
   EXPECT_TRUE(PrintMessages::FailureFacts(result).join(u'\n').contains(QStringLiteral("may still come out later")));
+  // The thread left inside Qt's engine ends once the scheduler goes on
+  // (it must, before this program may tear Qt down).
+  EXPECT_TRUE(EngineQueueDevice::WaitForHandOvers(1min)) << "the hand-over thread never ended";
   for (const PrivateSpooler::Job& job : NewJobs()) {
     EXPECT_NE(job.Name, SheetJobName(2, 3, kSet).toStdString()) << "the third sheet was sent";
   }
