@@ -22,7 +22,7 @@
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
-#include "printing/print_service.h"
+#include "printing/printer_directory.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
@@ -533,11 +533,11 @@ MadePrinters MakePrinters(const Request& r) {
   if (r.UsesPrinter()) {
     QString queue = r.Printer;
     if (queue.isEmpty()) {
-      queue = PrintService::DefaultQueue(m.Problem);
+      queue = DefaultPrinter(m.Problem);
       if (m.Problem) return m;
       if (queue.isEmpty()) {
         // No default: as in the window, the first printer there is.
-        const PrintService::Queues queues = PrintService::ListQueues();
+        const PrinterList queues = ListPrinters();
         m.Problem = queues.Problem;
         if (m.Problem) return m;
         if (queues.Names.isEmpty()) {
@@ -549,7 +549,7 @@ MadePrinters MakePrinters(const Request& r) {
     }
     queue_info = QPrinterInfo::printerInfo(queue);
     if (queue_info.isNull()) {
-      const PrintService::Queues queues = PrintService::ListQueues();
+      const PrinterList queues = ListPrinters();
       m.Problem = queues.Problem;
       if (m.Problem) return m;
       if (r.Printer.isEmpty()) {
@@ -827,26 +827,26 @@ int PrintJob::Run() {
 }
 
 int ListPrintersCommand(bool default_only, QTextStream& out, QTextStream& err, const CommandLineServices& services) {
-  OffThread<PrintService::Queues> asking([default_only] {
-    if (!default_only) return PrintService::ListQueues();
-    PrintService::Queues queues;
-    queues.Default = PrintService::DefaultQueue(queues.Problem);
+  OffThread<PrinterList> asking([default_only] {
+    if (!default_only) return ListPrinters();
+    PrinterList queues;
+    queues.Default = DefaultPrinter(queues.Problem);
     return queues;
   });
   const auto deadline = std::chrono::steady_clock::now() + services.AnswerLimit;
   switch (asking.Wait(deadline, services.StopSignal)) {
-    case OffThread<PrintService::Queues>::Outcome::Done: break;
-    case OffThread<PrintService::Queues>::Outcome::Stopped:
+    case OffThread<PrinterList>::Outcome::Done: break;
+    case OffThread<PrinterList>::Outcome::Stopped:
       err << CommandLine::tr("Stopped.") << Qt::endl;
       return -(kExitInterrupted + services.StopSignal->load());
-    case OffThread<PrintService::Queues>::Outcome::TimedOut: {
+    case OffThread<PrinterList>::Outcome::TimedOut: {
       RunResult result;
       result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
       err << PrintMessages::WhatWentWrong(result.Problem) << Qt::endl;
       return -kExitFailed;
     }
   }
-  const PrintService::Queues queues = asking.Take();
+  const PrinterList queues = asking.Take();
   if (queues.Problem) {
     RunResult result;
     result.Problem = queues.Problem;

@@ -31,6 +31,7 @@ class ForwardingDevice : public PrintDevice {
   PrintProblem Problem() const override { return inner_->Problem(); }
   bool SavesToFile() const override { return inner_->SavesToFile(); }
   int SheetsUnsure() const override { return inner_->SheetsUnsure(); }
+  bool HandsToDriver() const override { return inner_->HandsToDriver(); }
 
  protected:
   PrintDevice& Inner() { return *inner_; }

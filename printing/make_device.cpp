@@ -1,14 +1,29 @@
 #include "printing/make_device.h"
 
+#include "printing/engine_queue_device.h"
 #include "printing/pdf_file_device.h"
+#if NUMORIA_PRINTS_THROUGH_CUPS
 #include "printing/queue_device.h"
+#endif
 
 namespace numoria {
+namespace {
+
+std::unique_ptr<PrintDevice> MakeQueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
+                                             const std::atomic<int>* interrupt, PrintPath path) {
+#if NUMORIA_PRINTS_THROUGH_CUPS
+  if (path == PrintPath::Cups) return std::make_unique<QueueDevice>(target, answer_limit, interrupt);
+#endif
+  (void)path;
+  return std::make_unique<EngineQueueDevice>(target, answer_limit, interrupt);
+}
+
+}  // namespace
 
 std::unique_ptr<PrintDevice> MakePrintDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
-                                             const std::atomic<int>* interrupt) {
+                                             const std::atomic<int>* interrupt, PrintPath path) {
   switch (target.Destination) {
-    case PrintTarget::Kind::Queue: return std::make_unique<QueueDevice>(target, answer_limit, interrupt);
+    case PrintTarget::Kind::Queue: return MakeQueueDevice(target, answer_limit, interrupt, path);
     case PrintTarget::Kind::PdfFile: return std::make_unique<PdfFileDevice>(target);
     case PrintTarget::Kind::None: break;
   }

@@ -6,14 +6,18 @@
 #include <memory>
 
 #include "printing/print_device.h"
+#include "printing/print_path.h"
 #include "printing/print_target.h"
 
 namespace numoria {
 
-// A queue of the print service (each request answered within
-// `answer_limit`, or given up soon after `interrupt` is set, when given), or a
-// PDF file; null when the target has neither.
+// A printer's queue (each sheet answered within `answer_limit`, or given up
+// soon after `interrupt` is set, when given), or a PDF file; null when the
+// target has neither. A queue is printed on along `path`: over libcups
+// (QueueDevice) or through Qt's print engine (EngineQueueDevice); a build
+// without libcups has the engine only.
 std::unique_ptr<PrintDevice> MakePrintDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
-                                             const std::atomic<int>* interrupt = nullptr);
+                                             const std::atomic<int>* interrupt = nullptr,
+                                             PrintPath path = DefaultPrintPath());
 
 }  // namespace numoria

@@ -7,7 +7,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "printing/queue_device.h"
+#include "printing/job_names.h"
 
 namespace numoria {
 namespace {
@@ -36,7 +36,7 @@ QString PdfFileDevice::DocumentTitle(std::int32_t set_number) {
 Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) { return Page(DocumentTitle(set_number_)); }
 
 Canvas* PdfFileDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
-  return Page(QueueDevice::AnswerKeyJobName(set_number_, first_sheet, last_sheet));
+  return Page(AnswerKeyJobName(set_number_, first_sheet, last_sheet));
 }
 
 Canvas* PdfFileDevice::NewPage() {

@@ -58,6 +58,10 @@ class PrintDevice {
   // Sheets whose outcome is unknown: sent, but no answer came before the
   // run stopped waiting (they may still be printed).
   virtual int SheetsUnsure() const { return 0; }
+  // Whether SheetsThrough counts sheets handed to the printer's driver
+  // rather than sheets the print queue took: a device that does not hear
+  // from the queue (EngineQueueDevice).
+  virtual bool HandsToDriver() const { return false; }
 };
 
 }  // namespace numoria

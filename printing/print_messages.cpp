@@ -51,7 +51,8 @@ QStringList PrintMessages::FailureFacts(const RunResult& result) {
   if (result.ToFile) {
     parts << tr("Nothing was saved; a file of that name from before is unchanged.");
   } else if (p.Cause != Kind::NoPrinter && result.Requested > 0) {
-    parts << tr("Sheets handed to the print queue before this: %1 of %2.")
+    parts << (result.ToDriver ? tr("Sheets handed to the printer's driver before this: %1 of %2.")
+                              : tr("Sheets handed to the print queue before this: %1 of %2."))
                  .arg(Number(result.HandedOver), Number(result.Requested));
     if (p.Cause == Kind::ServiceNotAnswering && result.Unsure > 0) {
       parts << tr("The sheet that was on its way may still come out later.");
@@ -72,7 +73,8 @@ QString PrintMessages::Cancelled(const RunResult& result, const QString& file) {
     return tr("Saving was stopped. The file \"%1\" holds the first %2 of the %3 sheets.")
         .arg(file, Number(result.HandedOver), Number(result.Requested));
   }
-  return tr("Printing was stopped. Sheets handed to the print queue: %1 of %2.")
+  return (result.ToDriver ? tr("Printing was stopped. Sheets handed to the printer's driver: %1 of %2.")
+                          : tr("Printing was stopped. Sheets handed to the print queue: %1 of %2."))
       .arg(Number(result.HandedOver), Number(result.Requested));
 }
 

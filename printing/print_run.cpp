@@ -51,6 +51,7 @@ struct RunStart {
 
 RunStart StartRun(PrintDevice& device, const GlyphStore& glyphs, const PrintSettings& settings, RunResult& result) {
   result.ToFile = device.SavesToFile();
+  result.ToDriver = device.HandsToDriver();
   const QSize page = device.PageSize();
   RunStart start{ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune),
                  LoadGlyphTables(glyphs)};

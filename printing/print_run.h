@@ -51,6 +51,9 @@ struct RunResult {
   // Sheets sent to the print queue without an answer before the run stopped
   // waiting: they may still come out later.
   int Unsure = 0;
+  // HandedOver counts sheets handed to the printer's driver, which cannot
+  // tell whether the print queue took them (Qt's print engine).
+  bool ToDriver = false;
   bool ToFile = false;
   bool Cancelled = false;
   PrintProblem Problem;  // none when the run went through or was cancelled

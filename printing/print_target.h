@@ -14,7 +14,7 @@ namespace numoria {
 struct PrintTarget {
   enum class Kind {
     None,     // no printer and no file to print to
-    Queue,    // a queue of the print service (CUPS)
+    Queue,    // a printer's queue: over libcups, or through Qt's print engine
     PdfFile,  // one PDF document holding every sheet
   };
   Kind Destination = Kind::None;
@@ -30,7 +30,9 @@ struct PrintTarget {
   // Further options from the printer's properties, as name/value pairs.
   QStringList Options;
   // What draws the PDF documents of the run (a printer kept for that, not
-  // the teacher's; see PdfDocument). Owned by the application's printer.
+  // the teacher's; see PdfDocument). Owned by the application's printer, and
+  // used on the run's thread only: a hand-over thread gets the rest of the
+  // target by value and never this (PrintService::Send, EnginePrinter).
   QPrinter* PdfEngine = nullptr;
 
   // The printable area in device pixels: the space a sheet is drawn in.

@@ -1,6 +1,6 @@
 #include "printing/queue_device.h"
 
-#include <QCoreApplication>
+#include "printing/job_names.h"
 
 namespace numoria {
 
@@ -11,29 +11,10 @@ QueueDevice::QueueDevice(const PrintTarget& target, std::chrono::milliseconds an
 // A sheet still on its way is left to its own thread (see PrintService).
 QueueDevice::~QueueDevice() = default;
 
-QString QueueDevice::JobName(int sheet, int count, std::int32_t set_number) {
-  if (set_number == 0) {
-    return QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2")
-        .arg(QString::number(sheet + 1), QString::number(count));
-  }
-  return QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2, set %3")
-      .arg(QString::number(sheet + 1), QString::number(count), QString::number(set_number));
-}
-
-QString QueueDevice::AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet) {
-  const QString first = QString::number(first_sheet + 1);
-  const QString last = QString::number(last_sheet + 1);
-  if (set_number == 0) {
-    return QCoreApplication::translate("PrintJobs", "Numoria answer key, sheets %1-%2").arg(first, last);
-  }
-  return QCoreApplication::translate("PrintJobs", "Numoria answer key, set %1, sheets %2-%3")
-      .arg(QString::number(set_number), first, last);
-}
-
-Canvas* QueueDevice::BeginJob(int sheet, int count) { return Open(JobName(sheet, count, set_number_)); }
+Canvas* QueueDevice::BeginJob(int sheet, int count) { return Open(SheetJobName(sheet, count, set_number_)); }
 
 Canvas* QueueDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
-  return Open(AnswerKeyJobName(set_number_, first_sheet, last_sheet));
+  return Open(numoria::AnswerKeyJobName(set_number_, first_sheet, last_sheet));
 }
 
 Canvas* QueueDevice::NewPage() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "printing/job_names.h"
 #include "printing/pdf_document.h"
 #include "printing/print_device.h"
 #include "printing/print_service.h"
@@ -46,10 +47,14 @@ class QueueDevice final : public PrintDevice {
 
   // The name of the job of sheet `sheet` (0-based) of `count`, of the class
   // set `set_number` (none when 0).
-  static QString JobName(int sheet, int count, std::int32_t set_number = 0);
+  static QString JobName(int sheet, int count, std::int32_t set_number = 0) {
+    return SheetJobName(sheet, count, set_number);
+  }
   // The name of the job of the answer key of sheets first_sheet..last_sheet
   // (0-based, inclusive) of the class set `set_number` (none when 0).
-  static QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet);
+  static QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet) {
+    return numoria::AnswerKeyJobName(set_number, first_sheet, last_sheet);
+  }
 
  private:
   // Waits for the sheet on its way; false when the scheduler did not take it

@@ -408,6 +408,14 @@
         <source>The sheet that was on its way may still come out later.</source>
         <translation>The sheet that was on its way may still come out later.</translation>
     </message>
+    <message>
+        <source>Sheets handed to the printer&apos;s driver before this: %1 of %2.</source>
+        <translation>Sheets handed to the printer&apos;s driver before this: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Printing was stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
+        <translation>Printing was stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

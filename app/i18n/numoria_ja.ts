@@ -408,6 +408,14 @@
         <source>The sheet that was on its way may still come out later.</source>
         <translation>送っている途中だったプリントが、あとから印刷されることがあります。</translation>
     </message>
+    <message>
+        <source>Sheets handed to the printer&apos;s driver before this: %1 of %2.</source>
+        <translation>それまでにプリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
+    </message>
+    <message>
+        <source>Printing was stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
+        <translation>印刷を途中で止めました。プリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -1,0 +1,109 @@
+#pragma once
+// Printing on a printer through Qt's own print engine: one job a sheet.
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "printing/page_sink.h"
+#include "printing/print_device.h"
+#include "printing/print_target.h"
+#include "printing/recorded_page.h"
+
+namespace numoria {
+
+// Where there is no libcups (Windows), and on request elsewhere, sheets go to
+// the printer through a QPrinter in its native format: the Win32 (GDI)
+// engine on Windows, Qt's CUPS engine on Linux. Each sheet is one job (one
+// QPainter::begin and end), named as QueueDevice names its jobs; the answer
+// key is one job of several pages.
+//
+// The run draws each sheet into a RecordedPage; a hand-over thread of the
+// device's own, which owns an EnginePrinter (the target by value) and makes
+// its own QPrinter for every job, draws the recording again onto the
+// printer. Everything that can wait on the system (finding the printer,
+// begin, drawing, end) happens there, so the run can walk away from it. The
+// run draws the next sheet meanwhile; a sheet is handed over only once the
+// one before it was answered, so jobs stay in order and nothing is sent
+// after a failure. The wait for one sheet's answer ends at the answer limit
+// (or about half a second after `interrupt` is set): the run then fails with
+// ServiceNotAnswering, that sheet counts as unsure, and the thread starts no
+// further job. Cancel stops the run after the sheet on its way.
+//
+// What the engine can tell: whether the printer exists and could be opened
+// (QPainter::begin), and whether ending the job failed. It cannot tell
+// whether the print queue took the job: QPainter::end() returns true on
+// Qt's CUPS engine when the queue refused the job, and on the Win32 engine
+// when EndDoc failed. So a sheet whose end() returned true counts as handed
+// to the printer's driver (SheetsThrough, HandsToDriver()), never as taken
+// by the queue. On the Win32 engine the printer's own properties from the
+// system's print dialog (the driver's private settings) stay with the
+// window's QPrinter: the jobs carry paper, orientation, resolution, copies,
+// collation, duplex and grey only.
+class EngineQueueDevice final : public PrintDevice {
+ public:
+  // `make_sink` makes the printer of each job on the hand-over thread; by
+  // default Qt's print engine (MakeEnginePageSink). `interrupt`: see
+  // PrintService.
+  EngineQueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
+                    const std::atomic<int>* interrupt = nullptr, PageSinkMaker make_sink = {});
+  ~EngineQueueDevice() override;  // never waits for a sheet on its way
+  EngineQueueDevice(const EngineQueueDevice&) = delete;
+  EngineQueueDevice& operator=(const EngineQueueDevice&) = delete;
+
+  QSize PageSize() override { return printer_.PrintableSize(); }
+  Canvas* BeginJob(int sheet, int count) override;
+  Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
+  Canvas* NewPage() override;
+  void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
+  bool EndJob() override;
+  void AbortJob() noexcept override;
+  bool Settle() override { return Collect(); }
+  bool Finish() override { return true; }
+  int SheetsThrough() const override { return through_; }
+  PrintProblem Problem() const override { return problem_; }
+  int SheetsUnsure() const override { return unsure_; }
+  bool HandsToDriver() const override { return true; }
+
+  // Hand-over threads of any device that have not ended yet: a thread the
+  // run walked away from may still be inside Qt's print engine, so a
+  // program that ends with one should end at once rather than tear Qt down
+  // under it. WaitForHandOvers waits until there are none, `limit` at most;
+  // whether there are none.
+  static int HandOversRunning();
+  static bool WaitForHandOvers(std::chrono::milliseconds limit);
+
+  // One job as the hand-over thread gets it: its name and its pages.
+  struct Job {
+    QString Name;
+    std::vector<RecordedPage> Pages;
+  };
+  // What the run and its hand-over thread share.
+  struct Courier;
+
+ private:
+  Canvas* Open(const QString& name);
+  Canvas* AddPage();
+  // Hands `job` to the thread (started on the first job); false when no
+  // thread could be started.
+  bool HandOver(Job job);
+  // Waits for the sheet on its way; false when it failed or no answer came
+  // in time.
+  bool Collect();
+
+  EnginePrinter printer_;
+  std::chrono::milliseconds answer_limit_;
+  const std::atomic<int>* interrupt_;
+  PageSinkMaker make_sink_;
+  std::shared_ptr<Courier> courier_;
+  bool on_its_way_ = false;
+  std::optional<Job> job_;                // the job being drawn
+  std::optional<PageRecorder> recorder_;  // the canvas of its last page
+  std::int32_t set_number_ = 0;
+  int through_ = 0;
+  int unsure_ = 0;
+  PrintProblem problem_;
+};
+
+}  // namespace numoria

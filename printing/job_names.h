@@ -1,0 +1,17 @@
+#pragma once
+// The names of a run's print jobs, whichever way they are printed.
+
+#include <QString>
+#include <cstdint>
+
+namespace numoria {
+
+// The name of the job of sheet `sheet` (0-based) of `count`, of the class
+// set `set_number` (none when 0): "Numoria worksheet 3 of 12, set 482913".
+QString SheetJobName(int sheet, int count, std::int32_t set_number = 0);
+// The name of the job of the answer key of sheets first_sheet..last_sheet
+// (0-based, inclusive) of the class set `set_number` (none when 0):
+// "Numoria answer key, set 482913, sheets 1-12".
+QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet);
+
+}  // namespace numoria
