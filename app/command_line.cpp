@@ -18,6 +18,7 @@
 
 #include "app/spin_edit.h"
 #include "printing/app_printer.h"
+#include "printing/engine_queue_device.h"
 #include "printing/forwarding_device.h"
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
@@ -342,7 +343,8 @@ QString CommandLineMessages::Stopped(const RunResult& result, const QString& fil
     return tr("Stopped. Nothing was saved: \"%1\" is as it was before (%2 of the %3 sheets were ready).")
         .arg(file, QString::number(drawn), QString::number(result.Requested));
   }
-  QString text = tr("Stopped. Sheets handed to the print queue: %1 of %2.")
+  QString text = (result.ToDriver ? tr("Stopped. Sheets handed to the printer's driver: %1 of %2.")
+                                  : tr("Stopped. Sheets handed to the print queue: %1 of %2."))
                      .arg(QString::number(result.HandedOver), QString::number(result.Requested));
   if (result.Unsure > 0) text += u' ' + tr("The sheet that was on its way may still come out.");
   return text;
@@ -898,7 +900,9 @@ int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStrea
   } else {
     status = Carry(*parsed.Request, glyphs, out, err, services);
   }
-  if (end_at_once != nullptr) *end_at_once = status < 0;
+  // A sheet's hand-over through Qt's print engine the run walked away from
+  // still holds a printer object of Qt's.
+  if (end_at_once != nullptr) *end_at_once = status < 0 || EngineQueueDevice::HandOversRunning() > 0;
   status = std::abs(status);
   // What could not be written is a failure: the set's number may be in it.
   out.flush();

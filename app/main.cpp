@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/language.h"
 #include "app/terminal.h"
+#include "printing/engine_queue_device.h"
 #include "app/main_window.h"
 #include "render/glyphs.h"
 #include "version.h"
@@ -81,5 +82,10 @@ int main(int argc, char** argv) {
 
   numoria::MainWindow window(glyphs);
   window.show();
-  return app.exec();
+  const int status = QApplication::exec();
+  // A sheet's hand-over through Qt's print engine that a closed window
+  // walked away from still holds a printer object of Qt's: Qt is not torn
+  // down under it.
+  if (numoria::EngineQueueDevice::HandOversRunning() > 0) std::_Exit(status);
+  return status;
 }
