@@ -139,10 +139,10 @@ struct AfterwardsCase {
 };
 
 std::string NameOf(const AfterwardsCase& c) {
-  static const char* const kKinds[] = {"None",       "NoPrinter", "ServiceNotRunning", "ServiceNotAnswering",
-                                       "QueueGone",  "QueueNotAccepting", "NotAllowed", "JobRefused", "HttpError",
-                                       "FileNotWritable", "DiskFull", "FileWriteFailed", "OutOfMemory",
-                                       "InternalError"};
+  static const char* const kKinds[] = {"None",        "NoPrinter",         "ServiceNotRunning", "ServiceNotAnswering",
+                                       "QueueGone",   "QueueNotAccepting", "NotAllowed",        "JobRefused",
+                                       "HttpError",   "FileNotWritable",   "DiskFull",          "FileWriteFailed",
+                                       "OutOfMemory", "InternalError"};
   static const char* const kThrough[] = {"NothingThrough", "PartWay", "File"};
   return std::string(kKinds[static_cast<int>(c.kind)]) + "_" + kThrough[static_cast<int>(c.through)];
 }

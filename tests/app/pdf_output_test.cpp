@@ -258,7 +258,8 @@ TEST_F(PdfOutput, TheRestOfACancelledSaveGoesToANewFile) {
   EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("sheets 3–5 of set %1 in a new file").arg(set)))
       << t.Dialogs->Notices[0].toStdString();
   // The file with the first sheets was turned down without a question.
-  EXPECT_TRUE(t.Dialogs->Notices[1].contains(QStringLiteral("Choose another file"))) << t.Dialogs->Notices[1].toStdString();
+  EXPECT_TRUE(t.Dialogs->Notices[1].contains(QStringLiteral("Choose another file")))
+      << t.Dialogs->Notices[1].toStdString();
   EXPECT_TRUE(t.Dialogs->WriteOverAsked.empty());
   EXPECT_EQ(t.Dialogs->PdfFileOffers, (std::vector<QString>{In("class-3-5.pdf"), In("class-3-5.pdf")}));
   EXPECT_TRUE(t.Dialogs->Errors.empty());
@@ -283,7 +284,8 @@ TEST_F(PdfOutput, ASaveThatFailedIsDoneWholeWhereTheTeacherSaysButNotTheKey) {
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
   const std::int32_t set = t.Window->LastSetNumber();
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
-  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be saved there"))) << t.Dialogs->Errors[0].toStdString();
+  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be saved there")))
+      << t.Dialogs->Errors[0].toStdString();
   EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("sheets 1–3 of set %1").arg(set)))
       << t.Dialogs->Errors[0].toStdString();
   EXPECT_EQ(t.Dialogs->PdfFileOffers, std::vector<QString>{In("not-a-folder/class.pdf")});
@@ -297,7 +299,8 @@ TEST_F(PdfOutput, ASaveThatFailedIsDoneWholeWhereTheTeacherSaysButNotTheKey) {
   QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 3));
   ASSERT_EQ(t.Dialogs->Errors.size(), 2u);
-  EXPECT_TRUE(t.Dialogs->Errors[1].contains(QStringLiteral("cannot be saved there"))) << t.Dialogs->Errors[1].toStdString();
+  EXPECT_TRUE(t.Dialogs->Errors[1].contains(QStringLiteral("cannot be saved there")))
+      << t.Dialogs->Errors[1].toStdString();
   EXPECT_EQ(t.Dialogs->Actions.size(), 1u) << "the answer key offered a rest";
   EXPECT_EQ(t.Dialogs->PdfFileOffers.size(), 2u);
 }

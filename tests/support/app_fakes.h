@@ -176,7 +176,7 @@ class ManualDelay final : public ProgressDelay {
     return true;
   }
 
-  int Starts = 0;                           // how often a delay began
+  int Starts = 0;                          // how often a delay began
   std::chrono::milliseconds Requested{0};  // the last delay asked for
 
  private:
