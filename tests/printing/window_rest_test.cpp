@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include <map>
 
 #include "app/print_again_dialog.h"
+#include "app/window_messages.h"
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
@@ -74,7 +76,10 @@ TEST_F(PrintAgainKeyThroughSpooler, TheKeyOfSheetsSavedToAFileGoesToAFileOfItsOw
   g_spooler->AddQueue();
   QTemporaryDir dir;
   const QString sheets = QDir(dir.path()).filePath(QStringLiteral("class.pdf"));
-  const QString key = QDir(dir.path()).filePath(QStringLiteral("class-解答.pdf"));
+  // Beside it, named after it in the program's language.
+  const QString key = WindowMessages::AnswerKeyFile(sheets);
+  ASSERT_EQ(QFileInfo(key).dir(), QDir(dir.path()));
+  ASSERT_NE(QFileInfo(key).fileName(), QStringLiteral("class.pdf"));
   TestWindow t(/*real_printer=*/true);
   t.ShowActive();
   t.Printer().setOutputFileName(sheets);
