@@ -42,6 +42,22 @@ QString WindowMessages::Failure(const RunResult& result) {
   return PrintMessages::Failure(result, Advice(result));
 }
 
+namespace {
+
+// Sentences one after the other: with a space after a Latin full stop, none
+// after a Japanese one.
+QString Sentences(const QStringList& sentences) {
+  QString text;
+  for (const QString& sentence : sentences) {
+    if (sentence.isEmpty()) continue;
+    if (!text.isEmpty() && !text.endsWith(u'。')) text += QLatin1Char(' ');
+    text += sentence;
+  }
+  return text;
+}
+
+}  // namespace
+
 QString WindowMessages::SheetsOfSet(const PrintSettings& sheets) {
   const QString set = QString::number(sheets.SetNumber);
   const QString first = QString::number(sheets.FirstSheet + 1);
@@ -61,7 +77,7 @@ QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings&
       case Kind::FileNotWritable: mend = tr("Save them in a folder you can save in."); break;
       default: mend = tr("Save them in another place."); break;
     }
-    return mend + QLatin1Char(' ') + tr("Press \"Print the rest\" to save %1: it asks where.").arg(sheets);
+    return Sentences({mend, tr("Press \"Print the rest\" to save %1: it asks where.").arg(sheets)});
   }
   QString mend;
   switch (result.Problem.Cause) {
@@ -89,7 +105,7 @@ QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings&
   if (result.Problem.Cause == Kind::InternalError) {
     parts << tr("If it happens again, please tell the makers of Numoria.");
   }
-  return parts.join(QLatin1Char(' '));
+  return Sentences(parts);
 }
 
 QString WindowMessages::Failure(const RunResult& result, const PrintSettings& rest) {

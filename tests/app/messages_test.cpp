@@ -212,6 +212,8 @@ TEST_P(AfterwardsMessage, NamesTheWindowsControlsAndTheRest) {
         }
         break;
     }
+    // Sentences follow each other as the language writes them.
+    EXPECT_FALSE(text.contains(QStringLiteral("。 "))) << text.toStdString();
     // What happened and what went through come first, as they were.
     EXPECT_TRUE(text.startsWith(PrintMessages::FailureFacts(result).join(QStringLiteral("\n\n"))))
         << text.toStdString();
