@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -158,12 +161,70 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& message) {
   box.exec();
 }
 
+// OK and one more button; only a click on that one says yes. OK is the
+// default and the escape button, so Enter, Escape and closing the box all
+// say no.
+bool ShowBoxWithAction(QWidget* parent, QMessageBox::Icon icon, const QString& message, const QString& action) {
+  QMessageBox box(icon, QString::fromLatin1(kAppTitle), message, QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("messageWithAction"));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* chosen = box.addButton(action, QMessageBox::ActionRole);
+  chosen->setObjectName(QStringLiteral("messageActionButton"));
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  ok->setObjectName(QStringLiteral("messageOkButton"));
+  box.setDefaultButton(static_cast<QPushButton*>(ok));
+  box.setEscapeButton(ok);
+  box.exec();
+  return box.clickedButton() == chosen;
+}
+
 }  // namespace
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) { ShowBox(parent, QMessageBox::Critical, message); }
 
 void QtDialogs::ShowNotice(QWidget* parent, const QString& message) {
   ShowBox(parent, QMessageBox::Information, message);
+}
+
+bool QtDialogs::ShowErrorWithAction(QWidget* parent, const QString& message, const QString& action) {
+  return ShowBoxWithAction(parent, QMessageBox::Critical, message, action);
+}
+
+bool QtDialogs::ShowNoticeWithAction(QWidget* parent, const QString& message, const QString& action) {
+  return ShowBoxWithAction(parent, QMessageBox::Information, message, action);
+}
+
+std::optional<QString> QtDialogs::AskPdfFile(QWidget* parent, const QString& title, const QString& suggested) {
+  QFileDialog dialog(parent, title);
+  dialog.setObjectName(QStringLiteral("pdfFileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(tr("PDF files (*.pdf)"));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  const QFileInfo offered(suggested);
+  dialog.setDirectory(offered.absolutePath());
+  dialog.selectFile(offered.fileName());
+  dialog.setWindowModality(Qt::WindowModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::AskWriteOverSavedSheets(QWidget* parent, const QString& file) {
+  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle),
+                  tr("The file \"%1\" holds worksheets Numoria saved since it started. Write over them?")
+                      .arg(QDir::toNativeSeparators(file)),
+                  QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("writeOverQuestion"));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* write_over = box.addButton(tr("Write over them"), QMessageBox::DestructiveRole);
+  write_over->setObjectName(QStringLiteral("writeOverButton"));
+  QPushButton* other = box.addButton(tr("Choose another file"), QMessageBox::RejectRole);
+  other->setObjectName(QStringLiteral("chooseAnotherFileButton"));
+  // Enter and Escape both keep the sheets: writing over them takes a choice.
+  box.setDefaultButton(other);
+  box.setEscapeButton(other);
+  box.exec();
+  return box.clickedButton() == write_over;
 }
 
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {

@@ -21,6 +21,18 @@ class Dialogs {
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
   // An information box, likewise.
   virtual void ShowNotice(QWidget* parent, const QString& message) = 0;
+  // The same boxes with one more button, `action`, beside OK: whether the
+  // teacher chose it. OK, Enter, Escape and closing the box all mean no.
+  virtual bool ShowErrorWithAction(QWidget* parent, const QString& message, const QString& action) = 0;
+  virtual bool ShowNoticeWithAction(QWidget* parent, const QString& message, const QString& action) = 0;
+  // A save dialog for a PDF file, titled `title`, offering `suggested` (a
+  // whole path): the file chosen, nothing when cancelled. It asks itself
+  // before it lets an existing file be replaced.
+  virtual std::optional<QString> AskPdfFile(QWidget* parent, const QString& title, const QString& suggested) = 0;
+  // Asked when the teacher chose `file`, which holds sheets Numoria saved
+  // since it started: true to write over them, false (also when the
+  // question is dismissed) to choose another file.
+  virtual bool AskWriteOverSavedSheets(QWidget* parent, const QString& file) = 0;
   // The system's print dialog on `printer`, titled and with a confirming
   // button for choosing settings, not for printing. What is confirmed there
   // stays with the printer, except that a paper or orientation the teacher
@@ -44,6 +56,10 @@ class QtDialogs final : public Dialogs {
  public:
   void ShowError(QWidget* parent, const QString& message) override;
   void ShowNotice(QWidget* parent, const QString& message) override;
+  bool ShowErrorWithAction(QWidget* parent, const QString& message, const QString& action) override;
+  bool ShowNoticeWithAction(QWidget* parent, const QString& message, const QString& action) override;
+  std::optional<QString> AskPdfFile(QWidget* parent, const QString& title, const QString& suggested) override;
+  bool AskWriteOverSavedSheets(QWidget* parent, const QString& file) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
   bool AskStopAndClose(QWidget* parent) override;
   std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override;

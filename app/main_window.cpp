@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,6 @@
 #include <new>
 
 #include "app/picture_button.h"
-#include "app/print_run_controller.h"
 #include "app/sheet_miniature.h"
 #include "app/sheet_preview_window.h"
 #include "app/spin_edit.h"
@@ -158,9 +159,13 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
   // The printer is made in the background; a run (or printer setup) waiting
   // for it goes on as soon as it is there, or gives up when the print service
   // takes too long.
-  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice, services_.AnswerLimit);
+  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice, services_.AnswerLimit,
+                                               std::move(services_.ShowDelay));
   connect(runs_.get(), &PrintRunController::busyChanged, this, &MainWindow::OnBusyChanged);
   connect(runs_.get(), &PrintRunController::runFinished, this, &MainWindow::OnRunFinished);
+  connect(runs_.get(), &PrintRunController::sheetsSaved, this,
+          [this](const QString& file) { saved_sheet_files_.insert(FileKey(file)); });
+  connect(runs_.get(), &PrintRunController::restChosen, this, &MainWindow::OnRestChosen);
   // The miniature and the preview show the paper in force, as it comes.
   connect(&printer_, &AppPrinter::paperChanged, this, &MainWindow::onPaperChanged);
   printer_.Start();
@@ -410,7 +415,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The run may have ended by itself while the question was up.
     if (runs_->Running()) {
       close_when_stopped_ = true;
-      runs_->RequestStop();
+      runs_->StopForClosing();
       event->ignore();
       return;
     }
@@ -455,6 +460,16 @@ void MainWindow::onPrintAgain() {
   for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
   const std::optional<PrintAgainRequest> request = dialogs_->AskPrintAgain(this, last_set_number_, last_sheet_count_);
   if (!request || Busy()) return;
+  // The answer key never takes the sheets' file: with a PDF file chosen in
+  // printer setup, it is saved in a file of its own.
+  std::optional<QString> key_file;
+  if (request->Print == PrintAgainRequest::What::AnswerKey && printer_.Ready()) {
+    const PrintTarget target = printer_.Target();
+    if (target.Destination == PrintTarget::Kind::PdfFile) {
+      key_file = AskFileToSave(WindowMessages::AnswerKeyFileTitle(), WindowMessages::AnswerKeyFile(target.File));
+      if (!key_file || Busy()) return;
+    }
+  }
   // The set is dealt again from its number alone, on a store of its own:
   // the last GO's sheets stay as they are.
   SheetTable sheets{};
@@ -474,7 +489,41 @@ void MainWindow::onPrintAgain() {
   settings.FirstSheet = request->FirstSheet;
   settings.SetNumber = request->SetNumber;
   StartRun(request->Print == PrintAgainRequest::What::AnswerKey ? PrintTask::What::AnswerKey : PrintTask::What::Sheets,
-           settings, sheets);
+           settings, sheets, key_file);
+}
+
+QString MainWindow::FileKey(const QString& file) {
+  const QFileInfo info(file);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+std::optional<QString> MainWindow::AskFileToSave(const QString& title, const QString& offered, const QString& refused) {
+  for (;;) {
+    const std::optional<QString> chosen = dialogs_->AskPdfFile(this, title, offered);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    const QString key = FileKey(*chosen);
+    if (!refused.isEmpty() && key == FileKey(refused)) {
+      dialogs_->ShowNotice(this, WindowMessages::FileHoldsFirstSheets(*chosen));
+    } else if (!saved_sheet_files_.contains(key) || dialogs_->AskWriteOverSavedSheets(this, *chosen)) {
+      return chosen;
+    }
+  }
+}
+
+void MainWindow::OnRestChosen(const PrintRunController::Rest& rest) {
+  if (Busy()) return;
+  std::optional<QString> file;
+  if (!rest.File.isEmpty()) {
+    // After a cancelled save the file holds the first sheets: the rest goes
+    // to another, never over it. A file that failed holds nothing of the
+    // run and is offered again.
+    file = rest.FileHoldsFirstSheets ? AskFileToSave(WindowMessages::RestFileTitle(),
+                                                     WindowMessages::RestFile(rest.File, rest.Settings), rest.File)
+                                     : AskFileToSave(WindowMessages::RestFileTitle(), rest.File);
+    if (!file || Busy()) return;
+  }
+  runs_->Start(rest.Settings, rest.MakeTask, std::move(file));
 }
 
 void MainWindow::ShowSetNumber() {
@@ -549,10 +598,14 @@ void MainWindow::RefreshCounters() {
 // whatever the teacher does meanwhile.
 void MainWindow::StartPrintRun() { StartRun(PrintTask::What::Sheets, Settings(), store_->Sheets()); }
 
-void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets) {
-  runs_->Start(settings, [this, what, settings, sheets](std::unique_ptr<PrintDevice> device) {
-    return std::make_unique<PrintTask>(what, std::move(device), glyphs_, sheets, settings, services_.Draw);
-  });
+void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
+                          std::optional<QString> file) {
+  runs_->Start(
+      settings,
+      [this, what, sheets](std::unique_ptr<PrintDevice> device, const PrintSettings& run) {
+        return std::make_unique<PrintTask>(what, std::move(device), glyphs_, sheets, run, services_.Draw);
+      },
+      std::move(file));
 }
 
 void MainWindow::OnBusyChanged(bool busy) {

@@ -2,13 +2,17 @@
 // MainWindow: the program's one window, its five settings and its commands.
 
 #include <QPageLayout>
+#include <QSet>
 #include <QWidget>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/dialogs.h"
+#include "app/print_run_controller.h"
+#include "app/progress_delay.h"
 #include "app/sample_sheets.h"
 #include "printing/app_printer.h"
 #include "printing/print_device.h"
@@ -28,7 +32,6 @@ class QPushButton;
 namespace numoria {
 
 class PictureButton;
-class PrintRunController;
 class SheetMiniature;
 class SheetPreviewWindow;
 class SpinEdit;
@@ -44,6 +47,8 @@ struct MainWindowServices {
   SheetDrawer Draw;  // DrawSheet when empty
   // How long the print service may keep the window waiting for an answer.
   std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
+  // What shows a run's progress after half a second (a QTimer when empty).
+  std::unique_ptr<ProgressDelay> ShowDelay;
 };
 
 class MainWindow : public QWidget {
@@ -121,8 +126,20 @@ class MainWindow : public QWidget {
   // The hidden print operation: the store's sheets with the window's settings.
   void StartPrintRun();
   // Starts a run printing `what` of `sheets` with `settings`: the one way
-  // every command starts printing.
-  void StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets);
+  // every command starts printing. With `file`, a run to a PDF file saves
+  // there instead of the file chosen in printer setup.
+  void StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
+                std::optional<QString> file = std::nullopt);
+  // The teacher chose to print the rest of a run: the same sheets and
+  // settings through the same printer; a run that saved to a file asks for
+  // the file first (a new one after a cancelled save).
+  void OnRestChosen(const PrintRunController::Rest& rest);
+  // Asks for a PDF file to save in, offering `offered`; nothing when the
+  // teacher cancels. `refused` (if any) is never taken, and a file that
+  // holds sheets saved in this session only when the teacher says so.
+  std::optional<QString> AskFileToSave(const QString& title, const QString& offered, const QString& refused = {});
+  // One spelling for every name of the same file.
+  static QString FileKey(const QString& file);
   void ShowSetNumber();
   // The switches as the pictures of the sheet draw them.
   SheetOptions SampleOptions() const;
@@ -151,6 +168,9 @@ class MainWindow : public QWidget {
   // The teacher chose to stop the run and close: the window closes once the
   // run has stopped and its notice has been shown.
   bool close_when_stopped_ = false;
+  // Every file GO, print again or a rest saved sheets to since the window
+  // was made (FileKey): nothing else is written over them without asking.
+  QSet<QString> saved_sheet_files_;
   // The last GO's set and sheet count.
   std::int32_t last_set_number_ = 0;
   int last_sheet_count_ = 1;

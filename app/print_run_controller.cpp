@@ -62,39 +62,53 @@ class RunDevice final : public ForwardingDevice {
 
 }  // namespace
 
+std::optional<PrintSettings> PrintRunController::RestOf(const RunResult& result, const PrintSettings& settings) {
+  if (settings.SetNumber == 0 || (!result.Problem && !result.Cancelled)) return std::nullopt;
+  PrintSettings rest = settings;
+  rest.FirstSheet = std::clamp(settings.FirstSheet, 0, kSheets - 1);
+  rest.Sheets = std::clamp(settings.Sheets, 0, kSheets - rest.FirstSheet);
+  if (rest.Sheets < 1) return std::nullopt;
+  // A file is written whole or not at all: one that failed holds nothing.
+  if (result.ToFile && result.Problem) return rest;
+  if (result.HandedOver <= 0 || result.HandedOver >= result.Requested) return std::nullopt;
+  rest.FirstSheet += result.HandedOver;
+  rest.Sheets = result.Requested - result.HandedOver;
+  return rest;
+}
+
 PrintRunController::PrintRunController(QWidget& window, AppPrinter& printer, Dialogs& dialogs, DeviceMaker make_device,
-                                       std::chrono::milliseconds answer_limit)
+                                       std::chrono::milliseconds answer_limit, std::unique_ptr<ProgressDelay> delay)
     : window_(window),
       printer_(printer),
       dialogs_(dialogs),
       make_device_(std::move(make_device)),
-      answer_limit_(answer_limit) {
-  show_timer_.setSingleShot(true);
+      answer_limit_(answer_limit),
+      show_delay_(delay ? std::move(delay) : std::make_unique<TimerProgressDelay>()) {
   printer_wait_.setSingleShot(true);
-  connect(&show_timer_, &QTimer::timeout, this, [this] {
-    if (progress_) progress_->show();
-  });
   connect(&printer_wait_, &QTimer::timeout, this, &PrintRunController::OnWaitTimedOut);
   connect(&printer_, &AppPrinter::ready, this, &PrintRunController::OnPrinterReady);
 }
 
 PrintRunController::~PrintRunController() {
-  show_timer_.stop();
+  show_delay_->Stop();
   printer_wait_.stop();
   if (task_) abandoned_->store(true);
   delete progress_.data();
   task_.reset();  // cancels the run and waits for its thread
 }
 
-bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_task) {
+bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file) {
   if (Busy()) return false;
   settings_ = settings;
   make_task_ = std::move(make_task);
+  file_override_ = std::move(file);
+  answer_key_ = false;
   after_wait_ = nullptr;
   stop_requested_ = false;
+  closing_ = false;
   file_.clear();
   SetPhase(Phase::WaitingForPrinter);
-  show_timer_.start(kProgressDelay);
+  StartShowDelay();
   if (printer_.Ready()) {
     Launch();
     return true;
@@ -114,8 +128,9 @@ bool PrintRunController::WhenPrinterReady(std::function<void()> then) {
   }
   after_wait_ = std::move(then);
   stop_requested_ = false;
+  closing_ = false;
   SetPhase(Phase::WaitingForPrinter);
-  show_timer_.start(kProgressDelay);
+  StartShowDelay();
   OpenProgress(PrintMessages::WaitingForPrintService(), 0);
   printer_wait_.start(answer_limit_);
   return true;
@@ -152,6 +167,18 @@ void PrintRunController::RequestStop() {
         Finish(result);
       },
       Qt::QueuedConnection);
+}
+
+void PrintRunController::StopForClosing() {
+  if (!Busy()) return;
+  closing_ = true;
+  RequestStop();
+}
+
+void PrintRunController::StartShowDelay() {
+  show_delay_->Start(kProgressDelay, [this] {
+    if (progress_) progress_->show();
+  });
 }
 
 void PrintRunController::SetPhase(Phase phase) {
@@ -191,7 +218,10 @@ void PrintRunController::OnWaitTimedOut() {
 
 void PrintRunController::Launch() {
   printer_wait_.stop();
-  const PrintTarget target = printer_.Target();
+  PrintTarget target = printer_.Target();
+  // A run of its own file (the answer key, the rest of a save) saves there;
+  // the printer settings keep theirs.
+  if (file_override_ && target.Destination == PrintTarget::Kind::PdfFile) target.File = *file_override_;
   file_ = target.File;
   std::unique_ptr<PrintDevice> device = make_device_ ? make_device_(target) : MakePrintDevice(target, answer_limit_);
   if (!device) {
@@ -201,12 +231,12 @@ void PrintRunController::Launch() {
     return;
   }
   abandoned_ = std::make_shared<std::atomic<bool>>(false);
-  task_ = make_task_(std::make_unique<RunDevice>(std::move(device), abandoned_));
-  make_task_ = nullptr;
+  task_ = make_task_(std::make_unique<RunDevice>(std::move(device), abandoned_), settings_);
   SetPhase(Phase::Printing);
   const bool to_file = task_->SavesToFile();
   // An answer key is one job: it has one thing to say while it goes.
   const bool key = task_->Prints() == PrintTask::What::AnswerKey;
+  answer_key_ = key;
   const int sheets = std::clamp(settings_.Sheets, 1, kSheets);
   connect(task_.get(), &PrintTask::progressed, this, [this, to_file, key](int done, int count) {
     if (!progress_ || stop_requested_) return;
@@ -221,20 +251,43 @@ void PrintRunController::Launch() {
 void PrintRunController::Finish(const RunResult& result) {
   // The dialog and its timer go before any message box opens its own event
   // loop: nothing of this run shows itself again.
-  show_timer_.stop();
+  show_delay_->Stop();
   printer_wait_.stop();
   CloseProgress();
   // The run's thread has ended; the task goes once this call is over (it
   // is the one reporting).
   if (task_) task_.release()->deleteLater();
+  const TaskMaker make_task = std::move(make_task_);
   make_task_ = nullptr;
   SetPhase(Phase::Idle);
+  if (result.ToFile && result.HandedOver > 0 && !answer_key_ && !file_.isEmpty()) emit sheetsSaved(file_);
+
+  // The rest is offered for a run of sheets that really ran, unless the
+  // window is about to close.
+  std::optional<Rest> rest;
+  if (make_task && !answer_key_ && !closing_) {
+    if (const std::optional<PrintSettings> left = RestOf(result, settings_)) {
+      rest = Rest{*left, make_task, result.ToFile ? file_ : QString(), result.ToFile && !result.Problem};
+    }
+  }
+  bool rest_chosen = false;
   if (result.Problem) {
-    dialogs_.ShowError(&window_, WindowMessages::Failure(result));
+    if (rest) {
+      rest_chosen = dialogs_.ShowErrorWithAction(&window_, WindowMessages::Failure(result, rest->Settings),
+                                                 WindowMessages::RestButton());
+    } else {
+      dialogs_.ShowError(&window_, WindowMessages::Failure(result));
+    }
   } else if (result.Cancelled) {
-    dialogs_.ShowNotice(&window_, PrintMessages::Cancelled(result, file_));
+    if (rest) {
+      rest_chosen = dialogs_.ShowNoticeWithAction(&window_, WindowMessages::Cancelled(result, file_, rest->Settings),
+                                                  WindowMessages::RestButton());
+    } else {
+      dialogs_.ShowNotice(&window_, PrintMessages::Cancelled(result, file_));
+    }
   }
   emit runFinished();
+  if (rest_chosen) emit restChosen(*rest);
 }
 
 // Not modal: the window stays usable (the run has its own copy of the
@@ -270,11 +323,11 @@ void PrintRunController::OpenProgress(const QString& text, int count) {
   // No count (a wait that prints nothing) shows a busy bar.
   progress_bar_->setRange(0, count > 0 ? std::min(count, kSheets) : 0);
   progress_bar_->setValue(0);
-  if (!show_timer_.isActive()) progress_->show();
+  if (!show_delay_->Pending()) progress_->show();
 }
 
 void PrintRunController::CloseProgress() {
-  show_timer_.stop();
+  show_delay_->Stop();
   delete progress_.data();
   progress_.clear();
 }

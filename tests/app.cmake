@@ -14,6 +14,8 @@ add_executable(numoria_app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app/pdf_output_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/messages_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/run_faults_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/print_rest_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/progress_delay_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/translation_files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/sheet_miniature_test.cpp

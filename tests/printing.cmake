@@ -6,6 +6,7 @@ add_executable(numoria_printing_tests
   ${CMAKE_CURRENT_LIST_DIR}/printing/through_spooler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/printing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/faults_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/window_rest_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/paper_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/cli_print_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/service_test.cpp

@@ -439,6 +439,22 @@
         <source>Keep printing</source>
         <translation>Keep printing</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds worksheets Numoria saved since it started. Write over them?</source>
+        <translation>The file &quot;%1&quot; holds worksheets Numoria saved since it started. Write over them?</translation>
+    </message>
+    <message>
+        <source>Write over them</source>
+        <translation>Write over them</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>Choose another file</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>
@@ -493,6 +509,107 @@
     <message>
         <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
         <translation>Press GO again. If it happens again, please tell the makers of Numoria.</translation>
+    </message>
+    <message>
+        <source>sheet %1 of set %2</source>
+        <translation>sheet %1 of set %2</translation>
+    </message>
+    <message>
+        <source>sheets %1–%2 of set %3</source>
+        <translation>sheets %1–%2 of set %3</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or save them in another place.</source>
+        <translation>Free some disk space, or save them in another place.</translation>
+    </message>
+    <message>
+        <source>Save them in a folder you can save in.</source>
+        <translation>Save them in a folder you can save in.</translation>
+    </message>
+    <message>
+        <source>Save them in another place.</source>
+        <translation>Save them in another place.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1: it asks where.</source>
+        <translation>Press &quot;Print the rest&quot; to save %1: it asks where.</translation>
+    </message>
+    <message>
+        <source>Start the print service of this computer, or ask the person who looks after it to.</source>
+        <translation>Start the print service of this computer, or ask the person who looks after it to.</translation>
+    </message>
+    <message>
+        <source>Wait a little.</source>
+        <translation>Wait a little.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer to set the printer up again.</source>
+        <translation>Ask the person who looks after this computer to set the printer up again.</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready.</source>
+        <translation>Check that the printer is switched on and ready.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer.</source>
+        <translation>Ask the person who looks after this computer.</translation>
+    </message>
+    <message>
+        <source>Check the printer.</source>
+        <translation>Check the printer.</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service.</source>
+        <translation>Check the printer&apos;s settings in the print service.</translation>
+    </message>
+    <message>
+        <source>Close other programs.</source>
+        <translation>Close other programs.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to print %1.</source>
+        <translation>Press &quot;Print the rest&quot; to print %1.</translation>
+    </message>
+    <message>
+        <source>Then press &quot;Print the rest&quot; to print %1.</source>
+        <translation>Then press &quot;Print the rest&quot; to print %1.</translation>
+    </message>
+    <message>
+        <source>The rest begins with the sheet that may still come out, so it may come out twice.</source>
+        <translation>The rest begins with the sheet that may still come out, so it may come out twice.</translation>
+    </message>
+    <message>
+        <source>If it happens again, please tell the makers of Numoria.</source>
+        <translation>If it happens again, please tell the makers of Numoria.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1 in a new file.</source>
+        <translation>Press &quot;Print the rest&quot; to save %1 in a new file.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to print %1 with the same settings.</source>
+        <translation>Press &quot;Print the rest&quot; to print %1 with the same settings.</translation>
+    </message>
+    <message>
+        <source>Print the rest</source>
+        <translation>Print the rest</translation>
+    </message>
+    <message>
+        <source>-answers</source>
+        <comment>added to the name of the sheets&apos; file for the answer key&apos;s</comment>
+        <translation>-answers</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Save the answer key</translation>
+    </message>
+    <message>
+        <source>Save the rest of the sheets</source>
+        <translation>Save the rest of the sheets</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds the sheets saved before. Choose another file for the rest.</source>
+        <translation>The file &quot;%1&quot; holds the sheets saved before. Choose another file for the rest.</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,22 @@
         <source>Keep printing</source>
         <translation>印刷を続ける</translation>
     </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds worksheets Numoria saved since it started. Write over them?</source>
+        <translation>ファイル「%1」には、Numoriaを起動してから保存したプリントが入っています。上書きしますか？</translation>
+    </message>
+    <message>
+        <source>Write over them</source>
+        <translation>上書きする</translation>
+    </message>
+    <message>
+        <source>Choose another file</source>
+        <translation>別のファイルを選ぶ</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>
@@ -493,6 +509,107 @@
     <message>
         <source>Press GO again. If it happens again, please tell the makers of Numoria.</source>
         <translation>もう一度GOを押してください。また起きるときは、Numoriaの作者にお知らせください。</translation>
+    </message>
+    <message>
+        <source>sheet %1 of set %2</source>
+        <translation>セット %2 の %1 枚目</translation>
+    </message>
+    <message>
+        <source>sheets %1–%2 of set %3</source>
+        <translation>セット %3 の %1〜%2 枚目</translation>
+    </message>
+    <message>
+        <source>Free some disk space, or save them in another place.</source>
+        <translation>ディスクの空きを増やすか、別の場所に保存してください。</translation>
+    </message>
+    <message>
+        <source>Save them in a folder you can save in.</source>
+        <translation>保存できるフォルダに保存してください。</translation>
+    </message>
+    <message>
+        <source>Save them in another place.</source>
+        <translation>別の場所に保存してください。</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1: it asks where.</source>
+        <translation>「残りを印刷」を押すと、%1を保存します。保存する場所はそのあとで選べます。</translation>
+    </message>
+    <message>
+        <source>Start the print service of this computer, or ask the person who looks after it to.</source>
+        <translation>このパソコンの印刷サービスを起動するか、このパソコンを管理している人に起動してもらってください。</translation>
+    </message>
+    <message>
+        <source>Wait a little.</source>
+        <translation>しばらく待ってください。</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer to set the printer up again.</source>
+        <translation>このパソコンを管理している人に、プリンタをもう一度設定してもらってください。</translation>
+    </message>
+    <message>
+        <source>Check that the printer is switched on and ready.</source>
+        <translation>プリンタの電源が入っていて印刷できる状態か確かめてください。</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer.</source>
+        <translation>このパソコンを管理している人に相談してください。</translation>
+    </message>
+    <message>
+        <source>Check the printer.</source>
+        <translation>プリンタを確かめてください。</translation>
+    </message>
+    <message>
+        <source>Check the printer&apos;s settings in the print service.</source>
+        <translation>印刷サービスでプリンタの設定を確かめてください。</translation>
+    </message>
+    <message>
+        <source>Close other programs.</source>
+        <translation>ほかのアプリを閉じてください。</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to print %1.</source>
+        <translation>「残りを印刷」を押すと、%1を印刷します。</translation>
+    </message>
+    <message>
+        <source>Then press &quot;Print the rest&quot; to print %1.</source>
+        <translation>それから「残りを印刷」を押すと、%1を印刷します。</translation>
+    </message>
+    <message>
+        <source>The rest begins with the sheet that may still come out, so it may come out twice.</source>
+        <translation>残りは、あとで出てくるかもしれないプリントから始まります。そのプリントは2枚出ることがあります。</translation>
+    </message>
+    <message>
+        <source>If it happens again, please tell the makers of Numoria.</source>
+        <translation>また起きるときは、Numoriaの作者にお知らせください。</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1 in a new file.</source>
+        <translation>「残りを印刷」を押すと、%1を新しいファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to print %1 with the same settings.</source>
+        <translation>「残りを印刷」を押すと、%1を同じ設定で印刷します。</translation>
+    </message>
+    <message>
+        <source>Print the rest</source>
+        <translation>残りを印刷</translation>
+    </message>
+    <message>
+        <source>-answers</source>
+        <comment>added to the name of the sheets&apos; file for the answer key&apos;s</comment>
+        <translation>-解答</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>解答の保存先</translation>
+    </message>
+    <message>
+        <source>Save the rest of the sheets</source>
+        <translation>残りのプリントの保存先</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds the sheets saved before. Choose another file for the rest.</source>
+        <translation>ファイル「%1」には、先に保存したプリントが入っています。残りには別のファイルを選んでください。</translation>
     </message>
 </context>
 <context>

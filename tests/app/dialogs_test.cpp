@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +17,10 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "app/dialogs.h"
 
@@ -171,6 +175,72 @@ TEST_F(PrintDialog, ConfirmedChoicesStayWithThePrinter) {
   EXPECT_EQ(printer_.outputFileName(), other);
   EXPECT_EQ(printer_.outputFormat(), QPrinter::PdfFormat);
   EXPECT_EQ(printer_.copyCount(), 3);
+}
+
+// The save dialog for a PDF file of its own (the answer key, the rest of a
+// save): a save dialog with the offered name, which itself asks before an
+// existing file is replaced; cancelled, it gives nothing.
+TEST(QtDialogs, ThePdfFileDialogOffersTheNameAndCancelGivesNothing) {
+  QTemporaryDir dir;
+  const QString offered = QDir(dir.path()).filePath(QStringLiteral("class-解答.pdf"));
+  for (const bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "accepted" : "cancelled");
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    bool asks_before_replacing = false;
+    QString title, selected;
+    AnswerWhenOpen<QFileDialog>([&](QFileDialog* dialog) {
+      mode = dialog->acceptMode();
+      asks_before_replacing = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      title = dialog->windowTitle();
+      selected = dialog->selectedFiles().value(0);
+      // As the dialog's Save and Cancel buttons do.
+      QDialog* as_dialog = dialog;
+      if (accept) {
+        as_dialog->accept();
+      } else {
+        as_dialog->reject();
+      }
+    });
+    const std::optional<QString> chosen =
+        QtDialogs().AskPdfFile(nullptr, QStringLiteral("Save the answer key"), offered);
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
+    EXPECT_TRUE(asks_before_replacing);
+    EXPECT_EQ(title, QStringLiteral("Save the answer key"));
+    EXPECT_EQ(selected, offered);
+    EXPECT_EQ(chosen, accept ? std::optional<QString>(offered) : std::nullopt);
+  }
+}
+
+// Writing over sheets saved in this session takes the one button that says
+// so; everything else keeps them.
+TEST(QtDialogs, WritingOverSavedSheetsTakesItsOwnButton) {
+  struct Way {
+    const char* name;
+    bool yes;
+    std::function<void(QMessageBox*)> answer;
+  };
+  const Way ways[] = {
+      {"WriteOver", true,
+       [](QMessageBox* box) { box->findChild<QPushButton*>(QStringLiteral("writeOverButton"))->click(); }},
+      {"ChooseAnother", false,
+       [](QMessageBox* box) { box->findChild<QPushButton*>(QStringLiteral("chooseAnotherFileButton"))->click(); }},
+      {"Enter", false, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+      {"Escape", false, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+  };
+  const QString file = QStringLiteral("/home/t/<b>class</b>.pdf");
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    AnswerWhenOpen<QMessageBox>([&](QMessageBox* box) {
+      text = box->text();
+      format = box->textFormat();
+      way.answer(box);
+    });
+    EXPECT_EQ(QtDialogs().AskWriteOverSavedSheets(nullptr, file), way.yes);
+    EXPECT_TRUE(text.contains(file)) << text.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+  }
 }
 
 }  // namespace

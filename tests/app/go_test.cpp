@@ -362,6 +362,7 @@ TEST_P(CloseDuringARun, AsksThenStopsAndClosesOrKeepsPrinting) {
     EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("handed to the print queue: 1 of 3")))
         << t.Dialogs->Notices[0].toStdString();
     EXPECT_TRUE(open_at_notice) << "the window closed before the notice";
+    EXPECT_TRUE(t.Dialogs->Actions.empty()) << "a window about to close offered the rest";
     EXPECT_FALSE(t.Window->isVisible()) << "the window did not close once the run had stopped";
   } else {
     EXPECT_EQ(t.Device->Jobs.size(), 3u);

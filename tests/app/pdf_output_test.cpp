@@ -20,6 +20,7 @@
 #include <QTest>
 #include <ostream>
 
+#include "app/print_again_dialog.h"
 #include "app/spin_edit.h"
 #include "printing/pdf_file_device.h"
 #include "printing/print_run.h"
@@ -223,6 +224,85 @@ TEST_F(PdfOutput, ACancelledSaveHoldsWhatTheNoticeSays) {
   EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("holds the first 2 of the 3 sheets")))
       << t.Dialogs->Notices[0].toStdString();
   EXPECT_EQ(WholePdfPages(In("worksheet.pdf")), 2);
+}
+
+// The rest of a cancelled save goes to a new file, offered beside the
+// first; never over the file that holds the first sheets.
+TEST_F(PdfOutput, TheRestOfACancelledSaveGoesToANewFile) {
+  const ScopedLanguage english(English());  // the messages are checked in English
+  TestWindow::Setup setup;
+  setup.RealPrinter = true;
+  setup.ManualProgressDelay = true;
+  TestWindow t(setup);
+  t.ShowActive();
+  const QString sheets = In("class.pdf");
+  t.Printer().setOutputFileName(sheets);
+  t.TypeInto("sheetCountEdit", "5");
+  t.RealGate.At = 1;
+  t.Dialogs->OnAction = [](const QString&) { return true; };
+  int asked = 0;
+  t.Dialogs->OnPdfFile = [&](const QString& offered) { return ++asked == 1 ? sheets : offered; };
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.RealGate.WaitUntilHeld());
+  ASSERT_TRUE(t.Delay->Fire());
+  ASSERT_NE(t.Progress(), nullptr);
+  QTest::keyClick(t.Progress(), Qt::Key_Escape);
+  t.RealGate.Open();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+
+  const std::int32_t set = t.Window->LastSetNumber();
+  ASSERT_EQ(t.Dialogs->Notices.size(), 2u);
+  EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("holds the first 2 of the 5 sheets")))
+      << t.Dialogs->Notices[0].toStdString();
+  EXPECT_TRUE(t.Dialogs->Notices[0].contains(QStringLiteral("sheets 3–5 of set %1 in a new file").arg(set)))
+      << t.Dialogs->Notices[0].toStdString();
+  // The file with the first sheets was turned down without a question.
+  EXPECT_TRUE(t.Dialogs->Notices[1].contains(QStringLiteral("Choose another file")))
+      << t.Dialogs->Notices[1].toStdString();
+  EXPECT_TRUE(t.Dialogs->WriteOverAsked.empty());
+  EXPECT_EQ(t.Dialogs->PdfFileOffers, (std::vector<QString>{In("class-3-5.pdf"), In("class-3-5.pdf")}));
+  EXPECT_TRUE(t.Dialogs->Errors.empty());
+  EXPECT_EQ(WholePdfPages(sheets), 2);
+  EXPECT_EQ(WholePdfPages(In("class-3-5.pdf")), 3);
+  EXPECT_EQ(t.Printer().outputFileName(), sheets);
+}
+
+// A file that could not be saved holds nothing: its rest is every sheet,
+// saved where the teacher then says. The answer key, one job, has no rest.
+TEST_F(PdfOutput, ASaveThatFailedIsDoneWholeWhereTheTeacherSaysButNotTheKey) {
+  const ScopedLanguage english(English());  // the messages are checked in English
+  Write(In("not-a-folder"), "");
+  TestWindow t(/*real_printer=*/true);
+  t.ShowActive();
+  t.Printer().setOutputFileName(In("not-a-folder/class.pdf"));
+  t.TypeInto("sheetCountEdit", "3");
+  t.Dialogs->OnAction = [](const QString&) { return true; };
+  t.Dialogs->OnPdfFile = [&](const QString&) { return In("class.pdf"); };
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+  const std::int32_t set = t.Window->LastSetNumber();
+  ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
+  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("cannot be saved there")))
+      << t.Dialogs->Errors[0].toStdString();
+  EXPECT_TRUE(t.Dialogs->Errors[0].contains(QStringLiteral("sheets 1–3 of set %1").arg(set)))
+      << t.Dialogs->Errors[0].toStdString();
+  EXPECT_EQ(t.Dialogs->PdfFileOffers, std::vector<QString>{In("not-a-folder/class.pdf")});
+  EXPECT_EQ(WholePdfPages(In("class.pdf")), 3);
+
+  // The key to a place that cannot be written: the error offers nothing more.
+  t.Dialogs->OnPdfFile = [&](const QString&) { return In("not-a-folder/key.pdf"); };
+  t.Dialogs->OnPrintAgain = [](PrintAgainDialog& d) {
+    QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("printAnswerKeyButton")), Qt::LeftButton);
+  };
+  QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 3));
+  ASSERT_EQ(t.Dialogs->Errors.size(), 2u);
+  EXPECT_TRUE(t.Dialogs->Errors[1].contains(QStringLiteral("cannot be saved there")))
+      << t.Dialogs->Errors[1].toStdString();
+  EXPECT_EQ(t.Dialogs->Actions.size(), 1u) << "the answer key offered a rest";
+  EXPECT_EQ(t.Dialogs->PdfFileOffers.size(), 2u);
 }
 
 TEST_F(PdfOutput, AWindowGoneWhileSavingWritesNothing) {

@@ -50,6 +50,7 @@ class FakeRunDevice final : public PrintDevice {
   bool Finish() override { return true; }
   int SheetsThrough() const override { return through_; }
   PrintProblem Problem() const override { return printer_.Failure; }
+  bool SavesToFile() const override { return printer_.ToFile; }
 
  private:
   FakeDevice& printer_;
@@ -130,6 +131,11 @@ TestWindow::TestWindow(Setup setup) {
   }
   services.Draw = std::move(setup.Draw);
   services.AnswerLimit = setup.AnswerLimit;
+  if (setup.ManualProgressDelay) {
+    auto delay = std::make_unique<ManualDelay>();
+    Delay = delay.get();
+    services.ShowDelay = std::move(delay);
+  }
   Window = std::make_unique<MainWindow>(Glyphs(), std::move(services));
 }
 

@@ -11,11 +11,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/progress_delay.h"
 #include "printing/print_device.h"
 #include "render/recording_canvas.h"
 
@@ -59,6 +61,7 @@ std::unique_ptr<PrintDevice> ThroughGate(std::unique_ptr<PrintDevice> device, Ga
 class FakeDevice {
  public:
   QSize Page{4960, 7016};
+  bool ToFile = false;   // its runs say they save to a file
   int FailBeginAt = -1;  // the sheet (0-based, in its run) whose job does not open
   int FailEndAt = -1;    // the job (0-based, over all runs) that is refused
   PrintProblem Failure{PrintProblem::Kind::JobRefused, QStringLiteral("Fake"),
@@ -102,6 +105,38 @@ class FakeDialogs final : public Dialogs {
     if (OnMessage) OnMessage();
     Notices.push_back(message);
   }
+  // The extra buttons offered with errors and notices, in order, and whether
+  // the teacher chooses the one offered with `message` (no when empty).
+  std::vector<QString> Actions;
+  std::function<bool(const QString& message)> OnAction;
+  bool ShowErrorWithAction(QWidget* parent, const QString& message, const QString& action) override {
+    ShowError(parent, message);
+    Actions.push_back(action);
+    return OnAction && OnAction(message);
+  }
+  bool ShowNoticeWithAction(QWidget* parent, const QString& message, const QString& action) override {
+    ShowNotice(parent, message);
+    Actions.push_back(action);
+    return OnAction && OnAction(message);
+  }
+  // The save dialogs for a PDF file: their titles and the files they
+  // offered, and the teacher's choice given the file offered (a cancel when
+  // empty or nothing).
+  std::vector<QString> PdfFileTitles;
+  std::vector<QString> PdfFileOffers;
+  std::function<std::optional<QString>(const QString& offered)> OnPdfFile;
+  std::optional<QString> AskPdfFile(QWidget*, const QString& title, const QString& suggested) override {
+    PdfFileTitles.push_back(title);
+    PdfFileOffers.push_back(suggested);
+    return OnPdfFile ? OnPdfFile(suggested) : std::nullopt;
+  }
+  // The files the teacher was asked to write over, and the answer.
+  std::vector<QString> WriteOverAsked;
+  bool WriteOver = false;
+  bool AskWriteOverSavedSheets(QWidget*, const QString& file) override {
+    WriteOverAsked.push_back(file);
+    return WriteOver;
+  }
   bool AskStopAndClose(QWidget*) override {
     ++StopAndCloseAsked;
     return StopAndClose;
@@ -121,6 +156,33 @@ class FakeDialogs final : public Dialogs {
   }
 };
 
+// The progress's delay, fired by the test: the progress shows exactly when
+// the test says the half second is over, whatever the machine's speed.
+class ManualDelay final : public ProgressDelay {
+ public:
+  void Start(std::chrono::milliseconds delay, std::function<void()> fire) override {
+    ++Starts;
+    Requested = delay;
+    fire_ = std::move(fire);
+  }
+  void Stop() override { fire_ = nullptr; }
+  bool Pending() const override { return fire_ != nullptr; }
+  // What the timer does when its time is up; false when nothing is pending.
+  bool Fire() {
+    if (!fire_) return false;
+    const std::function<void()> fire = std::move(fire_);
+    fire_ = nullptr;
+    fire();
+    return true;
+  }
+
+  int Starts = 0;                          // how often a delay began
+  std::chrono::milliseconds Requested{0};  // the last delay asked for
+
+ private:
+  std::function<void()> fire_;
+};
+
 // A window with a seeded random source, fake dialogs and, unless told to use
 // the real printer, a fake print device.
 struct TestWindow {
@@ -134,6 +196,8 @@ struct TestWindow {
     // Qt's print dialog for printer setup (answered by the test); the
     // messages are still only recorded.
     bool RealPrinterSetup = false;
+    // The progress shows when the test fires Delay, not after half a second.
+    bool ManualProgressDelay = false;
   };
 
   // Where the jobs of the real printer's runs end (RealGate.At says which
@@ -142,6 +206,7 @@ struct TestWindow {
   Gate RealGate;
   FakeDialogs* Dialogs = nullptr;
   FakeDevice* Device = nullptr;  // null with the real printer or a device of the test's making
+  ManualDelay* Delay = nullptr;  // with Setup::ManualProgressDelay
   std::unique_ptr<FakeDevice> FakePrinter;
   std::unique_ptr<MainWindow> Window;
 
