@@ -254,6 +254,10 @@
         <source>To print what is left of the same set:</source>
         <translation>To print what is left of the same set:</translation>
     </message>
+    <message>
+        <source>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
+        <translation>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJobs</name>

@@ -254,6 +254,10 @@
         <source>To print what is left of the same set:</source>
         <translation>同じセットの残りを印刷するには:</translation>
     </message>
+    <message>
+        <source>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
+        <translation>中止しました。プリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
+    </message>
 </context>
 <context>
     <name>PrintJobs</name>
