@@ -36,6 +36,27 @@ constexpr int kTuneLimit = 16;
 
 using Request = CommandLineRequest;
 
+// The printers and the default one, from the print service. Without CUPS
+// (Windows) Qt's print support asks the system, which has no failure to tell.
+PrintService::Queues AskPrinters() {
+#if NUMORIA_HAVE_CUPS
+  return PrintService::ListQueues();
+#else
+  PrintService::Queues queues;
+  queues.Names = QPrinterInfo::availablePrinterNames();
+  queues.Default = QPrinterInfo::defaultPrinterName();
+  return queues;
+#endif
+}
+
+QString AskDefaultPrinter([[maybe_unused]] PrintProblem& problem) {
+#if NUMORIA_HAVE_CUPS
+  return PrintService::DefaultQueue(problem);
+#else
+  return QPrinterInfo::defaultPrinterName();
+#endif
+}
+
 struct PaperName {
   const char* Name;
   QPageSize::PageSizeId Id;
@@ -533,11 +554,11 @@ MadePrinters MakePrinters(const Request& r) {
   if (r.UsesPrinter()) {
     QString queue = r.Printer;
     if (queue.isEmpty()) {
-      queue = PrintService::DefaultQueue(m.Problem);
+      queue = AskDefaultPrinter(m.Problem);
       if (m.Problem) return m;
       if (queue.isEmpty()) {
         // No default: as in the window, the first printer there is.
-        const PrintService::Queues queues = PrintService::ListQueues();
+        const PrintService::Queues queues = AskPrinters();
         m.Problem = queues.Problem;
         if (m.Problem) return m;
         if (queues.Names.isEmpty()) {
@@ -549,7 +570,7 @@ MadePrinters MakePrinters(const Request& r) {
     }
     queue_info = QPrinterInfo::printerInfo(queue);
     if (queue_info.isNull()) {
-      const PrintService::Queues queues = PrintService::ListQueues();
+      const PrintService::Queues queues = AskPrinters();
       m.Problem = queues.Problem;
       if (m.Problem) return m;
       if (r.Printer.isEmpty()) {
@@ -829,9 +850,9 @@ int PrintJob::Run() {
 
 int ListPrintersCommand(bool default_only, QTextStream& out, QTextStream& err, const CommandLineServices& services) {
   OffThread<PrintService::Queues> asking([default_only] {
-    if (!default_only) return PrintService::ListQueues();
+    if (!default_only) return AskPrinters();
     PrintService::Queues queues;
-    queues.Default = PrintService::DefaultQueue(queues.Problem);
+    queues.Default = AskDefaultPrinter(queues.Problem);
     return queues;
   });
   const auto deadline = std::chrono::steady_clock::now() + services.AnswerLimit;
