@@ -11,6 +11,16 @@ QString PrimaryLanguageTag(const QString& ui_language) {
   return ui_language.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
 }
 
+// Where Qt's own translations (qtbase_ja.qm) are: Qt's folder for them on
+// Linux; on Windows the program carries them, in translations/ beside it.
+QString QtTranslationsFolder() {
+#ifdef Q_OS_WIN
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 // The suffix of the translation files: numoria_ja.qm, qtbase_ja.qm.
 QString FileSuffix(const QLocale& locale) {
   return locale.language() == QLocale::English ? QStringLiteral("en") : QStringLiteral("ja");
@@ -37,7 +47,7 @@ void Translations::Use(const QLocale& locale) {
   const QString suffix = FileSuffix(locale);
   program_installed_ = program_.load(QStringLiteral("numoria_") + suffix, QStringLiteral(":/i18n")) &&
                        QCoreApplication::installTranslator(&program_);
-  qt_installed_ = qt_.load(QStringLiteral("qtbase_") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+  qt_installed_ = qt_.load(QStringLiteral("qtbase_") + suffix, QtTranslationsFolder()) &&
                   QCoreApplication::installTranslator(&qt_);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the command line needs from the terminal and the system it runs on:
 // hearing Ctrl+C and the like, and whether a stream is shown on a terminal.
-// One implementation per kind of system (terminal_posix.cpp).
+// One implementation per kind of system (terminal_posix.cpp,
+// terminal_windows.cpp, which maps the console's Ctrl+C and the like onto
+// signal numbers).
 
 #include <atomic>
 #include <cstdio>
@@ -10,7 +12,8 @@ namespace numoria {
 
 class Terminal {
  public:
-  // The first SIGINT or SIGTERM sets `flag` to the signal's number
+  // The first SIGINT or SIGTERM (on Windows: Ctrl+C, or Ctrl+Break and the
+  // console's close, as SIGTERM) sets `flag` to the signal's number
   // (async-signal-safe: a lock-free atomic store) and the next one ends the
   // program at once, as if no handler were there.
   static void InstallStopHandlers(std::atomic<int>& flag);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QPrinter>
+#include <memory>
 #include <optional>
 
 #include "printing/print_problem.h"
@@ -17,10 +18,13 @@ namespace numoria {
 // go in as one grey channel (a third of the bytes of colour, and black ink on
 // a colour printer).
 //
-// Nothing touches a disk: Qt's PDF output in grey (QPrinter's; QPdfWriter
-// writes colour only) writes to a named file, so the document is written to
-// a file that lives in memory (memfd_create) under its /proc name. Neither a
-// full disk nor a full temporary folder can leave half of it anywhere.
+// Qt's PDF output in grey (QPrinter's; QPdfWriter writes colour only) writes
+// to a named file. On Linux nothing touches a disk: the document is written
+// to a file that lives in memory (memfd_create) under its /proc name, so
+// neither a full disk nor a full temporary folder can leave half of it
+// anywhere. Where there is no such file (Windows), it goes to a temporary
+// file of the user's, removed with the document whatever happens; a full
+// temporary folder then shows as a document that is not complete.
 //
 // `engine` is a QPrinter kept for making documents: any printer will do, its
 // settings are replaced. One document at a time uses it.
@@ -44,10 +48,13 @@ class PdfDocument {
   const QByteArray& Bytes() const { return bytes_; }
 
  private:
+  // Where the engine writes: the file's name, and what reads it back.
+  struct Buffer;
   QPrinter& engine_;
-  int memory_file_ = -1;
+  std::unique_ptr<Buffer> buffer_;
   int error_ = 0;  // errno of what failed in making the document
   QString failed_step_;
+  QString system_words_;  // the system's own words for it, when not an errno
   QByteArray bytes_;
   std::optional<QPainter> painter_;
   std::optional<PainterCanvas> canvas_;

@@ -3,15 +3,13 @@
 # Nothing here reaches a print spooler: libcups is pointed at a socket that
 # does not exist and at no D-Bus, so Qt sees no printer at all.
 set(_headless_env "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent")
-add_executable(numoria_app_tests
+set(_app_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/app/window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/accessibility_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/spin_edit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/go_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/class_set_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/print_again_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/dialogs_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/pdf_output_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/messages_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/run_faults_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/print_rest_test.cpp
@@ -21,6 +19,13 @@ add_executable(numoria_app_tests
   ${CMAKE_CURRENT_LIST_DIR}/app/sheet_miniature_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/sheet_preview_test.cpp
 )
+# These two print through the private CUPS spooler as well: Linux only.
+if(NOT WIN32)
+  list(APPEND _app_test_sources
+    ${CMAKE_CURRENT_LIST_DIR}/app/class_set_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app/pdf_output_test.cpp)
+endif()
+add_executable(numoria_app_tests ${_app_test_sources})
 target_link_libraries(numoria_app_tests PRIVATE numoria_test_support numoria_app_pictures numoria_app_test_main)
 target_compile_definitions(numoria_app_tests PRIVATE NUMORIA_TS_DIR="${PROJECT_SOURCE_DIR}/app/i18n")
 gtest_discover_tests(numoria_app_tests PROPERTIES ENVIRONMENT "${_headless_env}" DISCOVERY_TIMEOUT 60)
