@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   if (args.size() > 1) {
     static std::atomic<int> stop_signal{0};
     numoria::Terminal::InstallStopHandlers(stop_signal);
+    numoria::Terminal::ShowUtf8();
     QTextStream out(stdout);
     QTextStream err(stderr);
     numoria::CommandLineServices services;

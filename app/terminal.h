@@ -19,6 +19,9 @@ class Terminal {
   static void InstallStopHandlers(std::atomic<int>& flag);
   // Whether `stream` is shown on a terminal (a person reads it as it comes).
   static bool IsTerminal(std::FILE* stream);
+  // The program writes UTF-8; a console that shows another code page (a
+  // Japanese Windows console shows code page 932) is told to show UTF-8.
+  static void ShowUtf8();
 };
 
 }  // namespace numoria

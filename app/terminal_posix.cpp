@@ -29,4 +29,8 @@ void Terminal::InstallStopHandlers(std::atomic<int>& flag) {
 
 bool Terminal::IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
 
+// A terminal here shows what the locale says, and Qt writes in the locale's
+// encoding: nothing to do.
+void Terminal::ShowUtf8() {}
+
 }  // namespace numoria

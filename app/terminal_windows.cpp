@@ -50,4 +50,11 @@ void Terminal::InstallStopHandlers(std::atomic<int>& flag) {
 
 bool Terminal::IsTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
 
+// Qt writes the command line's words in UTF-8; a console shows its own code
+// page (932 on a Japanese Windows) unless told otherwise. Output into a pipe
+// or a file is left alone: it is UTF-8 bytes either way.
+void Terminal::ShowUtf8() {
+  if (GetConsoleWindow() != nullptr) SetConsoleOutputCP(CP_UTF8);
+}
+
 }  // namespace numoria
