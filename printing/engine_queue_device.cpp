@@ -9,18 +9,12 @@
 #include <thread>
 #include <utility>
 
+#include "printing/answer_wait.h"
 #include "printing/job_names.h"
 
 namespace numoria {
 
 using Clock = std::chrono::steady_clock;
-
-namespace {
-// How often a wait looks at the interrupt, and how long an interrupted wait
-// still gives the sheet on its way to be answered (as PrintService does).
-constexpr std::chrono::milliseconds kInterruptStep(50);
-constexpr std::chrono::milliseconds kInterruptGrace(500);
-}  // namespace
 
 // The one job handed over and not yet taken, the answer about the last one,
 // and whether the run still waits for the thread. Guarded by Mutex; Changed
@@ -242,19 +236,7 @@ bool EngineQueueDevice::Collect() {
   on_its_way_ = false;
   std::unique_lock lock(courier_->Mutex);
   const auto answered = [this] { return courier_->Answer.has_value(); };
-  // Cancel does not cut this short: a run stops after the sheet on its way.
-  // Once interrupted, the answer has a little while longer to come, so that
-  // a sheet nearly through still counts.
-  Clock::time_point deadline = courier_->Deadline;
-  bool interrupted = false;
-  while (!answered() && Clock::now() < deadline) {
-    if (interrupt_ != nullptr && !interrupted && interrupt_->load() != 0) {
-      interrupted = true;
-      deadline = std::min(deadline, Clock::now() + kInterruptGrace);
-    }
-    courier_->Changed.wait_until(lock,
-                                 interrupt_ != nullptr ? std::min(deadline, Clock::now() + kInterruptStep) : deadline);
-  }
+  WaitForAnswer(lock, courier_->Changed, courier_->Deadline, interrupt_, answered);
   if (!answered()) {
     // The thread ends once the system lets it go; it starts nothing more.
     courier_->Closed = true;

@@ -1,5 +1,7 @@
 #include "printing/print_service.h"
 
+#include "printing/answer_wait.h"
+
 #include <cups/cups.h>
 
 #include <algorithm>
@@ -16,13 +18,6 @@
 namespace numoria {
 
 using Clock = std::chrono::steady_clock;
-
-namespace {
-// How often a wait looks at the interrupt, and how long an interrupted wait
-// still gives the sheet on its way to be answered.
-constexpr std::chrono::milliseconds kInterruptStep(50);
-constexpr std::chrono::milliseconds kInterruptGrace(500);
-}  // namespace
 
 // The connection of the run, used by one hand-over at a time, and the
 // deadline of the hand-over under way. Closed by whoever lets go of it last:
@@ -313,22 +308,7 @@ std::optional<PrintProblem> PrintService::Collect() {
   on_its_way_.reset();
   std::unique_lock lock(handover->Mutex);
   const auto answered = [&] { return handover->Answer.has_value(); };
-  if (interrupt_ == nullptr) {
-    if (handover->Done.wait_until(lock, handover->Deadline, answered)) return *handover->Answer;
-  } else {
-    // Looked at in short steps; once interrupted, the answer has a little
-    // while longer to come, so that a sheet nearly through still counts.
-    auto deadline = handover->Deadline;
-    bool interrupted = false;
-    while (!answered() && Clock::now() < deadline) {
-      if (!interrupted && interrupt_->load() != 0) {
-        interrupted = true;
-        deadline = std::min(deadline, Clock::now() + kInterruptGrace);
-      }
-      handover->Done.wait_until(lock, std::min(deadline, Clock::now() + kInterruptStep));
-    }
-    if (answered()) return *handover->Answer;
-  }
+  if (WaitForAnswer(lock, handover->Done, handover->Deadline, interrupt_, answered)) return *handover->Answer;
   // The thread keeps the connection; a later sheet would get one of its own.
   handover->Abandoned = true;
   session_.reset();
