@@ -87,6 +87,16 @@ class PrivateSpooler {
 
  private:
   void Lp(const std::vector<std::string>& argv);
+  // A queue's default paper: the PPD's PageSize choice and the IPP media name.
+  struct Paper {
+    const char* PageSize;
+    const char* Media;
+  };
+  static constexpr Paper kPrinterPaper{"Letter", "na_letter_8.5x11in"};  // the emulated printer's own
+  static constexpr Paper kA4{"A4", "iso_a4_210x297mm"};
+  // Waits until the scheduler has `paper` as the queue's default, in the PPD
+  // it hands out and as its media-default; throws after a generous while.
+  void WaitForPaper(const char* queue, const Paper& paper);
   void StartPrinter();
   void StartScheduler();
   std::string PrinterUri() const;
