@@ -384,7 +384,7 @@ void PrivateSpooler::AddQueue() {
     }
   }
   Lp({"lpadmin", "-p", kQueue, "-E", "-v", uri, "-m", "everywhere"});
-  WaitForPaper(kQueue, kPrinterPaper);
+  WaitForPaper(kQueue, kGeneratedPpd);
   Lp({"lpadmin", "-d", kQueue});
   Lp({"lpadmin", "-p", kQueue, "-o", "PageSize=A4"});
   Lp({"lpadmin", "-p", kQueue, "-v", uri + "?waitjob=false"});
@@ -394,15 +394,16 @@ void PrivateSpooler::AddQueue() {
 void PrivateSpooler::AddLetterQueue() {
   const std::string uri = PrinterUri();
   Lp({"lpadmin", "-p", kLetterQueue, "-E", "-v", uri, "-m", "everywhere"});
-  WaitForPaper(kLetterQueue, kPrinterPaper);
+  WaitForPaper(kLetterQueue, kGeneratedPpd);
   Lp({"lpadmin", "-p", kLetterQueue, "-v", uri + "?waitjob=false"});
-  WaitForPaper(kLetterQueue, kPrinterPaper);
+  WaitForPaper(kLetterQueue, kLetter);
   letter_queue_ = true;
 }
 
 // The scheduler answers `lpadmin -m everywhere` at once and writes the
 // queue's PPD from the printer's answer on a thread of its own, later; until
-// then the queue has no PPD. A PPD changed in between (-o PageSize=A4) is
+// then the queue has no PPD (or, made again after the scheduler was killed,
+// the one it had before, on A4). A PPD changed in between (-o PageSize=A4) is
 // overwritten by the generated one, on the printer's own paper, and a device
 // URI changed in between is read by that thread as it changes. So nothing
 // more is done to a new queue until its PPD is there, and a queue is ready
@@ -413,7 +414,7 @@ void PrivateSpooler::WaitForPaper(const char* queue, const Paper& paper) {
   const bool ready = WaitFor(
       [&] {
         seen = PaperOf(cups_port_, queue, fs::path(dir_));
-        return seen.PageSize == paper.PageSize && seen.Media == paper.Media;
+        return seen.PageSize == paper.PageSize && (paper.Media == nullptr || seen.Media == paper.Media);
       },
       30000ms);
   if (!ready) {
