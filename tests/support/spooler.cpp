@@ -117,6 +117,54 @@ bool WaitFor(Pred pred, std::chrono::milliseconds timeout) {
   return pred();
 }
 
+http_t* Connect(int port) {
+  http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+  if (http == nullptr) throw std::runtime_error("the scheduler cannot be reached");
+  return http;
+}
+
+// The queue's default paper as the scheduler has it: its media-default, and
+// the DefaultPageSize of the PPD it hands out (what Qt reads). Empty where
+// there is none yet.
+struct QueuePaper {
+  std::string Media;
+  std::string PageSize;
+};
+
+QueuePaper PaperOf(int port, const std::string& queue, const fs::path& scratch) {
+  QueuePaper paper;
+  http_t* http = Connect(port);
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "127.0.0.1", port, "/printers/%s",
+                   queue.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-default");
+  if (ipp_t* response = cupsDoRequest(http, request, "/")) {
+    if (ipp_attribute_t* a = ippFindAttribute(response, "media-default", IPP_TAG_ZERO)) {
+      if (const char* media = ippGetString(a, 0, nullptr)) paper.Media = media;
+    }
+    ippDelete(response);
+  }
+  const std::string ppd = (scratch / (queue + ".ppd")).string();
+  const int fd = open(ppd.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const http_status_t got = fd < 0 ? HTTP_STATUS_ERROR : cupsGetFd(http, ("/printers/" + queue + ".ppd").c_str(), fd);
+  if (fd >= 0) close(fd);
+  if (got == HTTP_STATUS_OK) {
+    std::ifstream in(ppd);
+    const std::string key = "*DefaultPageSize:";
+    for (std::string line; std::getline(in, line);) {
+      if (line.compare(0, key.size(), key) != 0) continue;
+      const std::size_t at = line.find_first_not_of(" \t", key.size());
+      if (at != std::string::npos) paper.PageSize = line.substr(at, line.find_last_not_of(" \t\r") + 1 - at);
+    }
+  }
+  std::error_code ignored;
+  fs::remove(ppd, ignored);
+  httpClose(http);
+  return paper;
+}
+
 void Write(const fs::path& file, const std::string& text) {
   std::ofstream out(file);
   out << text;
@@ -336,16 +384,43 @@ void PrivateSpooler::AddQueue() {
     }
   }
   Lp({"lpadmin", "-p", kQueue, "-E", "-v", uri, "-m", "everywhere"});
+  WaitForPaper(kQueue, kGeneratedPpd);
   Lp({"lpadmin", "-d", kQueue});
   Lp({"lpadmin", "-p", kQueue, "-o", "PageSize=A4"});
   Lp({"lpadmin", "-p", kQueue, "-v", uri + "?waitjob=false"});
+  WaitForPaper(kQueue, kA4);
 }
 
 void PrivateSpooler::AddLetterQueue() {
   const std::string uri = PrinterUri();
   Lp({"lpadmin", "-p", kLetterQueue, "-E", "-v", uri, "-m", "everywhere"});
+  WaitForPaper(kLetterQueue, kGeneratedPpd);
   Lp({"lpadmin", "-p", kLetterQueue, "-v", uri + "?waitjob=false"});
+  WaitForPaper(kLetterQueue, kLetter);
   letter_queue_ = true;
+}
+
+// The scheduler answers `lpadmin -m everywhere` at once and writes the
+// queue's PPD from the printer's answer on a thread of its own, later; until
+// then the queue has no PPD (or, made again after the scheduler was killed,
+// the one it had before, on A4). A PPD changed in between (-o PageSize=A4) is
+// overwritten by the generated one, on the printer's own paper, and a device
+// URI changed in between is read by that thread as it changes. So nothing
+// more is done to a new queue until its PPD is there, and a queue is ready
+// once the scheduler hands out the paper it was given, in its PPD and as its
+// media-default alike.
+void PrivateSpooler::WaitForPaper(const char* queue, const Paper& paper) {
+  QueuePaper seen;
+  const bool ready = WaitFor(
+      [&] {
+        seen = PaperOf(cups_port_, queue, fs::path(dir_));
+        return seen.PageSize == paper.PageSize && (paper.Media == nullptr || seen.Media == paper.Media);
+      },
+      30000ms);
+  if (!ready) {
+    throw std::runtime_error(std::string("the queue ") + queue + " never came to its paper " + paper.PageSize +
+                             ": its PPD says \"" + seen.PageSize + "\", its media-default \"" + seen.Media + "\"");
+  }
 }
 
 void PrivateSpooler::RemoveQueue(const char* queue) {
@@ -382,46 +457,63 @@ int PrivateSpooler::WaitForCompletedJobs(int n, int timeout_ms, const char* queu
 
 std::vector<PrivateSpooler::Job> PrivateSpooler::AllJobs() const {
   std::vector<Job> jobs;
-  http_t* http = httpConnect2("127.0.0.1", cups_port_, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
-  if (http == nullptr) throw std::runtime_error("the scheduler cannot be reached to list its jobs");
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "127.0.0.1", cups_port_, "/");
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  // As the user who printed: the scheduler shows job names to their owner only.
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-  ipp_t* response = cupsDoRequest(http, request, "/");
-  httpClose(http);
-  if (response == nullptr || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
+  http_t* http = Connect(cups_port_);
+  // The attributes are named rather than asked for as "all": the scheduler
+  // drops the attributes of a finished job from memory about a second after
+  // it ended, and answers "all" for such a job from what it keeps of it
+  // beside them, which has no job-name (CUPS 2.4 never fills that in for a
+  // job it was sent) and no media. Asked for by name, they are read back from
+  // the job's control file. The scheduler then answers at most 500 jobs at
+  // a time: the list is read on from the last job seen until none is left.
+  static const char* const kAttributes[] = {"job-id", "job-name", "job-state", "orientation-requested", "media",
+                                            "job-printer-uri"};
+  for (int first = 1;;) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "127.0.0.1", cups_port_, "/");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    // As the user who printed: the scheduler shows job names to their owner only.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "first-job-id", first);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    if (response == nullptr || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
+      ippDelete(response);
+      httpClose(http);
+      throw std::runtime_error("Get-Jobs failed");
+    }
+    const std::size_t before = jobs.size();
+    Job job;
+    auto flush = [&] {
+      if (job.Id != 0) jobs.push_back(job);
+      job = Job();
+    };
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr; a = ippNextAttribute(response)) {
+      const char* name = ippGetName(a);
+      if (name == nullptr) {
+        flush();
+        continue;
+      }
+      if (ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+      const std::string n = name;
+      if (n == "job-id") job.Id = ippGetInteger(a, 0);
+      if (n == "job-name") job.Name = ippGetString(a, 0, nullptr);
+      if (n == "job-state") job.State = ippGetInteger(a, 0);
+      if (n == "orientation-requested") job.Orientation = ippGetInteger(a, 0);
+      if (n == "media") job.Media = ippGetString(a, 0, nullptr);
+      if (n == "job-printer-uri") {
+        const std::string u = ippGetString(a, 0, nullptr);
+        job.Queue = u.substr(u.rfind('/') + 1);
+      }
+    }
+    flush();
     ippDelete(response);
-    throw std::runtime_error("Get-Jobs failed");
+    if (jobs.size() == before) break;
+    for (std::size_t j = before; j < jobs.size(); ++j) first = std::max(first, jobs[j].Id + 1);
   }
-  Job job;
-  auto flush = [&] {
-    if (job.Id != 0) jobs.push_back(job);
-    job = Job();
-  };
-  for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr; a = ippNextAttribute(response)) {
-    const char* name = ippGetName(a);
-    if (name == nullptr) {
-      flush();
-      continue;
-    }
-    const std::string n = name;
-    if (n == "job-id") job.Id = ippGetInteger(a, 0);
-    if (n == "job-name") job.Name = ippGetString(a, 0, nullptr);
-    if (n == "job-state") job.State = ippGetInteger(a, 0);
-    if (n == "orientation-requested") job.Orientation = ippGetInteger(a, 0);
-    if (n == "media") job.Media = ippGetString(a, 0, nullptr);
-    if (n == "job-printer-uri") {
-      const std::string u = ippGetString(a, 0, nullptr);
-      job.Queue = u.substr(u.rfind('/') + 1);
-    }
-  }
-  flush();
-  ippDelete(response);
+  httpClose(http);
   std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.Id < b.Id; });
   return jobs;
 }

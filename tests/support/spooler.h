@@ -87,6 +87,21 @@ class PrivateSpooler {
 
  private:
   void Lp(const std::vector<std::string>& argv);
+  // A queue's default paper: the PPD's PageSize choice and the IPP media name
+  // (null: whatever the scheduler says).
+  struct Paper {
+    const char* PageSize;
+    const char* Media;
+  };
+  // The PPD the scheduler makes from the printer's answer, on the printer's
+  // own paper. Its media-default is not looked at: a queue made again after
+  // the scheduler was killed may still answer with the one it had before.
+  static constexpr Paper kGeneratedPpd{"Letter", nullptr};
+  static constexpr Paper kLetter{"Letter", "na_letter_8.5x11in"};
+  static constexpr Paper kA4{"A4", "iso_a4_210x297mm"};
+  // Waits until the scheduler has `paper` as the queue's default, in the PPD
+  // it hands out and as its media-default; throws after a generous while.
+  void WaitForPaper(const char* queue, const Paper& paper);
   void StartPrinter();
   void StartScheduler();
   std::string PrinterUri() const;
