@@ -900,8 +900,10 @@ int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStrea
   } else {
     status = Carry(*parsed.Request, glyphs, out, err, services);
   }
-  // A sheet's hand-over through Qt's print engine the run walked away from
-  // still holds a printer object of Qt's.
+  // A hand-over through Qt's print engine ends just after its sheet was
+  // answered; one the run walked away from may go on holding a printer
+  // object of Qt's, which must not be torn down under it.
+  if (status >= 0) EngineQueueDevice::WaitForHandOvers(std::chrono::seconds(5));
   if (end_at_once != nullptr) *end_at_once = status < 0 || EngineQueueDevice::HandOversRunning() > 0;
   status = std::abs(status);
   // What could not be written is a failure: the set's number may be in it.
