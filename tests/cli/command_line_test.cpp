@@ -534,7 +534,7 @@ TEST_P(StopDuringAWait, EndsWithinASecondWithTheSignalsStatus) {
   QProcessEnvironment env = Environment();
   env.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(service.Address()));
   QProcess p;
-  p.setProcessEnvironment(env);
+  p.setProcessEnvironment(ForTheProgram(env));
   p.start(QStringLiteral(NUMORIA_EXE), c.Args);
   ASSERT_TRUE(p.waitForStarted());
   // Waiting on the service: it has taken the program's connection.
@@ -587,7 +587,7 @@ TEST(CommandLine, ASecondStopSignalFindsTheDefaultAction) {
 TEST(CommandLine, AFailedWriteToStandardOutputFails) {
   QTemporaryDir dir;
   QProcess p;
-  p.setProcessEnvironment(Environment());
+  p.setProcessEnvironment(ForTheProgram(Environment()));
   p.setStandardOutputFile(QStringLiteral("/dev/full"));
   p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf"))});
   ASSERT_TRUE(p.waitForFinished(60000));
@@ -595,7 +595,7 @@ TEST(CommandLine, AFailedWriteToStandardOutputFails) {
   EXPECT_TRUE(p.readAllStandardError().contains("Standard output could not be written"));
   // --list-printers and --version write nothing but what they are for.
   QProcess version;
-  version.setProcessEnvironment(Environment());
+  version.setProcessEnvironment(ForTheProgram(Environment()));
   version.setStandardOutputFile(QStringLiteral("/dev/full"));
   version.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--version")});
   ASSERT_TRUE(version.waitForFinished(60000));
@@ -612,7 +612,7 @@ TEST(CommandLine, ShowsProgressOnATerminalOnly) {
   ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
   QTemporaryDir dir;
   QProcess p;
-  p.setProcessEnvironment(Environment());
+  p.setProcessEnvironment(ForTheProgram(Environment()));
   p.setStandardErrorFile(QString::fromLocal8Bit(name));
   p.start(QStringLiteral(NUMORIA_EXE), {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf")),
                                         QStringLiteral("--sheets"), QStringLiteral("3")});

@@ -18,16 +18,19 @@ QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& 
   return env;
 }
 
-ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
-  QProcess p;
-  QProcessEnvironment run_env = env;
+QProcessEnvironment ForTheProgram(QProcessEnvironment env) {
   // Under the sanitizers: libcups is built without frame pointers, so the
   // fast unwinder cuts the stacks of its allocations short at libcups, and
   // the suppressions of its known leaks (tests/lsan.supp, which name frames
   // further up) cannot match them. The program's short runs unwind fully.
   const QString asan = QStringLiteral("ASAN_OPTIONS");
-  if (run_env.contains(asan)) run_env.insert(asan, run_env.value(asan) + QStringLiteral(":fast_unwind_on_malloc=0"));
-  p.setProcessEnvironment(run_env);
+  if (env.contains(asan)) env.insert(asan, env.value(asan) + QStringLiteral(":fast_unwind_on_malloc=0"));
+  return env;
+}
+
+ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+  QProcess p;
+  p.setProcessEnvironment(ForTheProgram(env));
   p.start(program, args);
   ProgramOutcome o;
   if (!p.waitForFinished(120000)) {
@@ -45,7 +48,7 @@ ProgramOutcome RunExecutable(const QString& program, const QStringList& args, co
 QByteArray StartHeld(QProcess& p, const QString& program, const QStringList& args, QProcessEnvironment env,
                      int sheets) {
   env.insert(QString::fromLatin1(kHoldAfterSheetVariable), QString::number(sheets));
-  p.setProcessEnvironment(env);
+  p.setProcessEnvironment(ForTheProgram(env));
   p.start(program, args);
   if (!p.waitForStarted()) return {};
   p.setReadChannel(QProcess::StandardError);

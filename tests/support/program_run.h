@@ -23,6 +23,11 @@ std::ostream& operator<<(std::ostream& os, const ProgramOutcome& o);
 // neither LC_ALL nor LC_MESSAGES overrides it).
 QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& language);
 
+// `env` as the program is run with in tests (under the sanitizers, stacks
+// that unwind fully, so that libcups's known leaks meet their suppressions).
+// Every test that starts the program itself uses it.
+QProcessEnvironment ForTheProgram(QProcessEnvironment env);
+
 // Runs `program` with `args` in `env` and waits for it to end (two minutes at
 // most: then it is killed, and Err says so).
 ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env);
