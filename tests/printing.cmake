@@ -37,14 +37,7 @@ gtest_discover_tests(numoria_repeated_go_test
     "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
   DISCOVERY_TIMEOUT 60)
 
-# The device that prints through Qt's print engine, over a stand-in engine:
-# no print service, no Windows (so it can run under Wine too), and nothing
-# of the machine's printing in sight.
-add_executable(numoria_engine_device_tests
-  ${CMAKE_CURRENT_LIST_DIR}/printing/engine_device_test.cpp
-)
-target_link_libraries(numoria_engine_device_tests PRIVATE numoria_test_support numoria_qt_test_main)
-gtest_discover_tests(numoria_engine_device_tests
-  PROPERTIES TIMEOUT 120 ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent"
-  DISCOVERY_TIMEOUT 60)
+# The private spooler as a program of its own, for printing from outside this
+# build: tools/windows/test prints to it from the Windows program under Wine.
+add_executable(numoria_spooler_helper ${CMAKE_CURRENT_LIST_DIR}/support/spooler_helper.cpp)
+target_link_libraries(numoria_spooler_helper PRIVATE numoria_test_support)

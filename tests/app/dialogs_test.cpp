@@ -238,7 +238,8 @@ TEST(QtDialogs, WritingOverSavedSheetsTakesItsOwnButton) {
       way.answer(box);
     });
     EXPECT_EQ(QtDialogs().AskWriteOverSavedSheets(nullptr, file), way.yes);
-    EXPECT_TRUE(text.contains(file)) << text.toStdString();
+    // The file as the system writes it: backslashes on Windows.
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
     EXPECT_EQ(format, Qt::PlainText);
   }
 }
