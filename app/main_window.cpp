@@ -14,6 +14,7 @@
 #include <limits>
 #include <new>
 
+#include "app/caption_fitting.h"
 #include "app/picture_button.h"
 #include "app/sheet_miniature.h"
 #include "app/sheet_preview_window.h"
@@ -55,42 +56,6 @@ void Colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(role, c);
   w->setPalette(p);
-}
-
-// Caption fitting. A caption whose ink runs past its box by a pixel or two
-// (a fallback face a little wider than the one the window was drawn for) has
-// its letters moved a little closer. One that needs more room (a longer
-// translation) keeps its top and its right edge (next to its field, or short
-// of GO for a check box's caption) and grows to the left into the empty navy;
-// only where it would then leave the window does its font shrink.
-constexpr int kSqueezablePixels = 2;
-constexpr int kWindowMargin = 4;
-constexpr int kSmallestCaptionPixels = 9;
-
-int InkRight(const QFont& font, const QString& text) { return QFontMetrics(font).tightBoundingRect(text).right(); }
-
-// Gives `label` the text, and the box and font in which it fits, from its
-// home box and font; its box may reach left to `leftmost`.
-void FitCaption(QLabel* label, const QString& text, QRect home, const QFont& font, int leftmost) {
-  QFont fitted = font;
-  QRect box = home;
-  const int overrun = InkRight(font, text) - home.width();
-  if (overrun > 0 && overrun <= kSqueezablePixels) {
-    for (qreal spacing = -0.25; spacing >= -1.0 && InkRight(fitted, text) > box.width(); spacing -= 0.25) {
-      fitted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    }
-  }
-  if (InkRight(fitted, text) > box.width()) {
-    fitted = font;
-    const int room = home.right() + 1 - leftmost;
-    while (InkRight(fitted, text) >= room && fitted.pixelSize() > kSmallestCaptionPixels) {
-      fitted.setPixelSize(fitted.pixelSize() - 1);
-    }
-    box.setLeft(home.right() + 1 - std::max(home.width(), std::min(InkRight(fitted, text) + 1, room)));
-  }
-  label->setText(text);
-  label->setGeometry(box);
-  label->setFont(fitted);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,

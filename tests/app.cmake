@@ -5,6 +5,7 @@
 set(_headless_env "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent")
 set(_app_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/app/window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/caption_fitting_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/accessibility_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/spin_edit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/go_test.cpp

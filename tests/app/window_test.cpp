@@ -14,6 +14,7 @@
 
 #include <optional>
 
+#include "app/caption_fitting.h"
 #include "app/spin_edit.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
@@ -185,10 +186,11 @@ TEST_P(WindowIn, CaptionsFitAndStayClearOfTheControls) {
     EXPECT_GE(box.left(), 0);
     EXPECT_LE(box.left(), c.home.left());
     EXPECT_GE(label->font().pixelSize(), 9) << "too small to read";
-    // Whatever faces this machine has, the ink of the caption fits its box
-    // and every character of it has a face that draws it.
-    const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
-    EXPECT_LE(ink.right(), label->width());
+    // Whatever faces this machine has, the ink of the caption, where the
+    // label draws its text, fits its box and every character of it has a
+    // face that draws it.
+    const QRect ink = CaptionInk(*label);
+    EXPECT_LT(ink.right(), label->width());
     EXPECT_GE(ink.left(), 0);
     const QRawFont japanese = QRawFont::fromFont(label->font(), QFontDatabase::Japanese);
     const QRawFont latin = QRawFont::fromFont(label->font(), QFontDatabase::Latin);

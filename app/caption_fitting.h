@@ -1,0 +1,35 @@
+#pragma once
+// Fitting a caption of the window to the text it has in the language in use,
+// with whatever faces the machine has.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+
+namespace numoria {
+
+// No caption shrinks below this pixel size, nor leaves less than this margin
+// to the window's left edge.
+inline constexpr int kSmallestCaptionPixels = 9;
+inline constexpr int kWindowMargin = 4;
+
+// Gives `label` the text, and the box and font in which all its ink shows,
+// from its home box and font; the box may reach left to `leftmost`.
+//
+// A caption whose ink runs past its box by a pixel or two (a fallback face a
+// little wider than the one the window was drawn for) has its letters moved
+// a little closer. One that needs more room (a longer translation) keeps its
+// top and its right edge (next to its field, or short of GO for a check
+// box's caption) and grows to the left into the empty navy; only where it
+// would then pass `leftmost` does its font shrink. A face that draws the
+// first letter a pixel or two left of where the text starts (a bold stroke,
+// a kana's tail) has the text start that much further right, inside the box.
+void FitCaption(QLabel* label, const QString& text, QRect home, const QFont& font, int leftmost);
+
+// Where the ink of `text` in `label`'s font falls in the label's own
+// coordinates, as the label draws it (left-aligned in its contents).
+QRect CaptionInk(const QLabel& label);
+
+}  // namespace numoria
