@@ -17,9 +17,9 @@
 #include <thread>
 
 #include "app/spin_edit.h"
+#include "printing/abandonable_device.h"
 #include "printing/app_printer.h"
 #include "printing/engine_queue_device.h"
-#include "printing/forwarding_device.h"
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
@@ -409,10 +409,10 @@ class OffThread {
   std::shared_ptr<Shared> shared_;
 };
 
-// The words of a stream that could not be written: what the system said.
-QString StreamError(std::FILE* stream) {
+// Why the last write failed, in the system's words (empty when it did not
+// say).
+QString LastSystemError() {
   const int error = errno;
-  (void)stream;
   return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
 }
 
@@ -490,24 +490,6 @@ class RunWatch final : public RunControl {
   int hold_after_ = -1;
   int done_ = 0;
   qsizetype shown_ = 0;
-};
-
-// A device for the command line: a PDF file of a run stopped by a signal is
-// not written at all, so an earlier file of that name stays as it was.
-class CommandLineDevice final : public ForwardingDevice {
- public:
-  CommandLineDevice(std::unique_ptr<PrintDevice> device, const std::atomic<int>* stop)
-      : ForwardingDevice(std::move(device)), stop_(stop) {}
-  bool Finish() override {
-    if (stop_ != nullptr && stop_->load() != 0 && Inner().SavesToFile()) {
-      Inner().AbortJob();
-      return true;
-    }
-    return Inner().Finish();
-  }
-
- private:
-  const std::atomic<int>* stop_;
 };
 
 // The printers a run prints on, made together on a thread of their own: the
@@ -691,16 +673,16 @@ QStringList PrintJob::RestCommands(bool key, int done) const {
 
   // The key of the whole range, where it was asked for: into its file, or
   // on the default printer (a named printer takes sheets too).
-  QStringList key_words;
+  QString key_option;
   if (!r_.AnswerKeyFile.isEmpty()) {
-    key_words << QStringLiteral("--answer-key ") + ShellWord(r_.AnswerKeyFile);
+    key_option = QStringLiteral("--answer-key ") + ShellWord(r_.AnswerKeyFile);
   } else if (r_.PrintAnswerKey && r_.Printer.isEmpty()) {
-    key_words << QStringLiteral("--print-answer-key");
+    key_option = QStringLiteral("--print-answer-key");
   }
   const QString key_command =
-      key_words.isEmpty()
+      key_option.isEmpty()
           ? QString()
-          : (QStringList{QStringLiteral("numoria")} + key_words + range(r_.FirstSheet, r_.Sheets) + switches)
+          : (QStringList{QStringLiteral("numoria"), key_option} + range(r_.FirstSheet, r_.Sheets) + switches)
                 .join(u' ');
   if (key) return key_command.isEmpty() ? QStringList() : QStringList{key_command};
 
@@ -730,7 +712,9 @@ int PrintJob::RunOnce(const PrintTarget& target, bool key) {
   if (!device) {
     result.Problem.Cause = PrintProblem::Kind::NoPrinter;
   } else {
-    CommandLineDevice run_device(std::move(device), services_.StopSignal);
+    // A PDF file of a run stopped by a signal is not written at all.
+    AbandonableDevice run_device(std::move(device),
+                                 [stop = services_.StopSignal] { return stop != nullptr && stop->load() != 0; });
     if (key) {
       watch_.Begin(PrintMessages::AnswerKeyProgress(to_file), to_file);
       result = PrintAnswerKey(run_device, glyphs_, store_->Sheets(), Settings(), &watch_);
@@ -909,7 +893,7 @@ int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStrea
   // What could not be written is a failure: the set's number may be in it.
   out.flush();
   if (out.status() != QTextStream::Ok) {
-    const QString why = StreamError(stdout);
+    const QString why = LastSystemError();
     err << CommandLine::tr("Standard output could not be written%1.")
                .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why)
         << Qt::endl;

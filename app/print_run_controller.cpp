@@ -9,10 +9,10 @@
 #include <limits>
 
 #include "app/dialogs.h"
-#include "printing/app_printer.h"
-#include "printing/forwarding_device.h"
-#include "printing/make_device.h"
 #include "app/window_messages.h"
+#include "printing/abandonable_device.h"
+#include "printing/app_printer.h"
+#include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/print_task.h"
 
@@ -39,25 +39,6 @@ class RunProgressDialog final : public QProgressDialog {
       QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
     }
   }
-};
-
-// The run's device, as the run sees it. A run the program gives up without
-// the teacher having stopped it (the window goes while sheets are being
-// saved) leaves no file: the document is dropped instead of written.
-class RunDevice final : public ForwardingDevice {
- public:
-  RunDevice(std::unique_ptr<PrintDevice> device, std::shared_ptr<std::atomic<bool>> abandoned)
-      : ForwardingDevice(std::move(device)), abandoned_(std::move(abandoned)) {}
-  bool Finish() override {
-    if (abandoned_->load() && Inner().SavesToFile()) {
-      Inner().AbortJob();
-      return true;
-    }
-    return Inner().Finish();
-  }
-
- private:
-  std::shared_ptr<std::atomic<bool>> abandoned_;
 };
 
 }  // namespace
@@ -231,7 +212,11 @@ void PrintRunController::Launch() {
     return;
   }
   abandoned_ = std::make_shared<std::atomic<bool>>(false);
-  task_ = make_task_(std::make_unique<RunDevice>(std::move(device), abandoned_), settings_);
+  // A run the program gives up without the teacher having stopped it (the
+  // window goes while sheets are being saved) leaves no file.
+  task_ = make_task_(
+      std::make_unique<AbandonableDevice>(std::move(device), [abandoned = abandoned_] { return abandoned->load(); }),
+      settings_);
   SetPhase(Phase::Printing);
   const bool to_file = task_->SavesToFile();
   // An answer key is one job: it has one thing to say while it goes.

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 
 #include "support/spooler.h"
@@ -68,19 +67,10 @@ BENCHMARK(BM_OneSheetToAPdfFile)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::optional<numoria::test::PrivateSpooler> spooler;
-  try {
-    spooler.emplace();
-    spooler->AddQueue();
-    // The system's D-Bus and avahi stay reachable, as on a teacher's
-    // computer: libcups looks for printers on the network through them.
-    setenv("CUPS_SERVER", spooler->Server().c_str(), 1);
-    g_have_spooler = true;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "no private print spooler (%s): the CUPS benchmarks are skipped\n", e.what());
-    spooler.reset();
-    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
-  }
+  // The system's D-Bus and avahi stay reachable, as on a teacher's computer:
+  // libcups looks for printers on the network through them.
+  const auto spooler = numoria::test::StartSpoolerForBenchmarks();
+  g_have_spooler = spooler != nullptr;
   QCoreApplication app(argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

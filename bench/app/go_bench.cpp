@@ -14,12 +14,11 @@
 #include <ctime>
 
 #include <fstream>
-#include <optional>
 #include <string>
 
+#include "app/spin_edit.h"
 #include "printing/pdf_document.h"
 #include "printing/print_service.h"
-#include "app/spin_edit.h"
 #include "problems/problem_store.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
@@ -170,18 +169,9 @@ BENCHMARK(BM_HandOneSheetToTheQueue)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::optional<numoria::test::PrivateSpooler> spooler;
-  try {
-    spooler.emplace();
-    spooler->AddQueue();
-    setenv("CUPS_SERVER", spooler->Server().c_str(), 1);
-    setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
-    numoria::test::g_spooler = &*spooler;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "no private print spooler (%s): the CUPS benchmark is skipped\n", e.what());
-    spooler.reset();
-    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
-  }
+  const auto spooler = numoria::test::StartSpoolerForBenchmarks();
+  numoria::test::g_spooler = spooler.get();
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -465,8 +466,8 @@ std::vector<PrivateSpooler::Job> PrivateSpooler::AllJobs() const {
   // job it was sent) and no media. Asked for by name, they are read back from
   // the job's control file. The scheduler then answers at most 500 jobs at
   // a time: the list is read on from the last job seen until none is left.
-  static const char* const kAttributes[] = {"job-id", "job-name", "job-state", "orientation-requested", "media",
-                                            "job-printer-uri"};
+  static const char* const kAttributes[] = {"job-id", "job-name",       "job-state", "orientation-requested",
+                                            "media",  "job-printer-uri"};
   for (int first = 1;;) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
     char uri[HTTP_MAX_URI];
@@ -529,6 +530,19 @@ std::vector<std::string> PrivateSpooler::KeptJobFiles() const {
   std::vector<std::string> out;
   for (auto& f : files) out.push_back(f.second);
   return out;
+}
+
+std::unique_ptr<PrivateSpooler> StartSpoolerForBenchmarks() {
+  try {
+    auto spooler = std::make_unique<PrivateSpooler>();
+    spooler->AddQueue();
+    setenv("CUPS_SERVER", spooler->Server().c_str(), 1);
+    return spooler;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "no private print spooler (%s): the benchmarks that print are skipped\n", e.what());
+    setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+    return nullptr;
+  }
 }
 
 }  // namespace numoria::test

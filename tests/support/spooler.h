@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,5 +118,11 @@ class PrivateSpooler {
   bool letter_queue_ = false;
   bool restore_multicast_off_ = false;  // the loopback interface had no multicast before
 };
+
+// For a benchmark program's main: starts a private spooler with its default
+// queue and points libcups at it (CUPS_SERVER). Where none can be started it
+// says so on standard error, points libcups at nothing and returns null; the
+// benchmarks that need the spooler then skip themselves.
+std::unique_ptr<PrivateSpooler> StartSpoolerForBenchmarks();
 
 }  // namespace numoria::test
