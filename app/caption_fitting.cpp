@@ -1,7 +1,11 @@
 #include "app/caption_fitting.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace numoria {
@@ -18,6 +22,14 @@ int InkOverhang(const QFont& font, const QString& text) {
 // edge once the text starts clear of the overhang.
 int InkWidth(const QFont& font, const QString& text) {
   return QFontMetrics(font).tightBoundingRect(text).right() + 1 + InkOverhang(font, text);
+}
+
+// The columns `text` takes where it is drawn from one point: its advance,
+// widened by any ink that reaches past either end of it.
+int TextColumns(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  const QRect ink = metrics.tightBoundingRect(text);
+  return std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
 }
 
 }  // namespace
@@ -44,6 +56,29 @@ void FitCaption(QLabel* label, const QString& text, QRect home, const QFont& fon
   label->setFont(fitted);
   label->setContentsMargins(InkOverhang(fitted, text), 0, 0, 0);
 }
+
+void FitButtonCaption(QPushButton* button, const QString& text) {
+  button->setText(text);
+  const int room = ButtonCaptionRoom(*button).width();
+  QFont font = button->font();
+  if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());
+  const int own_size = font.pixelSize();
+  while (TextColumns(font, text) > room && font.pixelSize() > kSmallestCaptionPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  if (font.pixelSize() != own_size) button->setFont(font);
+}
+
+QRect ButtonCaptionRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+  if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+}
+
+int ButtonCaptionColumns(const QPushButton& button) { return TextColumns(button.font(), button.text()); }
 
 QRect CaptionInk(const QLabel& label) {
   // A label without a frame draws its text from the left of its contents;

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 
 namespace numoria {
 
@@ -31,5 +32,17 @@ void FitCaption(QLabel* label, const QString& text, QRect home, const QFont& fon
 // Where the ink of `text` in `label`'s font falls in the label's own
 // coordinates, as the label draws it (left-aligned in its contents).
 QRect CaptionInk(const QLabel& label);
+
+// Gives `button` the text, in its own font where the text fits the room the
+// style leaves for it inside the button's frame, else in the largest smaller
+// pixel size that does (down to kSmallestCaptionPixels): a wider face than
+// the one the window was drawn for (Windows's own Tahoma) must not cut the
+// caption's first and last letters off.
+void FitButtonCaption(QPushButton* button, const QString& text);
+
+// The room the style leaves for `button`'s caption, in the button's own
+// coordinates, and how many columns its caption takes in its font.
+QRect ButtonCaptionRoom(const QPushButton& button);
+int ButtonCaptionColumns(const QPushButton& button);
 
 }  // namespace numoria

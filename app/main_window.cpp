@@ -191,9 +191,11 @@ void MainWindow::Build() {
   answer_boxes_label_->setBuddy(answer_boxes_box_);
   KeepInOneColumn({{answer_strip_box_, answer_strip_label_}, {answer_boxes_box_, answer_boxes_label_}});
 
-  printer_setup_button_ = new QPushButton(QStringLiteral("printersetup"), this);
+  printer_setup_button_ = new QPushButton(this);
   printer_setup_button_->setObjectName(QStringLiteral("printerSetupButton"));
   printer_setup_button_->setGeometry(203, 120, 73, 41);
+  printer_setup_button_->setAutoDefault(false);
+  FitButtonCaption(printer_setup_button_, QStringLiteral("printersetup"));
   printer_setup_button_->setAccessibleDescription(tr("Chooses the printer, the paper size and the orientation"));
 
   const QFont gothic = Face(kGothic, 12, true);
@@ -248,11 +250,12 @@ void MainWindow::Build() {
   sheet_numbers_label_->setBuddy(sheet_numbers_box_);
   sheet_numbers_label_->setFocusPolicy(Qt::NoFocus);
 
-  print_again_button_ = new QPushButton(tr("Print again…"), this);
+  print_again_button_ = new QPushButton(this);
   print_again_button_->setObjectName(QStringLiteral("printAgainButton"));
   print_again_button_->setGeometry(164, 266, 124, 30);
   print_again_button_->setAutoDefault(false);
   print_again_button_->setDefault(false);
+  FitButtonCaption(print_again_button_, tr("Print again…"));
   print_again_button_->setAccessibleDescription(
       tr("Prints sheets of a set again, or their answer key, by the set number"));
   sheet_miniature_->setSetup(CurrentSheetSetup());

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <ostream>
@@ -99,6 +100,56 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionFit, ::testing::Values(
     FitCase{"OverhangingAndTooLong",   QStringLiteral("just a longer caption"), -60, 80, Expect::GrownLeft}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A button keeps its font while its caption fits inside its frame, and takes
+// the largest smaller size that does where it would not: the first and the
+// last letter both show. No caption gets smaller than can be read.
+TEST(ButtonCaptionFit, ShrinksOnlyACaptionWiderThanItsRoom) {
+  enum class Size { Kept, FittedTheRoom, Smallest };
+  const struct {
+    const char* name;
+    const char* text;
+    int width;
+    Size expect;
+  } cases[] = {
+      {"room to spare", "OK", 120, Size::Kept},
+      {"a wide caption in a narrow button", "printersetup", 90, Size::FittedTheRoom},
+      {"no room at all", "a caption far too long for any button", 40, Size::Smallest},
+  };
+  constexpr int kOwnSize = 14;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.setFont(Bold("DejaVu Sans", kOwnSize));
+    auto* button = new QPushButton(&window);
+    button->setGeometry(10, 10, c.width, 40);
+    FitButtonCaption(button, QString::fromLatin1(c.text));
+
+    EXPECT_EQ(button->text(), QString::fromLatin1(c.text));
+    EXPECT_TRUE(button->font().bold()) << "the rest of the font stays";
+    const int size = button->font().pixelSize();
+    const int room = ButtonCaptionRoom(*button).width();
+    switch (c.expect) {
+      case Size::Kept:
+        EXPECT_EQ(size, kOwnSize);
+        EXPECT_LE(ButtonCaptionColumns(*button), room);
+        break;
+      case Size::FittedTheRoom: {
+        EXPECT_LT(size, kOwnSize);
+        EXPECT_GT(size, kSmallestCaptionPixels);
+        EXPECT_LE(ButtonCaptionColumns(*button), room);
+        QFont larger = button->font();
+        larger.setPixelSize(size + 1);
+        button->setFont(larger);
+        EXPECT_GT(ButtonCaptionColumns(*button), room) << "shrunk further than it had to";
+        break;
+      }
+      case Size::Smallest:
+        EXPECT_EQ(size, kSmallestCaptionPixels);
+        break;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace numoria::test

@@ -170,7 +170,8 @@ class WindowIn : public ::testing::TestWithParam<const char*> {
 // In either language every caption keeps its top and its right edge and
 // grows to the left where its text needs more room; its ink fits its box,
 // the box stays inside the window and clear of every other control, and a
-// check box moves with its caption, the two staying in one column.
+// check box moves with its caption, the two staying in one column. The
+// buttons' captions fit inside their frames.
 TEST_P(WindowIn, CaptionsFitAndStayClearOfTheControls) {
   std::optional<ScopedLanguage> language;
   if (English()) language.emplace(test::English());
@@ -203,6 +204,12 @@ TEST_P(WindowIn, CaptionsFitAndStayClearOfTheControls) {
       if (other == label || !other->isVisible()) continue;
       EXPECT_FALSE(box.intersects(other->geometry())) << "over " << other->objectName().toStdString();
     }
+  }
+  for (const char* name : {"printerSetupButton", "printAgainButton"}) {
+    SCOPED_TRACE(name);
+    auto* button = t.Control<QPushButton>(name);
+    EXPECT_LE(ButtonCaptionColumns(*button), ButtonCaptionRoom(*button).width()) << "the caption is cut off";
+    EXPECT_GE(button->font().pixelSize(), 9) << "too small to read";
   }
   auto* strip = t.Control<QCheckBox>("answerStripBox");
   auto* boxes = t.Control<QCheckBox>("answerBoxesBox");
