@@ -103,50 +103,45 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionFit, ::testing::Values(
 
 // A button keeps its font while its caption fits inside its frame, and takes
 // the largest smaller size that does where it would not: the first and the
-// last letter both show. No caption gets smaller than can be read.
+// last letter both show. No caption gets smaller than can be read. The
+// buttons are made as wide as the caption needs at a given size, with
+// whatever face this machine has.
 TEST(ButtonCaptionFit, ShrinksOnlyACaptionWiderThanItsRoom) {
-  enum class Size { Kept, FittedTheRoom, Smallest };
+  constexpr int kOwnSize = 14;
   const struct {
     const char* name;
     const char* text;
-    int width;
-    Size expect;
+    int fits_at;       // the size the button is made wide enough for
+    int extra_columns; // and this many columns more
+    int expect;        // the size it ends with
   } cases[] = {
-      {"room to spare", "OK", 120, Size::Kept},
-      {"a wide caption in a narrow button", "printersetup", 90, Size::FittedTheRoom},
-      {"no room at all", "a caption far too long for any button", 40, Size::Smallest},
+      {"room to spare", "OK", kOwnSize, 10, kOwnSize},
+      {"room to the last column", "printersetup", kOwnSize, 0, kOwnSize},
+      {"a wide caption in a narrow button", "printersetup", 11, 0, 11},
+      {"no room at all", "a caption far too long for any button", kSmallestCaptionPixels, -20,
+       kSmallestCaptionPixels},
   };
-  constexpr int kOwnSize = 14;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QWidget window;
     window.setFont(Bold("DejaVu Sans", kOwnSize));
-    auto* button = new QPushButton(&window);
-    button->setGeometry(10, 10, c.width, 40);
+    auto* button = new QPushButton(QString::fromLatin1(c.text), &window);
+    button->setGeometry(10, 10, 200, 40);
+    const int frame = button->width() - ButtonCaptionRoom(*button).width();
+    QFont sized = button->font();
+    sized.setPixelSize(c.fits_at);
+    button->setFont(sized);
+    const int columns = ButtonCaptionColumns(*button);
+    button->setFont(QFont());  // back to the window's
+    button->resize(columns + c.extra_columns + frame, 40);
+
     FitButtonCaption(button, QString::fromLatin1(c.text));
 
     EXPECT_EQ(button->text(), QString::fromLatin1(c.text));
     EXPECT_TRUE(button->font().bold()) << "the rest of the font stays";
-    const int size = button->font().pixelSize();
-    const int room = ButtonCaptionRoom(*button).width();
-    switch (c.expect) {
-      case Size::Kept:
-        EXPECT_EQ(size, kOwnSize);
-        EXPECT_LE(ButtonCaptionColumns(*button), room);
-        break;
-      case Size::FittedTheRoom: {
-        EXPECT_LT(size, kOwnSize);
-        EXPECT_GT(size, kSmallestCaptionPixels);
-        EXPECT_LE(ButtonCaptionColumns(*button), room);
-        QFont larger = button->font();
-        larger.setPixelSize(size + 1);
-        button->setFont(larger);
-        EXPECT_GT(ButtonCaptionColumns(*button), room) << "shrunk further than it had to";
-        break;
-      }
-      case Size::Smallest:
-        EXPECT_EQ(size, kSmallestCaptionPixels);
-        break;
+    EXPECT_EQ(button->font().pixelSize(), c.expect);
+    if (c.extra_columns >= 0) {
+      EXPECT_LE(ButtonCaptionColumns(*button), ButtonCaptionRoom(*button).width());
     }
   }
 }

@@ -137,7 +137,10 @@ TEST(Window, ColoursAndFaces) {
   auto* go = t.Control<QPushButton>("goButton");
   EXPECT_EQ(go->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
   EXPECT_EQ(go->font().pixelSize(), 21);
-  EXPECT_EQ(t.Control<QPushButton>("printerSetupButton")->font().pixelSize(), 11);
+  // 11 px, or smaller where this machine's face is too wide for the button.
+  const int setup_pixels = t.Control<QPushButton>("printerSetupButton")->font().pixelSize();
+  EXPECT_LE(setup_pixels, 11);
+  EXPECT_GE(setup_pixels, 9);
   for (const auto& [name, pixels] : {std::pair{"sheetCountEdit", 21}, {"glyphTuneEdit", 16}, {"answerTuneEdit", 16}}) {
     SCOPED_TRACE(name);
     auto* spin = t.Control<SpinEdit>(name);
