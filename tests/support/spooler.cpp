@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -118,6 +119,36 @@ bool WaitFor(Pred pred, std::chrono::milliseconds timeout) {
   return pred();
 }
 
+// One private spooler at a time on the machine. The system D-Bus and the
+// avahi-daemon a spooler starts (when none runs) go with it, and with avahi
+// gone the emulated printer of any other spooler still running exits
+// ("Avahi server crashed"): its jobs would never complete. So a spooler of
+// a second test program started meanwhile (a sanitizer run beside a normal
+// one, the Windows test beside either) waits its turn. The lock goes with
+// the process, however it ends.
+constexpr const char* kTurnLock = "/tmp/numoria-spooler.lock";
+constexpr auto kLongestTurnWait = 90s;
+
+int WaitForTurn() {
+  const int fd = open(kTurnLock, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw std::runtime_error(std::string("cannot open ") + kTurnLock);
+  if (!WaitFor([fd] { return flock(fd, LOCK_EX | LOCK_NB) == 0; }, kLongestTurnWait)) {
+    char holder[32] = {};
+    const ssize_t read_bytes = pread(fd, holder, sizeof holder - 1, 0);
+    static_cast<void>(read_bytes);
+    close(fd);
+    throw std::runtime_error("another private print spooler (process " + std::string(holder) + ") has run for over " +
+                             std::to_string(kLongestTurnWait.count()) + " s; one at a time on a machine");
+  }
+  // The holder's process id, for the message of a spooler left waiting.
+  const std::string pid = std::to_string(getpid());
+  if (ftruncate(fd, 0) == 0) {
+    const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
+    static_cast<void>(written);
+  }
+  return fd;
+}
+
 http_t* Connect(int port) {
   http_t* http = httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
   if (http == nullptr) throw std::runtime_error("the scheduler cannot be reached");
@@ -223,7 +254,7 @@ int RunTool(const std::vector<std::string>& argv, const std::vector<std::string>
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-PrivateSpooler::PrivateSpooler() {
+PrivateSpooler::PrivateSpooler() : turn_(WaitForTurn()) {
   try {
     // The scheduler's filters run as lp: the directory must be searchable.
     char name[] = "/tmp/numoria-spooler.XXXXXX";
@@ -301,6 +332,7 @@ PrivateSpooler::PrivateSpooler() {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) delete *it;
     children_.clear();
     if (restore_multicast_off_) RunTool({"ip", "link", "set", "lo", "multicast", "off"});
+    close(turn_);
     throw;
   }
 }
@@ -355,6 +387,7 @@ PrivateSpooler::~PrivateSpooler() {
   if (restore_multicast_off_) RunTool({"ip", "link", "set", "lo", "multicast", "off"});
   std::error_code ignored;
   if (std::getenv("NUMORIA_KEEP_SPOOLER") == nullptr) fs::remove_all(dir_, ignored);
+  close(turn_);
 }
 
 std::vector<std::string> PrivateSpooler::ToolEnv() const { return {"CUPS_SERVER=" + server_}; }

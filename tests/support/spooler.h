@@ -34,7 +34,9 @@ int RunTool(const std::vector<std::string>& argv, const std::vector<std::string>
 // system D-Bus and an avahi-daemon kept to the loopback interface (each only
 // if none runs yet), the emulated printer, and the scheduler, which runs its
 // filters as lp. The scheduler starts without queues. Everything that was
-// started is stopped by the destructor, whatever happened in between.
+// started is stopped by the destructor, whatever happened in between. One
+// spooler runs on a machine at a time: a second one, of another program,
+// waits until the first is gone (90 s at most, then it throws).
 class PrivateSpooler {
  public:
   PrivateSpooler();
@@ -108,6 +110,7 @@ class PrivateSpooler {
   std::string PrinterUri() const;
   std::vector<std::string> ToolEnv() const;
 
+  int turn_ = -1;  // the machine's one private spooler: a lock held while this one lives
   std::string dir_;
   std::string server_;
   int printer_port_ = 0;
