@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "app/language.h"
-#include "app/terminal.h"
+#include "cli/terminal.h"
 #include "printing/engine_queue_device.h"
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "render/glyphs.h"
 #include "version.h"
 

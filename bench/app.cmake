@@ -7,7 +7,7 @@ target_link_libraries(numoria_preview_bench PRIVATE numoria_test_support numoria
 # From main() to the window's first paint and to the miniature's sheet, once
 # per process.
 add_executable(numoria_first_paint ${CMAKE_CURRENT_LIST_DIR}/app/first_paint.cpp)
-target_link_libraries(numoria_first_paint PRIVATE numoria_app numoria_app_pictures)
+target_link_libraries(numoria_first_paint PRIVATE numoria_window numoria_app numoria_app_pictures)
 # The command line: from its start to the first sheet accepted by a private
 # CUPS scheduler, and to a saved PDF file.
 add_executable(numoria_cli_bench ${CMAKE_CURRENT_LIST_DIR}/app/cli_bench.cpp)

@@ -4,16 +4,13 @@
 #include <QPrinterInfo>
 #include <optional>
 
+#include "printing/cups_options_key.h"
 #include "printing/page_sink.h"
 #include "render/painter_canvas.h"
 #include "version.h"
 
 namespace numoria {
 namespace {
-
-// The print engine key under which Qt's CUPS engine keeps the options chosen
-// in the printer's properties (name/value pairs); other engines ignore it.
-constexpr auto kCupsOptionsKey = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
 
 // A QPrinter of its own for one job, made and used on the hand-over thread.
 //

@@ -31,12 +31,7 @@ PrintProblem CurrentFailure() noexcept {
   return problem;
 }
 
-// The sheets a run covers: its first (0-based) and how many, within the set.
-struct SheetRange {
-  int First = 0;
-  int Count = 0;
-};
-
+// The sheets a run covers, within the set.
 SheetRange RangeOf(const PrintSettings& settings) {
   const int first = std::clamp(settings.FirstSheet, 0, kSheets - 1);
   return {first, std::clamp(settings.Sheets, 0, kSheets - first)};

@@ -6,6 +6,7 @@
 
 #include "printing/print_device.h"
 #include "printing/print_problem.h"
+#include "printing/print_settings.h"
 #include "problems/problem.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"
@@ -13,19 +14,6 @@
 #include "render/sheet.h"
 
 namespace numoria {
-
-// What a run prints: the window's settings, and which sheets of which set.
-struct PrintSettings {
-  int Sheets = 1;              // how many sheets are printed, 1..36
-  int FirstSheet = 0;          // 0-based index in the set of the first sheet printed: FirstSheet..FirstSheet+Sheets-1
-  std::int32_t SetNumber = 0;  // the set the sheets belong to (job names, PDF title, sheet labels); 0 = none
-  int GlyphTune = 0;           // -16..16
-  int AnswerTune = 0;          // -16..16
-  bool AnswerStrip = true;
-  bool AnswerBoxes = false;
-  bool SheetNumbers = false;  // print the sheet's label (482913-12) on every sheet
-  friend bool operator==(const PrintSettings&, const PrintSettings&) = default;
-};
 
 using SheetDrawer =
     std::function<void(Canvas&, const GlyphTables&, const PageMetrics&, const Sheet&, const SheetOptions&)>;

@@ -4,27 +4,27 @@
 # does not exist and at no D-Bus, so Qt sees no printer at all.
 set(_headless_env "QT_QPA_PLATFORM=offscreen;CUPS_SERVER=/nonexistent/cups.sock;DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent")
 set(_app_test_sources
-  ${CMAKE_CURRENT_LIST_DIR}/app/window_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/caption_fitting_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/accessibility_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/spin_edit_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/go_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/print_again_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/dialogs_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/messages_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/run_faults_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/print_rest_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/progress_delay_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/window_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/caption_fitting_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/accessibility_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/spin_edit_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/go_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/print_again_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/dialogs_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/messages_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/run_faults_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/print_rest_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/progress_delay_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/translation_files_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/sheet_miniature_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/app/sheet_preview_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/sheet_miniature_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/sheet_preview_test.cpp
 )
 # These two print through the private CUPS spooler as well: Linux only.
 if(NOT WIN32)
   list(APPEND _app_test_sources
-    ${CMAKE_CURRENT_LIST_DIR}/app/class_set_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/app/pdf_output_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/window/class_set_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window/pdf_output_test.cpp)
 endif()
 add_executable(numoria_app_tests ${_app_test_sources})
 target_link_libraries(numoria_app_tests PRIVATE numoria_test_support numoria_app_pictures numoria_app_test_main)

@@ -5,8 +5,10 @@
 #   types/     problems/ types/
 #   render/    problems/ render/ (and Qt)
 #   printing/  problems/ types/ render/ printing/ (and Qt, but no widgets)
+#   window/    the layers above and window/ (Qt Widgets)
+#   cli/       the layers above and cli/ (Qt, but no widgets)
 #   app/       everything above (and Qt)
-# No other layer includes from printing/ or app/.
+# The two front ends never include each other.
 # usage: layers.sh SOURCE_DIR
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 SOURCE_DIR" >&2; exit 2; }
@@ -64,7 +66,9 @@ check problems "problems" 1
 check types "problems types" 1
 check render "problems render" 0
 check printing "problems types render printing" 0 1
-check app "problems types render printing app" 0
+check window "problems types render printing window" 0
+check cli "problems types render printing cli" 0 1
+check app "problems types render printing window cli app" 0
 
 [ "$failures" -eq 0 ] || { echo "$failures include(s) against the layering" >&2; exit 1; }
 echo "layers OK"

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "render/glyphs.h"
 
 namespace {

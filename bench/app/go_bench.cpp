@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/spin_edit.h"
+#include "window/spin_edit.h"
 #include "printing/pdf_document.h"
 #include "printing/print_service.h"
 #include "problems/problem_store.h"

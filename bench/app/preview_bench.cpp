@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QPageLayout>
 
-#include "app/sheet_miniature.h"
-#include "app/sheet_preview_window.h"
-#include "app/spin_edit.h"
+#include "window/sheet_miniature.h"
+#include "window/sheet_preview_window.h"
+#include "window/spin_edit.h"
 #include "render/overlap.h"
 #include "render/recording_canvas.h"
 #include "support/app_fakes.h"

@@ -21,8 +21,8 @@
 #include <thread>
 #include <utility>
 
-#include "app/command_line.h"
-#include "app/terminal.h"
+#include "cli/command_line.h"
+#include "cli/terminal.h"
 #include "printing/pdf_file_device.h"
 #include "printing/print_run.h"
 #include "problems/problem_store.h"

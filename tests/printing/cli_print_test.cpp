@@ -14,8 +14,8 @@
 #include <chrono>
 #include <ostream>
 
-#include "app/command_line.h"
-#include "printing/app_printer.h"
+#include "cli/command_line.h"
+#include "window/window_printer.h"
 #include "printing/make_device.h"
 #include "printing/print_run.h"
 #include "problems/problem_store.h"
@@ -59,7 +59,7 @@ TEST_F(ThroughSpooler, CommandLinePrintsTheJobsTheWindowPrintsForTheSameSet) {
 
   // The window's way: the application's printer as it starts (the default
   // queue, its default paper), the device made for it, the same runs.
-  AppPrinter printer;
+  WindowPrinter printer;
   ASSERT_TRUE(printer.WaitUntilReady(std::chrono::seconds(60)));
   const PrintTarget target = printer.Target();
   ASSERT_EQ(target.Destination, PrintTarget::Kind::Queue);

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/command_line.h"
-#include "printing/app_printer.h"
+#include "cli/command_line.h"
+#include "printing/printer_settings.h"
 #include "printing/engine_queue_device.h"
 #include "printing/forwarding_device.h"
 #include "printing/job_names.h"

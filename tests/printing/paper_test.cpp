@@ -155,7 +155,7 @@ TEST_F(Paper, AnA4QueuePrintsA4Pages) {
 
 TEST_F(Paper, ChoosingAnotherPrinterTakesItsDefaultPaper) {
   auto t = Window();
-  QSignalSpy paper(&t->Window->Printer(), &AppPrinter::paperChanged);
+  QSignalSpy paper(&t->Window->Printer(), &WindowPrinter::paperChanged);
   PrinterSetup(*t, [](QPrintDialog* d) { ChoosePrinter(d, QString::fromLatin1(PrivateSpooler::kLetterQueue)); });
   EXPECT_EQ(t->Printer().printerName(), QString::fromLatin1(PrivateSpooler::kLetterQueue));
   EXPECT_EQ(t->Window->Printer().Paper().pageSize().id(), QPageSize::Letter);

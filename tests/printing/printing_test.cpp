@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/print_again_dialog.h"
-#include "app/spin_edit.h"
+#include "window/print_again_dialog.h"
+#include "window/spin_edit.h"
 #include "printing/queue_device.h"
 #include "render/answer_key.h"
 #include "render/painter_canvas.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/spin_edit.h"
+#include "window/spin_edit.h"
 #include "support/app_fakes.h"
 
 namespace numoria::test {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/spin_edit.h"
+#include "window/spin_edit.h"
 #include "printing/forwarding_device.h"
 #include "printing/queue_device.h"
 #include "render/painter_canvas.h"

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <map>
 
-#include "app/print_again_dialog.h"
-#include "app/window_messages.h"
+#include "window/print_again_dialog.h"
+#include "window/window_messages.h"
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"

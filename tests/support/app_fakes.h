@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/progress_delay.h"
+#include "window/dialogs.h"
+#include "window/main_window.h"
+#include "window/progress_delay.h"
 #include "printing/print_device.h"
 #include "render/recording_canvas.h"
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/dialogs.h"
+#include "window/dialogs.h"
 #include "support/app_fakes.h"
 
 namespace numoria::test {

@@ -1,0 +1,49 @@
+#include "printing/printer_settings.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "printing/cups_options_key.h"
+
+namespace numoria {
+
+QPageLayout PaperWithoutPrinter() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+void UseDefaultPaper(QPrinter& printer) {
+  QPageSize queue_default;
+  if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+    queue_default = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
+  }
+  UseDefaultPaper(printer, queue_default);
+}
+
+void UseDefaultPaper(QPrinter& printer, const QPageSize& queue_default) {
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPageSize(queue_default.isValid() ? queue_default : QPageSize(QPageSize::A4));
+}
+
+PrintTarget TargetOf(const QPrinter& p, QPrinter* pdf_engine) {
+  PrintTarget t;
+  t.PdfEngine = pdf_engine;
+  t.Layout = p.pageLayout();
+  t.Resolution = p.resolution();
+  if (p.outputFormat() == QPrinter::PdfFormat) {
+    t.File = p.outputFileName();
+    if (!t.File.isEmpty()) t.Destination = PrintTarget::Kind::PdfFile;
+    return t;
+  }
+  // A queue's instance ("queue/instance") only names a set of saved options.
+  t.Queue = p.printerName().section(u'/', 0, 0);
+  if (t.Queue.isEmpty()) return t;
+  t.Destination = PrintTarget::Kind::Queue;
+  t.Copies = p.copyCount();
+  t.Collate = p.collateCopies();
+  t.Duplex = p.duplex();
+  if (QPrintEngine* engine = p.printEngine()) t.Options = engine->property(kCupsOptionsKey).toStringList();
+  return t;
+}
+
+}  // namespace numoria

@@ -1,0 +1,90 @@
+#include "window/caption_fitting.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace numoria {
+namespace {
+
+constexpr int kSqueezablePixels = 2;
+
+// How far the ink reaches left of where the text starts.
+int InkOverhang(const QFont& font, const QString& text) {
+  return std::max(0, -QFontMetrics(font).tightBoundingRect(text).left());
+}
+
+// How many columns of the box the ink needs, counted from the box's left
+// edge once the text starts clear of the overhang.
+int InkWidth(const QFont& font, const QString& text) {
+  return QFontMetrics(font).tightBoundingRect(text).right() + 1 + InkOverhang(font, text);
+}
+
+// The columns `text` takes where it is drawn from one point: its advance,
+// widened by any ink that reaches past either end of it.
+int TextColumns(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  const QRect ink = metrics.tightBoundingRect(text);
+  return std::max(metrics.horizontalAdvance(text), ink.right() + 1) - std::min(0, ink.left());
+}
+
+}  // namespace
+
+void FitCaption(QLabel* label, const QString& text, QRect home, const QFont& font, int leftmost) {
+  QFont fitted = font;
+  QRect box = home;
+  const int overrun = InkWidth(font, text) - home.width();
+  if (overrun > 0 && overrun <= kSqueezablePixels) {
+    for (qreal spacing = -0.25; spacing >= -1.0 && InkWidth(fitted, text) > box.width(); spacing -= 0.25) {
+      fitted.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+  }
+  if (InkWidth(fitted, text) > box.width()) {
+    fitted = font;
+    const int room = home.right() + 1 - leftmost;
+    while (InkWidth(fitted, text) > room && fitted.pixelSize() > kSmallestCaptionPixels) {
+      fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
+    box.setLeft(home.right() + 1 - std::max(home.width(), std::min(InkWidth(fitted, text), room)));
+  }
+  label->setText(text);
+  label->setGeometry(box);
+  label->setFont(fitted);
+  label->setContentsMargins(InkOverhang(fitted, text), 0, 0, 0);
+}
+
+void FitButtonCaption(QPushButton* button, const QString& text) {
+  button->setText(text);
+  const int room = ButtonCaptionRoom(*button).width();
+  QFont font = button->font();
+  if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());
+  const int own_size = font.pixelSize();
+  while (TextColumns(font, text) > room && font.pixelSize() > kSmallestCaptionPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  if (font.pixelSize() != own_size) button->setFont(font);
+}
+
+QRect ButtonCaptionRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+  if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+}
+
+int ButtonCaptionColumns(const QPushButton& button) { return TextColumns(button.font(), button.text()); }
+
+QRect CaptionInk(const QLabel& label) {
+  // A label without a frame draws its text from the left of its contents;
+  // an indent of -1 means none.
+  const int start = label.contentsRect().left() + std::max(label.indent(), 0);
+  return QFontMetrics(label.font()).tightBoundingRect(label.text()).translated(start, 0);
+}
+
+}  // namespace numoria

@@ -1,0 +1,591 @@
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "window/caption_fitting.h"
+#include "window/picture_button.h"
+#include "window/sheet_miniature.h"
+#include "window/sheet_preview_window.h"
+#include "window/spin_edit.h"
+#include "printing/print_settings.h"
+#include "printing/printer_settings.h"
+#include "window/window_messages.h"
+#include "printing/print_messages.h"
+#include "printing/print_task.h"
+#include "problems/classifier.h"
+#include "problems/set_number.h"
+#include "types/generation.h"
+#include "version.h"
+
+namespace numoria {
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kGreen(0, 128, 0);
+
+// Faces with fallbacks: the Windows faces first, then the Debian ones that
+// carry the Latin text (DejaVu Sans) and the Japanese captions (IPA Gothic;
+// the proportional IPA P Gothic where the kana must be narrow to fit).
+const QStringList kTahoma{QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")};
+const QStringList kGothic{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                          QStringLiteral("DejaVu Sans")};
+const QStringList kPGothic{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                           QStringLiteral("IPAPGothic"), QStringLiteral("DejaVu Sans")};
+
+QFont Face(const QStringList& families, int pixels, bool bold) {
+  QFont f;
+  f.setFamilies(families);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+void Colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(role, c);
+  w->setPalette(p);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+                  const QColor& colour, int leftmost = kWindowMargin) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FitCaption(label, text, geometry, font, leftmost);
+  Colour(label, QPalette::WindowText, colour);
+  return label;
+}
+
+// A check box stands left of its caption: the caption may grow only as far
+// as leaves the box room inside the window, and the box moves with it.
+QLabel* MakeCheckBoxCaption(QCheckBox* box, const char* name, const QString& text, QRect geometry, const QFont& font,
+                            const QColor& colour) {
+  const int gap = geometry.left() - box->x();
+  QLabel* label = MakeLabel(box->parentWidget(), name, text, geometry, font, colour, kWindowMargin + gap);
+  box->move(label->x() - gap, box->y());
+  return label;
+}
+
+// Check boxes that stood in one column stay in one: each row moves as far
+// left as the row that moved furthest, its caption growing by as much.
+void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows) {
+  int column = std::numeric_limits<int>::max();
+  for (const auto& [box, label] : rows) column = std::min(column, box->x());
+  for (const auto& [box, label] : rows) {
+    const int further = box->x() - column;
+    box->move(column, box->y());
+    label->setGeometry(label->geometry().adjusted(-further, 0, 0, 0));
+  }
+}
+
+SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int minimum, int maximum, QRect geometry, int pixels) {
+  auto* spin = new SpinEdit(minimum, maximum, minimum < 0 ? 0 : minimum, parent);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setGeometry(geometry);
+  spin->setFont(Face(kPGothic, pixels, true));
+  QPalette p = spin->palette();
+  p.setColor(QPalette::Base, kNavy);
+  p.setColor(QPalette::Text, kWhite);
+  spin->setPalette(p);
+  return spin;
+}
+
+QPushButton* MakeHiddenButton(QWidget* parent, const char* name, const char* caption) {
+  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->hide();
+  return b;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* parent)
+    : QWidget(parent), glyphs_(glyphs), services_(std::move(services)) {
+  random_ = services_.Random ? std::move(services_.Random) : std::make_unique<SeededRandom>();
+  dialogs_ = services_.DialogBox ? std::move(services_.DialogBox) : std::make_unique<QtDialogs>();
+  store_ = std::make_unique<ProblemStore>(*random_);
+  Build();
+
+  // The printer is made in the background; a run (or printer setup) waiting
+  // for it goes on as soon as it is there, or gives up when the print service
+  // takes too long.
+  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice, services_.AnswerLimit,
+                                               std::move(services_.ShowDelay));
+  connect(runs_.get(), &PrintRunController::busyChanged, this, &MainWindow::OnBusyChanged);
+  connect(runs_.get(), &PrintRunController::runFinished, this, &MainWindow::OnRunFinished);
+  connect(runs_.get(), &PrintRunController::sheetsSaved, this,
+          [this](const QString& file) { saved_sheet_files_.insert(FileKey(file)); });
+  connect(runs_.get(), &PrintRunController::restChosen, this, &MainWindow::OnRestChosen);
+  // The miniature and the preview show the paper in force, as it comes.
+  connect(&printer_, &WindowPrinter::paperChanged, this, &MainWindow::onPaperChanged);
+  printer_.Start();
+}
+
+// A run still going ends first (its thread waited for), while the window's
+// parts are all still there.
+MainWindow::~MainWindow() { runs_.reset(); }
+
+bool MainWindow::Busy() const { return runs_->Busy(); }
+
+void MainWindow::Build() {
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(QString::fromUtf8(kInfoLine));
+  setWindowIcon(QIcon(QStringLiteral(":/app/numoria.png")));
+  setFont(Face(kTahoma, 11, false));
+  setAutoFillBackground(true);
+  Colour(this, QPalette::Window, kNavy);
+  // The controls stand where they stand; a larger frame only shows more navy.
+  resize(296, 393);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  // The captions are the accessible names of their fields (each caption is
+  // its field's buddy, with no accelerator); GO, printersetup and the
+  // information line keep their own words in every language.
+  const QFont caption = Face(kTahoma, 19, true);
+  sheet_count_label_ = MakeLabel(this, "sheetCountLabel", tr("Sheets"), {91, 20, 40, 23}, caption, kWhite);
+  sheet_count_edit_ = MakeSpinEdit(this, "sheetCountEdit", 1, 36, {137, 15, 50, 31}, 21);
+  sheet_count_edit_->setAccessibleDescription(tr("How many sheets GO prints, from 1 to 36"));
+  sheet_count_label_->setBuddy(sheet_count_edit_);
+
+  go_button_ = new PictureButton(QStringLiteral("GO"), this);
+  go_button_->setObjectName(QStringLiteral("goButton"));
+  go_button_->setGeometry(203, 14, 73, 84);
+  go_button_->setFont(Face(kTahoma, 21, false));
+  Colour(go_button_, QPalette::ButtonText, kGreen);
+  go_button_->setPicture(QPixmap(QStringLiteral(":/app/go.png")));
+  go_button_->setAccessibleDescription(tr("Makes new problems and prints as many sheets as set"));
+
+  answer_strip_box_ = new QCheckBox(this);
+  answer_strip_box_->setObjectName(QStringLiteral("answerStripBox"));
+  answer_strip_box_->setGeometry(93, 59, 15, 17);
+  answer_strip_box_->setChecked(true);
+  answer_strip_box_->setAccessibleDescription(tr("Prints the answers along the bottom of every sheet"));
+  answer_strip_label_ = MakeCheckBoxCaption(answer_strip_box_, "answerStripLabel", tr("With answers"),
+                                            {114, 53, 67, 23}, caption, kWhite);
+  answer_strip_label_->setBuddy(answer_strip_box_);
+
+  answer_boxes_box_ = new QCheckBox(this);
+  answer_boxes_box_->setObjectName(QStringLiteral("answerBoxesBox"));
+  answer_boxes_box_->setGeometry(93, 84, 17, 17);
+  answer_boxes_box_->setChecked(false);
+  answer_boxes_box_->setAccessibleDescription(tr("Draws a box beside every problem for the pupil's answer"));
+  answer_boxes_label_ = MakeCheckBoxCaption(answer_boxes_box_, "answerBoxesLabel", tr("Answer boxes"),
+                                            {116, 80, 56, 23}, caption, kWhite);
+  answer_boxes_label_->setBuddy(answer_boxes_box_);
+  KeepInOneColumn({{answer_strip_box_, answer_strip_label_}, {answer_boxes_box_, answer_boxes_label_}});
+
+  printer_setup_button_ = new QPushButton(this);
+  printer_setup_button_->setObjectName(QStringLiteral("printerSetupButton"));
+  printer_setup_button_->setGeometry(203, 120, 73, 41);
+  printer_setup_button_->setAutoDefault(false);
+  FitButtonCaption(printer_setup_button_, QStringLiteral("printersetup"));
+  printer_setup_button_->setAccessibleDescription(tr("Chooses the printer, the paper size and the orientation"));
+
+  const QFont gothic = Face(kGothic, 12, true);
+  glyph_tune_label_ = MakeLabel(this, "glyphTuneLabel", tr("Problem digit size"), {19, 126, 104, 12}, gothic, kWhite);
+  glyph_tune_edit_ = MakeSpinEdit(this, "glyphTuneEdit", -kTuneLimit, kTuneLimit, {131, 119, 50, 26}, 16);
+  glyph_tune_edit_->setAccessibleDescription(tr("Makes the digits of the problems smaller or larger, from −16 to 16"));
+  glyph_tune_label_->setBuddy(glyph_tune_edit_);
+  answer_tune_label_ = MakeLabel(this, "answerTuneLabel", tr("Answer digit size"), {21, 158, 104, 12}, gothic, kWhite);
+  answer_tune_edit_ = MakeSpinEdit(this, "answerTuneEdit", -kTuneLimit, kTuneLimit, {131, 151, 50, 26}, 16);
+  answer_tune_edit_->setAccessibleDescription(tr("Makes the digits of the answers smaller or larger, from −16 to 16"));
+  answer_tune_label_->setBuddy(answer_tune_edit_);
+  info_label_ =
+      MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13}, Face(kTahoma, 11, false), kYellow);
+
+  // No default button and no accelerators.
+  for (QPushButton* b : {static_cast<QPushButton*>(go_button_), printer_setup_button_}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  for (QLabel* l : {sheet_count_label_, answer_strip_label_, answer_boxes_label_, glyph_tune_label_, answer_tune_label_,
+                    info_label_}) {
+    l->setFocusPolicy(Qt::NoFocus);
+  }
+
+  // The miniature stands below the information line, at the left: portrait
+  // paper needs no more of the width than this.
+  sheet_miniature_ = new SheetMiniature(glyphs_, samples_, this);
+  sheet_miniature_->setObjectName(QStringLiteral("sheetMiniature"));
+  sheet_miniature_->setGeometry(8, 200, 150, 189);
+
+  // Beside it: the last GO's set number, the sheet numbers and print again.
+  set_number_label_ = new QLabel(this);
+  set_number_label_->setObjectName(QStringLiteral("setNumberLabel"));
+  set_number_label_->setTextFormat(Qt::PlainText);
+  set_number_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  set_number_label_->setGeometry(164, 204, 124, 18);
+  set_number_label_->setFont(Face(kTahoma, 14, true));
+  Colour(set_number_label_, QPalette::WindowText, kYellow);
+  set_number_label_->setAccessibleDescription(
+      tr("The number of the set the last GO printed: the same number prints the same sheets again"));
+  ShowSetNumber();
+
+  sheet_numbers_box_ = new QCheckBox(this);
+  sheet_numbers_box_->setObjectName(QStringLiteral("sheetNumbersBox"));
+  sheet_numbers_box_->setGeometry(164, 236, 15, 17);
+  sheet_numbers_box_->setChecked(false);
+  sheet_numbers_box_->setAccessibleDescription(
+      tr("Prints the set number and the sheet's number, such as 482913-12, at the top of every sheet"));
+  // The caption keeps clear of the miniature: it may only get a smaller font.
+  sheet_numbers_label_ =
+      MakeLabel(this, "sheetNumbersLabel", tr("Sheet numbers"), {184, 237, 104, 14}, gothic, kWhite, 184);
+  sheet_numbers_label_->setBuddy(sheet_numbers_box_);
+  sheet_numbers_label_->setFocusPolicy(Qt::NoFocus);
+
+  print_again_button_ = new QPushButton(this);
+  print_again_button_->setObjectName(QStringLiteral("printAgainButton"));
+  print_again_button_->setGeometry(164, 266, 124, 30);
+  print_again_button_->setAutoDefault(false);
+  print_again_button_->setDefault(false);
+  FitButtonCaption(print_again_button_, tr("Print again…"));
+  print_again_button_->setAccessibleDescription(
+      tr("Prints sheets of a set again, or their answer key, by the set number"));
+  sheet_miniature_->setSetup(CurrentSheetSetup());
+
+  QWidget* order[] = {sheet_count_edit_,  printer_setup_button_, answer_strip_box_, go_button_,
+                      glyph_tune_edit_,   answer_tune_edit_,     answer_boxes_box_, sheet_miniature_,
+                      sheet_numbers_box_, print_again_button_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+  connect(go_button_, &QPushButton::clicked, this, &MainWindow::onGo);
+  connect(printer_setup_button_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
+  // The pictures of the sheet follow every setting GO reads, while typing too.
+  for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) {
+    connect(spin, &SpinEdit::textChanged, this, &MainWindow::OnSheetSetupChanged);
+  }
+  connect(print_again_button_, &QPushButton::clicked, this, &MainWindow::onPrintAgain);
+  for (QCheckBox* box : {answer_strip_box_, answer_boxes_box_, sheet_numbers_box_}) {
+    connect(box, &QCheckBox::toggled, this, &MainWindow::OnSheetSetupChanged);
+  }
+  connect(sheet_miniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
+
+  BuildDeveloperPanel();
+}
+
+// Never shown, never reachable by the user: the program's internal steps as
+// buttons, and a field per problem type that shows how many problems of that
+// type the last generation pass listed.
+void MainWindow::BuildDeveloperPanel() {
+  connect(MakeHiddenButton(this, "generateButton", "mondai"), &QPushButton::clicked, this, &MainWindow::onGenerate);
+  connect(MakeHiddenButton(this, "printButton", "print"), &QPushButton::clicked, this, &MainWindow::onPrint);
+  connect(MakeHiddenButton(this, "classifyButton", "e"), &QPushButton::clicked, this, &MainWindow::onClassify);
+  connect(MakeHiddenButton(this, "shuffleButton", "swap"), &QPushButton::clicked, this, &MainWindow::onShuffle);
+  connect(MakeHiddenButton(this, "clearButton", "clear"), &QPushButton::clicked, this, &MainWindow::onClear);
+  connect(MakeHiddenButton(this, "sampleFillButton", "samples"), &QPushButton::clicked, this,
+          &MainWindow::onSampleFill);
+  constexpr int kTops[ProblemStore::kCounterBoxes] = {22, 49, 74, 99, 126, 153, 180, 207, 234, 261, 288, 315, 342};
+  for (int k = 0; k < ProblemStore::kCounterBoxes; ++k) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QStringLiteral("typeCounter%1").arg(k + 1));
+    field->setGeometry(42, kTops[k], 121, 21);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->hide();
+    type_counter_fields_[static_cast<std::size_t>(k)] = field;
+    auto* label = new QLabel(QString::number(k + 1), this);
+    label->setObjectName(QStringLiteral("typeCounterLabel%1").arg(k + 1));
+    label->setGeometry(24, kTops[k] + 4, 16, 13);
+    label->hide();
+  }
+}
+
+PrintSettings MainWindow::Settings() const {
+  return {.Sheets = sheet_count_edit_->value(),
+          .GlyphTune = glyph_tune_edit_->value(),
+          .AnswerTune = answer_tune_edit_->value(),
+          .AnswerStrip = answer_strip_box_->isChecked(),
+          .AnswerBoxes = answer_boxes_box_->isChecked(),
+          .SheetNumbers = sheet_numbers_box_->isChecked()};
+}
+
+SheetSetup MainWindow::CurrentSheetSetup() const {
+  return {.Paper = paper_,
+          .GlyphTune = glyph_tune_edit_->BoundedValue(),
+          .AnswerTune = answer_tune_edit_->BoundedValue(),
+          .Options = SampleOptions()};
+}
+
+SheetOptions MainWindow::SampleOptions() const {
+  SheetOptions options{.AnswerStrip = answer_strip_box_->isChecked(), .AnswerBoxes = answer_boxes_box_->isChecked()};
+  if (sheet_numbers_box_->isChecked()) {
+    // The label of the last GO's set, or of a sample number; each picture
+    // puts in the number of the sample it shows.
+    options.SheetNumber = true;
+    options.SetNumber = last_set_number_ != 0 ? last_set_number_ : kSampleSetNumber;
+    options.SheetIndex = 1;
+  }
+  return options;
+}
+
+QPageLayout MainWindow::StartingPaper() { return PaperWithoutPrinter(); }
+
+void MainWindow::onPaperChanged(const QPageLayout& paper) {
+  // The same paper again (the printer made with the paper shown until then,
+  // a printer setup that changed something else) changes nothing.
+  if (!paper.isValid() || paper.isEquivalentTo(paper_)) return;
+  paper_ = paper;
+  OnSheetSetupChanged();
+}
+
+void MainWindow::OnSheetSetupChanged() {
+  const SheetSetup setup = CurrentSheetSetup();
+  sheet_miniature_->setSetup(setup);
+  if (preview_window_) preview_window_->setSetup(setup);
+}
+
+void MainWindow::onShowPreview() {
+  if (!preview_window_) {
+    preview_window_ = new SheetPreviewWindow(glyphs_, samples_, this);
+    preview_window_->setWindowIcon(windowIcon());
+    connect(preview_window_, &SheetPreviewWindow::sampleChanged, sheet_miniature_, &SheetMiniature::setSampleIndex);
+    // Beside the main window where the screen has room for it.
+    const QRect frame = frameGeometry();
+    if (const QScreen* screen = this->screen()) {
+      const QRect available = screen->availableGeometry();
+      QPoint at(frame.right() + 8, available.top() + (available.height() - preview_window_->height()) / 2);
+      if (at.x() + preview_window_->width() > available.right()) {
+        at.setX(available.left() + (available.width() - preview_window_->width()) / 2);
+      }
+      preview_window_->move(at);
+    }
+  }
+  preview_window_->setSetup(CurrentSheetSetup());
+  preview_window_->setSampleIndex(sheet_miniature_->sampleIndex());
+  preview_window_->show();
+  preview_window_->raise();
+  preview_window_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (runs_->Running()) {
+    // Asked once: a window already stopping closes when the run has stopped.
+    if (close_when_stopped_ || !dialogs_->AskStopAndClose(this)) {
+      event->ignore();
+      return;
+    }
+    // The run may have ended by itself while the question was up.
+    if (runs_->Running()) {
+      close_when_stopped_ = true;
+      runs_->StopForClosing();
+      event->ignore();
+      return;
+    }
+  } else if (runs_->Busy()) {
+    runs_->RequestStop();  // printer setup waiting for the printer
+  }
+  // Closing the window ends the program: the preview goes with it.
+  if (preview_window_) preview_window_->close();
+  QWidget::closeEvent(event);
+}
+
+void MainWindow::OnRunFinished() {
+  emit runFinished();
+  if (close_when_stopped_) {
+    close_when_stopped_ = false;
+    close();
+  }
+}
+
+void MainWindow::onGo() {
+  if (Busy()) return;
+  // GO takes the focus first, so a field being edited is committed and every
+  // value GO reads is within its range.
+  go_button_->setFocus(Qt::OtherFocusReason);
+  for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
+  const std::int32_t set_number = NewSetNumber();
+  if (!Generate(set_number)) {
+    emit runFinished();
+    return;
+  }
+  PrintSettings settings = Settings();
+  settings.SetNumber = set_number;
+  last_set_number_ = set_number;
+  last_sheet_count_ = settings.Sheets;
+  ShowSetNumber();
+  OnSheetSetupChanged();
+  StartRun(PrintTask::What::Sheets, settings, store_->Sheets());
+}
+
+void MainWindow::onPrintAgain() {
+  if (Busy()) return;
+  for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
+  const std::optional<PrintAgainRequest> request = dialogs_->AskPrintAgain(this, last_set_number_, last_sheet_count_);
+  if (!request || Busy()) return;
+  // The answer key never takes the sheets' file: with a PDF file chosen in
+  // printer setup, it is saved in a file of its own.
+  std::optional<QString> key_file;
+  if (request->Print == PrintAgainRequest::What::AnswerKey && printer_.Ready()) {
+    const PrintTarget target = printer_.Target();
+    if (target.Destination == PrintTarget::Kind::PdfFile) {
+      key_file = AskFileToSave(WindowMessages::AnswerKeyFileTitle(), WindowMessages::AnswerKeyFile(target.File));
+      if (!key_file || Busy()) return;
+    }
+  }
+  // The set is dealt again from its number alone, on a store of its own:
+  // the last GO's sheets stay as they are.
+  SheetTable sheets{};
+  try {
+    ProblemStore store(*random_);
+    DealSet(store, request->SetNumber);
+    sheets = store.Sheets();
+  } catch (const std::bad_alloc&) {
+    RunResult result;
+    result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
+    dialogs_->ShowError(this, WindowMessages::Failure(result));
+    emit runFinished();
+    return;
+  }
+  PrintSettings settings = Settings();
+  settings.Sheets = request->Sheets;
+  settings.FirstSheet = request->FirstSheet;
+  settings.SetNumber = request->SetNumber;
+  StartRun(request->Print == PrintAgainRequest::What::AnswerKey ? PrintTask::What::AnswerKey : PrintTask::What::Sheets,
+           settings, sheets, key_file);
+}
+
+QString MainWindow::FileKey(const QString& file) {
+  const QFileInfo info(file);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+std::optional<QString> MainWindow::AskFileToSave(const QString& title, const QString& offered, const QString& refused) {
+  for (;;) {
+    const std::optional<QString> chosen = dialogs_->AskPdfFile(this, title, offered);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    const QString key = FileKey(*chosen);
+    if (!refused.isEmpty() && key == FileKey(refused)) {
+      dialogs_->ShowNotice(this, WindowMessages::FileHoldsFirstSheets(*chosen));
+    } else if (!saved_sheet_files_.contains(key) || dialogs_->AskWriteOverSavedSheets(this, *chosen)) {
+      return chosen;
+    }
+  }
+}
+
+void MainWindow::OnRestChosen(const PrintRunController::Rest& rest) {
+  if (Busy()) return;
+  std::optional<QString> file;
+  if (!rest.File.isEmpty()) {
+    // After a cancelled save the file holds the first sheets: the rest goes
+    // to another, never over it. A file that failed holds nothing of the
+    // run and is offered again.
+    file = rest.FileHoldsFirstSheets ? AskFileToSave(WindowMessages::RestFileTitle(),
+                                                     WindowMessages::RestFile(rest.File, rest.Settings), rest.File)
+                                     : AskFileToSave(WindowMessages::RestFileTitle(), rest.File);
+    if (!file || Busy()) return;
+  }
+  runs_->Start(rest.Settings, rest.MakeTask, std::move(file));
+}
+
+void MainWindow::ShowSetNumber() {
+  const QString text = last_set_number_ != 0 ? tr("Set %1").arg(last_set_number_) : QString();
+  set_number_label_->setText(text);
+  set_number_label_->setAccessibleName(text.isEmpty() ? tr("No set printed yet") : text);
+}
+
+void MainWindow::onPrinterSetup() {
+  // Until the printer is made there is nothing to set up; it normally is by
+  // the time the teacher gets here.
+  if (!Busy()) runs_->WhenPrinterReady([this] { OpenPrinterSetup(); });
+}
+
+void MainWindow::OpenPrinterSetup() {
+  if (dialogs_->SetupPrinter(this, printer_.Get())) printer_.SettingsConfirmed();
+}
+
+void MainWindow::onGenerate() {
+  if (!Busy()) Generate();
+}
+
+void MainWindow::onPrint() {
+  if (!Busy()) StartPrintRun();
+}
+
+void MainWindow::onClassify() {
+  const auto a = ParseWholeNumber(type_counter_fields_[0]->text());
+  const auto b = ParseWholeNumber(type_counter_fields_[1]->text());
+  if (!a || !b) return;
+  // A pair whose divisor or multiple does not fit 32 bits leaves the fields
+  // as they are.
+  const std::optional<PairClass> c = ClassifyPairChecked(*a, *b);
+  if (!c) return;
+  type_counter_fields_[2]->setText(QString::number(c->Gcd));
+  type_counter_fields_[3]->setText(QString::number(c->Lcm));
+  type_counter_fields_[4]->setText(QString::number(c->ReductionClass));
+}
+
+void MainWindow::onShuffle() { store_->ShufflePool(); }
+
+void MainWindow::onClear() { store_->ClearPool(); }
+
+void MainWindow::onSampleFill() { store_->SampleFill(); }
+
+bool MainWindow::Generate(std::int32_t set_number) {
+  try {
+    if (set_number != 0) {
+      DealSet(*store_, set_number);
+    } else {
+      GenerateProblems(*store_);
+    }
+  } catch (const std::bad_alloc&) {
+    RunResult result;
+    result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
+    dialogs_->ShowError(this, WindowMessages::Failure(result));
+    return false;
+  }
+  RefreshCounters();
+  return true;
+}
+
+void MainWindow::RefreshCounters() {
+  // A field shows the count of its type once the type has produced a record.
+  for (int k = 0; k < ProblemStore::kCounterBoxes; ++k) {
+    const std::int32_t n = store_->Counters()[static_cast<std::size_t>(k)];
+    if (n > 0) type_counter_fields_[static_cast<std::size_t>(k)]->setText(QString::number(n));
+  }
+}
+
+// The settings and sheets of the command that asked for the run are used,
+// whatever the teacher does meanwhile.
+void MainWindow::StartPrintRun() { StartRun(PrintTask::What::Sheets, Settings(), store_->Sheets()); }
+
+void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
+                          std::optional<QString> file) {
+  runs_->Start(
+      settings,
+      [this, what, sheets](std::unique_ptr<PrintDevice> device, const PrintSettings& run) {
+        return std::make_unique<PrintTask>(what, std::move(device), glyphs_, sheets, run, services_.Draw);
+      },
+      std::move(file));
+}
+
+void MainWindow::OnBusyChanged(bool busy) {
+  const bool had_focus = go_button_->hasFocus();
+  go_button_->setEnabled(!busy);
+  printer_setup_button_->setEnabled(!busy);
+  print_again_button_->setEnabled(!busy);
+  if (!busy && (had_focus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
+    go_button_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace numoria

@@ -1,0 +1,209 @@
+#pragma once
+// MainWindow: the program's one window, its five settings and its commands.
+
+#include <QPageLayout>
+#include <QSet>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "window/dialogs.h"
+#include "window/print_run_controller.h"
+#include "window/progress_delay.h"
+#include "window/sample_sheets.h"
+#include "window/window_printer.h"
+#include "printing/print_device.h"
+#include "printing/print_run.h"
+#include "printing/print_target.h"
+#include "printing/print_task.h"
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+#include "render/glyphs.h"
+#include "render/paper_image.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace numoria {
+
+class PictureButton;
+class SheetMiniature;
+class SheetPreviewWindow;
+class SpinEdit;
+
+// What the window works with. Left empty, it makes its own: a random source
+// seeded from the clock, the real modal dialogs, and a print device for
+// the queue or the PDF file chosen in printer setup. Tests put in their own.
+struct MainWindowServices {
+  std::unique_ptr<RandomSource> Random;
+  std::unique_ptr<Dialogs> DialogBox;
+  // The device of one run; null when there is nothing to print on.
+  std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> MakeDevice;
+  SheetDrawer Draw;  // DrawSheet when empty
+  // How long the print service may keep the window waiting for an answer.
+  std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
+  // What shows a run's progress after half a second (a QTimer when empty).
+  std::unique_ptr<ProgressDelay> ShowDelay;
+};
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Services = MainWindowServices;
+
+  explicit MainWindow(const GlyphStore& glyphs, Services services = {}, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The settings as GO reads them.
+  PrintSettings Settings() const;
+  // The sheet as GO would print it now: the paper in force, and the settings
+  // as GO would read them (a value being typed counts as leaving its field
+  // would make it).
+  SheetSetup CurrentSheetSetup() const;
+  // The paper the pictures of the sheet show until the printer is made
+  // (PaperWithoutPrinter): A4 portrait with the margins of a
+  // high-resolution QPrinter printing to a PDF file (10 points on every side).
+  static QPageLayout StartingPaper();
+
+  ProblemStore& Store() { return *store_; }
+  // The set number the last GO dealt and printed (0 before the first GO),
+  // and how many sheets it printed.
+  std::int32_t LastSetNumber() const { return last_set_number_; }
+  int LastSheetCount() const { return last_sheet_count_; }
+  // The set number the pictures of the sheet label their sheets with, while
+  // no GO has dealt one.
+  static constexpr std::int32_t kSampleSetNumber = 123456;
+  WindowPrinter& Printer() { return printer_; }
+  // Whether a print run is in progress (or a run or printer setup is
+  // waiting for the printer).
+  bool Busy() const;
+
+ signals:
+  // A GO (or print again, or the hidden print operation) has ended: printed, failed or
+  // cancelled, and its message, if any, has been shown.
+  void runFinished();
+
+ public slots:
+  // GO: a new set number, its class set dealt (DealSet), then the print run
+  // of its first sheets. Ignored while a run is in progress: one GO, one run.
+  void onGo();
+  // Print again: sheets of a set, or their answer key, as the teacher asks
+  // in the print-again dialog; the set is dealt again from its number, so
+  // every sheet comes out as GO first printed it. Ignored while a run is in
+  // progress.
+  void onPrintAgain();
+  // printersetup: the system's print dialog on the application's printer;
+  // while the printer is still being made, the waiting dialog first (the
+  // window goes on working). Ignored while busy.
+  void onPrinterSetup();
+  // The paper GO prints on changed (a printer or paper chosen, or the
+  // printer's own paper learned): its size, orientation and printable
+  // margins. The miniature and an open preview show it from now on. A layout
+  // that is not valid is ignored.
+  void onPaperChanged(const QPageLayout& paper);
+  // Opens the preview of the sheet (or brings it to the front).
+  void onShowPreview();
+
+  // The hidden developer panel's operations.
+  void onGenerate();    // the generation pass
+  void onPrint();       // the print run
+  void onClassify();    // classifies the pair in counter fields 1 and 2 into fields 3..5
+  void onShuffle();     // shuffles the pool
+  void onClear();       // clears the pool
+  void onSampleFill();  // fills the sheet table with sample values
+
+ private:
+  void Build();
+  void BuildDeveloperPanel();
+  // The generation pass, or the deal of set `set_number` when it is not 0.
+  bool Generate(std::int32_t set_number = 0);
+  // The hidden print operation: the store's sheets with the window's settings.
+  void StartPrintRun();
+  // Starts a run printing `what` of `sheets` with `settings`: the one way
+  // every command starts printing. With `file`, a run to a PDF file saves
+  // there instead of the file chosen in printer setup.
+  void StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
+                std::optional<QString> file = std::nullopt);
+  // The teacher chose to print the rest of a run: the same sheets and
+  // settings through the same printer; a run that saved to a file asks for
+  // the file first (a new one after a cancelled save).
+  void OnRestChosen(const PrintRunController::Rest& rest);
+  // Asks for a PDF file to save in, offering `offered`; nothing when the
+  // teacher cancels. `refused` (if any) is never taken, and a file that
+  // holds sheets saved in this session only when the teacher says so.
+  std::optional<QString> AskFileToSave(const QString& title, const QString& offered, const QString& refused = {});
+  // One spelling for every name of the same file.
+  static QString FileKey(const QString& file);
+  void ShowSetNumber();
+  // The switches as the pictures of the sheet draw them.
+  SheetOptions SampleOptions() const;
+  void OpenPrinterSetup();
+  void OnBusyChanged(bool busy);
+  void OnRunFinished();
+  void RefreshCounters();
+  // Hands the sheet's setup to the miniature and the preview.
+  void OnSheetSetupChanged();
+
+ protected:
+  // Closing while sheets are going out asks whether to stop after the sheet
+  // on its way and close, or to keep printing.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  const GlyphStore& glyphs_;
+  Services services_;
+  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<ProblemStore> store_;
+  WindowPrinter printer_;
+
+  // The print runs, one at a time, and their dialogs.
+  std::unique_ptr<PrintRunController> runs_;
+  // The teacher chose to stop the run and close: the window closes once the
+  // run has stopped and its notice has been shown.
+  bool close_when_stopped_ = false;
+  // Every file GO, print again or a rest saved sheets to since the window
+  // was made (FileKey): nothing else is written over them without asking.
+  QSet<QString> saved_sheet_files_;
+  // The last GO's set and sheet count.
+  std::int32_t last_set_number_ = 0;
+  int last_sheet_count_ = 1;
+
+  // The settings and commands, top to bottom.
+  QLabel* sheet_count_label_ = nullptr;
+  SpinEdit* sheet_count_edit_ = nullptr;
+  PictureButton* go_button_ = nullptr;
+  QCheckBox* answer_strip_box_ = nullptr;
+  QLabel* answer_strip_label_ = nullptr;
+  QCheckBox* answer_boxes_box_ = nullptr;
+  QLabel* answer_boxes_label_ = nullptr;
+  QPushButton* printer_setup_button_ = nullptr;
+  QLabel* glyph_tune_label_ = nullptr;
+  SpinEdit* glyph_tune_edit_ = nullptr;
+  QLabel* answer_tune_label_ = nullptr;
+  SpinEdit* answer_tune_edit_ = nullptr;
+  QLabel* info_label_ = nullptr;
+  // Below the information line: one sample sheet as GO would print it now;
+  // it opens the preview.
+  SheetMiniature* sheet_miniature_ = nullptr;
+  // Beside the miniature: the last GO's set number, whether sheets carry
+  // their label, and print again.
+  QLabel* set_number_label_ = nullptr;
+  QCheckBox* sheet_numbers_box_ = nullptr;
+  QLabel* sheet_numbers_label_ = nullptr;
+  QPushButton* print_again_button_ = nullptr;
+  SheetPreviewWindow* preview_window_ = nullptr;  // made when first opened
+  SampleSheets samples_;
+  QPageLayout paper_ = StartingPaper();
+  // The hidden developer panel: the running count of each problem type
+  // (type 14 shares the field of type 13).
+  std::array<QLineEdit*, ProblemStore::kCounterBoxes> type_counter_fields_{};
+};
+
+}  // namespace numoria

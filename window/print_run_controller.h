@@ -1,0 +1,152 @@
+#pragma once
+// PrintRunController: one print run, from the press that asked for it to its
+// last message.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "window/progress_delay.h"
+#include "printing/print_device.h"
+#include "printing/print_run.h"
+#include "printing/print_target.h"
+
+class QProgressBar;
+class QProgressDialog;
+class QWidget;
+
+namespace numoria {
+
+class WindowPrinter;
+class Dialogs;
+class PrintTask;
+
+// Owns whatever a run has while it lasts: the wait for the printer to be
+// made (WindowPrinter::ready, up to the answer limit), the run's device and its
+// PrintTask, the progress dialog with Cancel, and the message at its end.
+// Nothing of a run outlives it: when the message is shown, the dialog and its
+// timers are gone.
+//
+// What is printed is the caller's business: Start takes the run's settings
+// (PrintSettings::Sheets is how many sheets it counts) and a TaskMaker that
+// makes the PrintTask over the device made for the run. GO passes a task over
+// the sheets it just dealt; any other run of sheets goes the same way.
+//
+// The progress dialog stands over `window`, without blocking it, and appears
+// once the run (the wait for the printer included) has taken half a second. Cancel, Escape
+// and closing it, and RequestStop(), all stop the run after the sheet being
+// handed over; the dialog stays up until the run has really stopped, then the
+// notice says what went through. When some sheets went through and others
+// not, the message offers to print the rest: restChosen() hands it to the
+// window, which starts it as a run of its own.
+class PrintRunController final : public QObject {
+  Q_OBJECT
+
+ public:
+  using DeviceMaker = std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)>;
+  // Makes the run's task over its device, printing what `settings` say
+  // (never null). The controller keeps it for the rest of the run.
+  using TaskMaker =
+      std::function<std::unique_ptr<PrintTask>(std::unique_ptr<PrintDevice> device, const PrintSettings& settings)>;
+
+  // The sheets a run of sheets left out when it failed or was stopped after
+  // some went through (or, saving to a file that was not written, all of
+  // them), and how to print them as that run would have.
+  struct Rest {
+    PrintSettings Settings;  // the run's own, for sheets FirstSheet..FirstSheet+Sheets-1
+    TaskMaker MakeTask;      // the run's
+    QString File;            // the PDF file the run saved to; empty for a queue
+    // The file holds the run's first sheets (a cancelled save): the rest
+    // must go to another.
+    bool FileHoldsFirstSheets = false;
+  };
+  // What is left of a run of sheets of `settings` that ended with `result`:
+  // the sheets after those that went through, when some did and some did
+  // not; all of them when its PDF file could not be written. Nothing after a
+  // run that went through or got nothing to a queue (a new GO does as well),
+  // nor for sheets without a set number.
+  static std::optional<PrintSettings> RestOf(const RunResult& result, const PrintSettings& settings);
+
+  // `make_device` makes the device of a run over the printer's target;
+  // `delay` shows the progress (a QTimer of half a second when null).
+  PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs, DeviceMaker make_device,
+                     std::chrono::milliseconds answer_limit, std::unique_ptr<ProgressDelay> delay = nullptr);
+  // A run still going is cancelled and waited for; a PDF file it was saving
+  // is not written (nobody chose to keep part of it).
+  ~PrintRunController() override;
+
+  // Starts a run; false, and nothing happens, while Busy(). With `file`, a
+  // run that saves to a PDF file saves to that one instead of the file of
+  // the printer settings (which stay as they are).
+  bool Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file = std::nullopt);
+  // Runs `then` as soon as the printer is made, at once if it is; meanwhile
+  // the waiting dialog is up, as for a run. After the answer limit the
+  // teacher is told that the print service does not answer; Cancel ends the
+  // wait quietly. False, and nothing happens, while Busy().
+  bool WhenPrinterReady(std::function<void()> then);
+
+  // A run, or a wait for the printer, is on.
+  bool Busy() const { return phase_ != Phase::Idle; }
+  // A run is on (sheets are going out, or will once the printer is made).
+  bool Running() const { return Busy() && !after_wait_; }
+  // What Cancel does: the run stops after the sheet being handed over (a
+  // wait for the printer ends at once). The end comes through runFinished().
+  void RequestStop();
+  // The same, for a window that closes once the run has stopped: its notice
+  // offers no rest.
+  void StopForClosing();
+
+ signals:
+  void busyChanged(bool busy);
+  // A run of sheets saved at least one sheet in `file` (said before the
+  // run's message).
+  void sheetsSaved(const QString& file);
+  // A run has ended (printed, failed or cancelled) and its message, if any,
+  // has been shown.
+  void runFinished();
+  // After runFinished(): the teacher chose to print the rest of the run
+  // in its message.
+  void restChosen(const numoria::PrintRunController::Rest& rest);
+
+ private:
+  enum class Phase { Idle, WaitingForPrinter, Printing };
+
+  void SetPhase(Phase phase);
+  void StartShowDelay();
+  void OnPrinterReady();
+  void OnWaitTimedOut();
+  void Launch();
+  void Finish(const RunResult& result);
+  void OpenProgress(const QString& text, int count);
+  void CloseProgress();
+
+  QWidget& window_;
+  WindowPrinter& printer_;
+  Dialogs& dialogs_;
+  DeviceMaker make_device_;
+  std::chrono::milliseconds answer_limit_;
+
+  Phase phase_ = Phase::Idle;
+  PrintSettings settings_;
+  TaskMaker make_task_;
+  std::optional<QString> file_override_;  // the run's own PDF file, instead of the printer's
+  bool answer_key_ = false;               // the run prints an answer key (one job: no rest)
+  std::function<void()> after_wait_;      // set while printer setup waits for the printer
+  QString file_;                          // the PDF file of the run, if it saves to one
+  bool stop_requested_ = false;
+  bool closing_ = false;  // the window closes once the run has stopped
+  std::unique_ptr<PrintTask> task_;
+  std::shared_ptr<std::atomic<bool>> abandoned_;  // the run's device writes no file
+  QPointer<QProgressDialog> progress_;
+  QPointer<QProgressBar> progress_bar_;  // the dialog's
+  std::unique_ptr<ProgressDelay> show_delay_;  // shows the progress once the run has taken half a second
+  QTimer printer_wait_;                  // how long a run waits for the printer to be made
+};
+
+}  // namespace numoria
