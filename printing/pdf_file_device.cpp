@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <algorithm>
+#include <utility>
 
 #include "printing/job_names.h"
 
@@ -26,14 +27,16 @@ PrintProblem WriteFailure(const QString& file, const QString& reason, qint64 sti
 
 }  // namespace
 
-PdfFileDevice::PdfFileDevice(const PrintTarget& target) : target_(target) {}
+PdfFileDevice::PdfFileDevice(const PrintTarget& target, QString title) : target_(target), title_(std::move(title)) {}
 
 QString PdfFileDevice::DocumentTitle(std::int32_t set_number) {
   if (set_number == 0) return QCoreApplication::translate("PrintJobs", "Numoria worksheets");
   return QCoreApplication::translate("PrintJobs", "Numoria worksheets, set %1").arg(QString::number(set_number));
 }
 
-Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) { return Page(DocumentTitle(set_number_)); }
+Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) {
+  return Page(title_.isEmpty() ? DocumentTitle(set_number_) : title_);
+}
 
 Canvas* PdfFileDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
   return Page(AnswerKeyJobName(set_number_, first_sheet, last_sheet));

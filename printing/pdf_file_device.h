@@ -17,7 +17,9 @@ namespace numoria {
 // thrown away, or a run that fails, writes nothing at all.
 class PdfFileDevice final : public PrintDevice {
  public:
-  explicit PdfFileDevice(const PrintTarget& target);
+  // The document of sheets is titled `title`, or DocumentTitle of the run's
+  // set when it is empty.
+  explicit PdfFileDevice(const PrintTarget& target, QString title = {});
 
   QSize PageSize() override { return target_.PrintableSize(); }
   Canvas* BeginJob(int sheet, int count) override;
@@ -43,6 +45,7 @@ class PdfFileDevice final : public PrintDevice {
   Canvas* Page(const QString& title);
 
   PrintTarget target_;
+  QString title_;
   std::optional<PdfDocument> document_;
   std::int32_t set_number_ = 0;
   int finished_ = 0;

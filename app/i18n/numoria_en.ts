@@ -260,6 +260,14 @@
     </message>
 </context>
 <context>
+    <name>PdfFileNames</name>
+    <message>
+        <source>answers</source>
+        <comment>the answer key&apos;s file beside the sheets&apos; files: numoria-482913-answers.pdf</comment>
+        <translation>answers</translation>
+    </message>
+</context>
+<context>
     <name>PrintJobs</name>
     <message>
         <source>Numoria worksheets</source>
