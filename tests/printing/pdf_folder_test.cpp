@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 #include "printing/job_names.h"
@@ -154,6 +155,7 @@ struct RangeCase {
   const char* Name;
   int First;  // 0-based
   int Sheets;
+  friend void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class PdfFolderRange : public PdfFolder, public ::testing::WithParamInterface<RangeCase> {};
