@@ -46,7 +46,8 @@ class PdfDocument {
 
  private:
   QPrinter& engine_;
-  std::unique_ptr<PdfBuffer> buffer_;  // where the engine writes; null when it could not be made
+  // Where the engine writes; null when it could not be made.
+  std::unique_ptr<PdfBuffer> buffer_;
   int error_ = 0;  // errno of what failed in making the document
   QString failed_step_;
   QString system_words_;  // the system's own words for it, when not an errno
