@@ -1,7 +1,8 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
+
+#include "app/qt_translations.h"
 
 namespace numoria {
 namespace {
@@ -9,16 +10,6 @@ namespace {
 // "ja-JP", "ja_JP" and "ja" all name Japanese.
 QString PrimaryLanguageTag(const QString& ui_language) {
   return ui_language.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-}
-
-// Where Qt's own translations (qtbase_ja.qm) are: Qt's folder for them on
-// Linux; on Windows the program carries them, in translations/ beside it.
-QString QtTranslationsFolder() {
-#ifdef Q_OS_WIN
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-#else
-  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
 }
 
 // The suffix of the translation files: numoria_ja.qm, qtbase_ja.qm.

@@ -3,82 +3,12 @@
 #include <cerrno>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <QDir>
-#include <QTemporaryFile>
-#endif
-
 #include "version.h"
 
 namespace numoria {
 
-#if defined(__linux__)
-
-// A file in memory, named by its /proc entry.
-struct PdfDocument::Buffer {
-  int fd = -1;
-
-  ~Buffer() {
-    if (fd >= 0) close(fd);
-  }
-  bool Open(int& error, QString& step, QString& /*words*/) {
-    fd = memfd_create("numoria-sheets", MFD_CLOEXEC);
-    if (fd >= 0) return true;
-    error = errno;
-    step = QStringLiteral("memfd_create");
-    return false;
-  }
-  QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(fd); }
-  bool Read(QByteArray& bytes) const {
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || info.st_size <= 0) return false;
-    bytes.resize(static_cast<qsizetype>(info.st_size));
-    qsizetype at = 0;
-    while (at < bytes.size()) {
-      const ssize_t n = pread(fd, bytes.data() + at, static_cast<size_t>(bytes.size() - at), at);
-      if (n <= 0) return false;
-      at += n;
-    }
-    return true;
-  }
-};
-
-#else
-
-// A temporary file of the user's, closed between making it and reading it
-// back (Qt's PDF engine opens it by its name), removed with the buffer.
-struct PdfDocument::Buffer {
-  QTemporaryFile file{QDir::tempPath() + QStringLiteral("/numoria-sheets-XXXXXX.pdf")};
-
-  bool Open(int& error, QString& step, QString& words) {
-    errno = 0;
-    if (!file.open()) {
-      error = errno;
-      step = QStringLiteral("QTemporaryFile::open");
-      words = file.errorString();
-      return false;
-    }
-    file.close();
-    return true;
-  }
-  QString Name() const { return file.fileName(); }
-  bool Read(QByteArray& bytes) {
-    if (!file.open()) return false;
-    bytes = file.readAll();
-    const bool read = file.error() == QFileDevice::NoError && file.size() == bytes.size() && !bytes.isEmpty();
-    file.close();
-    return read;
-  }
-};
-
-#endif
-
 PdfDocument::PdfDocument(QPrinter& engine, const PrintTarget& target, const QString& title)
-    : engine_(engine), buffer_(std::make_unique<Buffer>()) {
+    : engine_(engine), buffer_(std::make_unique<PdfBuffer>()) {
   if (!buffer_->Open(error_, failed_step_, system_words_)) {
     buffer_.reset();
     return;

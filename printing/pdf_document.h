@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "printing/pdf_buffer.h"
 #include "printing/print_problem.h"
 #include "printing/print_target.h"
 #include "render/painter_canvas.h"
@@ -19,12 +20,8 @@ namespace numoria {
 // a colour printer).
 //
 // Qt's PDF output in grey (QPrinter's; QPdfWriter writes colour only) writes
-// to a named file. On Linux nothing touches a disk: the document is written
-// to a file that lives in memory (memfd_create) under its /proc name, so
-// neither a full disk nor a full temporary folder can leave half of it
-// anywhere. Where there is no such file (Windows), it goes to a temporary
-// file of the user's, removed with the document whatever happens; a full
-// temporary folder then shows as a document that is not complete.
+// to a named file: a `PdfBuffer` (printing/pdf_buffer.h), in memory where the
+// system has such files, removed with the document whatever happens.
 //
 // `engine` is a QPrinter kept for making documents: any printer will do, its
 // settings are replaced. One document at a time uses it.
@@ -48,10 +45,9 @@ class PdfDocument {
   const QByteArray& Bytes() const { return bytes_; }
 
  private:
-  // Where the engine writes: the file's name, and what reads it back.
-  struct Buffer;
   QPrinter& engine_;
-  std::unique_ptr<Buffer> buffer_;
+  // Where the engine writes; null when it could not be made.
+  std::unique_ptr<PdfBuffer> buffer_;
   int error_ = 0;  // errno of what failed in making the document
   QString failed_step_;
   QString system_words_;  // the system's own words for it, when not an errno

@@ -2,16 +2,12 @@
 // Which way the program prints on a printer and asks for the printers: over
 // libcups, or through Qt's own print engine.
 
-// Whether this build has the libcups print service. The build says so with
-// NUMORIA_HAVE_CUPS (1 or 0); a build that does not say has it everywhere
-// but on Windows.
-#if defined(NUMORIA_HAVE_CUPS)
-#define NUMORIA_PRINTS_THROUGH_CUPS NUMORIA_HAVE_CUPS
-#elif defined(_WIN32)
-#define NUMORIA_PRINTS_THROUGH_CUPS 0
-#else
-#define NUMORIA_PRINTS_THROUGH_CUPS 1
+// Whether this build has the libcups print service: NUMORIA_HAVE_CUPS (1 or
+// 0), which printing/CMakeLists.txt gives everything built on this layer.
+#if !defined(NUMORIA_HAVE_CUPS)
+#error "NUMORIA_HAVE_CUPS comes from printing/CMakeLists.txt: link numoria_printing"
 #endif
+#define NUMORIA_PRINTS_THROUGH_CUPS NUMORIA_HAVE_CUPS
 
 namespace numoria {
 
