@@ -1,19 +1,17 @@
 // Numoria: arithmetic worksheets for upper primary school.
 
 #include <QApplication>
-#include <QTextStream>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/command_line.h"
 #include "app/language.h"
-#include "cli/terminal.h"
-#include "printing/engine_queue_device.h"
-#include "window/main_window.h"
+#include "cli/command_line.h"
+#include "printing/walk_away.h"
 #include "render/glyphs.h"
 #include "version.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -42,6 +40,15 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
   if (type == QtCriticalMsg || type == QtFatalMsg) g_qt_messages(type, context, message);
 }
 
+// The exit status of whichever front end ran. A thread still asking the
+// print service, or handing a sheet over, that the program walked away from
+// may hold a printer object of Qt's: Qt is not torn down under it, the
+// program ends where it stands.
+int EndProgram(int status) {
+  if (numoria::WalkAwayThreads::Running() > 0) std::_Exit(status);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,27 +73,10 @@ int main(int argc, char** argv) {
   const QStringList args = QCoreApplication::arguments();
   if (args.size() > 1) {
     static std::atomic<int> stop_signal{0};
-    numoria::Terminal::InstallStopHandlers(stop_signal);
-    numoria::Terminal::ShowUtf8();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    numoria::CommandLineServices services;
-    services.StopSignal = &stop_signal;
-    services.ShowProgress = numoria::Terminal::IsTerminal(stderr);
-    bool end_at_once = false;
-    const int status = numoria::RunCommandLine(args, glyphs, out, err, services, &end_at_once);
-    // A thread still waiting for the print service would be in the way of
-    // tidying up: the program ends where it stands.
-    if (end_at_once) std::_Exit(status);
-    return status;
+    return EndProgram(numoria::RunCommandLineOnTerminal(args, glyphs, stop_signal));
   }
 
   numoria::MainWindow window(glyphs);
   window.show();
-  const int status = QApplication::exec();
-  // A sheet's hand-over through Qt's print engine that a closed window
-  // walked away from still holds a printer object of Qt's: Qt is not torn
-  // down under it.
-  if (numoria::EngineQueueDevice::HandOversRunning() > 0) std::_Exit(status);
-  return status;
+  return EndProgram(QApplication::exec());
 }

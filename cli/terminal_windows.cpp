@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "cli/exit_status.h"
 #include "cli/terminal.h"
 
 namespace numoria {
@@ -32,7 +33,7 @@ int SignalNumber(DWORD event) { return event == CTRL_C_EVENT ? SIGINT : SIGTERM;
 
 BOOL WINAPI OnConsoleEvent(DWORD event) {
   const int number = SignalNumber(event);
-  if (g_stop_requested.exchange(true)) ExitProcess(static_cast<UINT>(128 + number));
+  if (g_stop_requested.exchange(true)) ExitProcess(static_cast<UINT>(kExitInterrupted + number));
   if (g_stop_flag != nullptr) g_stop_flag->store(number);
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
   // Closing, logging off or shutting down: returning would end the program

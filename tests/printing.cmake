@@ -14,8 +14,9 @@ add_executable(numoria_printing_tests
 )
 target_link_libraries(numoria_printing_tests PRIVATE numoria_test_support numoria_app_pictures)
 # The command line's tests run the program itself.
-target_compile_definitions(numoria_printing_tests PRIVATE NUMORIA_EXE="$<TARGET_FILE:numoria>")
-add_dependencies(numoria_printing_tests numoria)
+target_compile_definitions(numoria_printing_tests PRIVATE NUMORIA_EXE="$<TARGET_FILE:numoria>"
+  NUMORIA_TEST_PROGRAM="$<TARGET_FILE:numoria_cli_test_program>")
+add_dependencies(numoria_printing_tests numoria numoria_cli_test_program)
 if(NUMORIA_SANITIZE)
   target_compile_definitions(numoria_printing_tests PRIVATE NUMORIA_SANITIZED_BUILD)
 endif()

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "cli/command_line.h"
+#include "cli/command_line_messages.h"
 #include "cli/terminal.h"
 #include "printing/pdf_file_device.h"
 #include "printing/print_run.h"
@@ -412,7 +413,7 @@ TEST(CommandLine, WorksWithNoDisplayAtAll) {
 
 // ---------------------------------------------------------------------------
 // A stop signal in the middle of a 36-sheet run: the run holds after sheet 5
-// (see kHoldAfterSheetVariable) until the signal is there.
+// (see support/hold_after_sheet.h) until the signal is there.
 
 struct StopCase {
   const char* Name;
@@ -439,7 +440,7 @@ TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
   ASSERT_EQ(Facts(file).Pages, 36);
 
   QProcess p;
-  QByteArray err = StartHeld(p, QStringLiteral(NUMORIA_EXE),
+  QByteArray err = StartHeld(p, QStringLiteral(NUMORIA_TEST_PROGRAM),
                              {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("36"),
                               QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--no-answers")},
                              Environment(), 5);
@@ -467,7 +468,7 @@ TEST_P(StopSignal, WritesNoNewFile) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("class.pdf"));
   QProcess p;
-  QByteArray err = StartHeld(p, QStringLiteral(NUMORIA_EXE),
+  QByteArray err = StartHeld(p, QStringLiteral(NUMORIA_TEST_PROGRAM),
                              {QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("3"),
                               QStringLiteral("--answer-key"), dir.filePath(QStringLiteral("key.pdf"))},
                              Environment(), 1);

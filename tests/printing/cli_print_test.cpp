@@ -167,7 +167,7 @@ TEST_F(ThroughSpooler, CommandLineRestOfAStoppedRunCompletesTheSameSet) {
   g_spooler->AddQueue();
   QProcess p;
   QByteArray err = StartHeld(
-      p, QStringLiteral(NUMORIA_EXE),
+      p, QStringLiteral(NUMORIA_TEST_PROGRAM),
       {QStringLiteral("--print"), QStringLiteral("--sheets"), QStringLiteral("5"), QStringLiteral("--sheet-numbers")},
       SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en")), 2);
   ASSERT_FALSE(err.isEmpty()) << "the program did not hold";

@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-#include "cli/command_line.h"
+#include "support/hold_after_sheet.h"
 
 namespace numoria::test {
 

@@ -32,8 +32,9 @@ QProcessEnvironment ForTheProgram(QProcessEnvironment env);
 // most: then it is killed, and Err says so).
 ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env);
 
-// Starts `program` with `args` in `env`, told to hold after `sheets` sheets
-// (see kHoldAfterSheetVariable), and returns once it says it holds there:
+// Starts `program` (numoria_cli_test_program) with `args` in `env`, told to
+// hold after `sheets` sheets (see hold_after_sheet.h), and returns once it
+// says it holds there:
 // what it wrote on standard error until then. Empty when it ended, or said
 // nothing for a minute, first.
 QByteArray StartHeld(QProcess& p, const QString& program, const QStringList& args, QProcessEnvironment env, int sheets);

@@ -1,0 +1,181 @@
+#include "cli/print_request.h"
+
+#include <chrono>
+
+#include "cli/command_line_messages.h"
+#include "cli/options.h"
+#include "cli/printer_choice.h"
+#include "printing/abandonable_device.h"
+#include "printing/make_device.h"
+#include "printing/print_messages.h"
+#include "printing/print_run.h"
+#include "printing/walk_away.h"
+#include "problems/problem_store.h"
+#include "problems/set_number.h"
+#include "types/generation.h"
+
+namespace numoria {
+namespace {
+
+// "sheet 5" or "sheets 1-36" of the set.
+QString SheetsText(int first, int count) {
+  if (count == 1) return CommandLine::tr("sheet %1").arg(first + 1);
+  return CommandLine::tr("sheets %1-%2").arg(QString::number(first + 1), QString::number(first + count));
+}
+
+PrinterChoice ChoiceOf(const CommandLineRequest& r) {
+  PrinterChoice c;
+  c.Printer = r.Printer;
+  c.SheetsToPrinter = r.ToPrinter;
+  c.KeyToPrinter = r.PrintAnswerKey;
+  c.SheetsFile = r.PdfFile;
+  c.KeyFile = r.AnswerKeyFile;
+  c.Paper = r.Paper;
+  c.Landscape = r.Landscape;
+  return c;
+}
+
+}  // namespace
+
+RequestRun::RequestRun(const CommandLineRequest& r, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
+                       const CommandLineServices& services)
+    : r_(r),
+      glyphs_(glyphs),
+      out_(out),
+      err_(err),
+      services_(services),
+      progress_(services.StopSignal, err, services.ShowProgress, services.AfterSheet) {}
+
+RequestRun::~RequestRun() = default;
+
+PrintSettings RequestRun::Settings() const {
+  PrintSettings s = r_.Settings;
+  s.SetNumber = set_number_;
+  return s;
+}
+
+QString RequestRun::What(bool key) const {
+  const QString sheets = SheetsText(r_.Settings.FirstSheet, r_.Settings.Sheets);
+  return key ? CommandLine::tr("the answer key of %1").arg(sheets) : sheets;
+}
+
+QStringList RequestRun::RestCommands(bool key, int done) const {
+  const PrintSettings& s = r_.Settings;
+  // The key of the whole range, where it was asked for.
+  const QString key_command =
+      RestCommand(OptionRole::KeyDestination, {r_, set_number_, {s.FirstSheet, s.Sheets}, queue_});
+  if (key) return key_command.isEmpty() ? QStringList() : QStringList{key_command};
+  QStringList commands{
+      RestCommand(OptionRole::Destination, {r_, set_number_, {s.FirstSheet + done, s.Sheets - done}, queue_})};
+  if (!key_command.isEmpty()) commands << key_command;
+  return commands;
+}
+
+void RequestRun::Tell(bool key, const QStringList& lines) {
+  progress_.ClearProgress();
+  err_ << CommandLine::tr("Set %1, %2:").arg(QString::number(set_number_), What(key)) << '\n'
+       << lines.join(u'\n') << Qt::endl;
+}
+
+void RequestRun::TellNotMade(const PrintProblem& problem) {
+  RunResult result;
+  result.Requested = r_.Settings.Sheets;
+  result.Problem = problem;
+  QStringList lines = PrintMessages::FailureFacts(result);
+  lines << CommandLineMessages::Advice(result, Option(OptionId::Pdf).Dashed());
+  if (problem.Cause != PrintProblem::Kind::NoPrinter) lines << CommandLineMessages::RestIs(RestCommands(false, 0));
+  Tell(false, lines);
+}
+
+int RequestRun::RunOnce(const PrintTarget& target, bool key) {
+  const bool to_file = target.Destination == PrintTarget::Kind::PdfFile;
+  RunResult result;
+  std::unique_ptr<PrintDevice> device = MakePrintDevice(target, services_.AnswerLimit, services_.StopSignal);
+  if (!device) {
+    result.Problem.Cause = PrintProblem::Kind::NoPrinter;
+  } else {
+    // A PDF file of a run stopped by a signal is not written at all.
+    AbandonableDevice run_device(std::move(device),
+                                 [stop = services_.StopSignal] { return stop != nullptr && stop->load() != 0; });
+    if (key) {
+      progress_.Begin(PrintMessages::AnswerKeyProgress(to_file), to_file);
+      result = PrintAnswerKey(run_device, glyphs_, store_->Sheets(), Settings(), &progress_);
+    } else {
+      progress_.Begin(PrintMessages::Progress(1, r_.Settings.Sheets, to_file), to_file);
+      result = PrintRun(run_device, glyphs_, store_->Sheets(), Settings(), {}, &progress_);
+    }
+  }
+  if (Stopped()) {
+    // Stopped by a signal: what went through, and how to do the rest.
+    QStringList lines{CommandLineMessages::Stopped(result, to_file ? target.File : QString(), progress_.Done())};
+    lines << CommandLineMessages::RestIs(RestCommands(key, to_file ? 0 : result.HandedOver));
+    Tell(key, lines);
+    return StopStatus();
+  }
+  if (result.Problem) {
+    QStringList lines = PrintMessages::FailureFacts(result);
+    lines << CommandLineMessages::Advice(result, Option(key ? OptionId::AnswerKey : OptionId::Pdf).Dashed());
+    if (result.Problem.Cause != PrintProblem::Kind::NoPrinter) {
+      lines << CommandLineMessages::RestIs(RestCommands(key, to_file ? 0 : result.HandedOver));
+    }
+    Tell(key, lines);
+    return kExitFailed;
+  }
+  progress_.ClearProgress();
+  if (to_file) {
+    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(QString::number(set_number_), What(key), target.File)
+         << Qt::endl;
+  } else {
+    out_ << CommandLine::tr("Set %1: %2 handed to the printer \"%3\"")
+                .arg(QString::number(set_number_), What(key), target.Queue)
+         << Qt::endl;
+  }
+  return kExitOk;
+}
+
+Ending RequestRun::Run() {
+  // The set first, so that whatever happens next can name it.
+  set_number_ = r_.Settings.SetNumber != 0 ? r_.Settings.SetNumber : NewSetNumber();
+
+  const auto deadline = std::chrono::steady_clock::now() + services_.AnswerLimit;
+  WalkAwayCall<MadePrinters> making([choice = ChoiceOf(r_)] { return MakePrinters(choice); }, r_.Printer);
+  using Outcome = WalkAwayCall<MadePrinters>::Outcome;
+  switch (making.Wait(deadline, services_.StopSignal)) {
+    case Outcome::Done: break;
+    case Outcome::Failed: TellNotMade(making.Problem()); return {kExitFailed};
+    case Outcome::Stopped: {
+      RunResult result;
+      result.Requested = r_.Settings.Sheets;
+      result.Cancelled = true;
+      Tell(false, {CommandLineMessages::Stopped(result, QString(), 0)});
+      return {StopStatus(), /*WalkedAway=*/true};
+    }
+    case Outcome::TimedOut:
+      TellNotMade({PrintProblem::Kind::ServiceNotAnswering, r_.Printer, {}});
+      return {kExitFailed, /*WalkedAway=*/true};
+  }
+  MadePrinters made = making.Take();
+  if (!made.Error.isEmpty()) {
+    err_ << made.Error << Qt::endl;
+    return {made.Status};
+  }
+  if (made.Problem) {
+    TellNotMade(made.Problem);
+    return {kExitFailed};
+  }
+  if (made.Sheets && made.Sheets->Destination == PrintTarget::Kind::Queue) queue_ = made.Sheets->Queue;
+  if (made.Key && made.Key->Destination == PrintTarget::Kind::Queue) queue_ = made.Key->Queue;
+
+  store_ = std::make_unique<ProblemStore>(random_);
+  DealSet(*store_, set_number_);
+
+  int status = kExitOk;
+  if (made.Sheets) {
+    status = RunOnce(*made.Sheets, false);
+    if (status != kExitOk) return {status};
+  }
+  if (made.Key) status = RunOnce(*made.Key, true);
+  return {status};
+}
+
+}  // namespace numoria

@@ -1,0 +1,62 @@
+#pragma once
+// A command line's request to print or save: the sheets (and their answer
+// key) of one set, dealt here, to a file or a printer; what it tells about
+// the run, and the commands that do what is left after a failure or a stop.
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdint>
+#include <memory>
+
+#include "cli/command_line.h"
+#include "cli/command_line_parser.h"
+#include "cli/exit_status.h"
+#include "cli/progress_line.h"
+#include "printing/print_target.h"
+#include "problems/random_source.h"
+
+namespace numoria {
+
+class GlyphStore;
+class ProblemStore;
+
+class RequestRun {
+ public:
+  RequestRun(const CommandLineRequest& r, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
+             const CommandLineServices& services);
+  ~RequestRun();
+
+  Ending Run();
+
+ private:
+  bool Stopped() const { return services_.StopSignal != nullptr && services_.StopSignal->load() != 0; }
+  int StopStatus() const { return kExitInterrupted + services_.StopSignal->load(); }
+  // The printers could not be made: what happened, what to do, and the
+  // commands for the rest (but with no printer at all).
+  void TellNotMade(const PrintProblem& problem);
+  // One run (sheets or key) over `target`; the exit status.
+  int RunOnce(const PrintTarget& target, bool key);
+  // What is left to do once the run of the sheets (`key` false) or of the
+  // key ended after `done` of its sheets went through, as commands: the rest
+  // of the sheets, then the key; the key alone after the key failed.
+  QStringList RestCommands(bool key, int done) const;
+  // A message about the run of the sheets or the key, with its heading.
+  void Tell(bool key, const QStringList& lines);
+  // "sheets 1-36", or "the answer key of sheets 1-36".
+  QString What(bool key) const;
+  PrintSettings Settings() const;
+
+  const CommandLineRequest& r_;
+  const GlyphStore& glyphs_;
+  QTextStream& out_;
+  QTextStream& err_;
+  const CommandLineServices& services_;
+  ProgressLine progress_;
+  SeededRandom random_;
+  std::unique_ptr<ProblemStore> store_;
+  std::int32_t set_number_ = 0;
+  QString queue_;  // the printer printed on, once known
+};
+
+}  // namespace numoria
