@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "cli/command_line.h"
+#include "app/display_check.h"
 #include "app/language.h"
 #include "cli/terminal.h"
 #include "printing/engine_queue_device.h"
@@ -47,7 +49,10 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char** argv) {
   ChoosePlatform(argc);
   if (argc > 1) g_qt_messages = qInstallMessageHandler(QuietQtMessages);
+  // The window needs a display: without one the program says so and ends.
+  std::optional<numoria::DisplayCheck> display_check(std::in_place, argc <= 1);
   QApplication app(argc, argv);
+  display_check.reset();
   QApplication::setApplicationName(QString::fromLatin1(numoria::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));
   QApplication::setOrganizationDomain(OrganizationDomain(QString::fromLatin1(numoria::kAppId)));
