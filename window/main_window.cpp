@@ -13,7 +13,6 @@
 #include <limits>
 #include <new>
 
-#include "printing/print_messages.h"
 #include "printing/print_settings.h"
 #include "printing/print_task.h"
 #include "printing/printer_settings.h"
@@ -270,15 +269,16 @@ void MainWindow::Build() {
   }
   connect(sheet_miniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
 
-  developer_panel_ = std::make_unique<DeveloperPanel>(*this, *store_,
-                                                      DeveloperPanel::WindowCommands{.Generate =
-                                                                                         [this] {
-                                                                                           if (!Busy()) Generate();
-                                                                                         },
-                                                                                     .Print =
-                                                                                         [this] {
-                                                                                           if (!Busy()) StartPrintRun();
-                                                                                         }});
+  // The developer panel's generation pass and print, ignored while busy as
+  // GO is.
+  DeveloperPanel::WindowCommands commands;
+  commands.Generate = [this] {
+    if (!Busy()) Generate();
+  };
+  commands.Print = [this] {
+    if (!Busy()) StartPrintRun();
+  };
+  developer_panel_ = std::make_unique<DeveloperPanel>(*this, *store_, std::move(commands));
 }
 
 PrintSettings MainWindow::Settings() const {

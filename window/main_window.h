@@ -4,7 +4,6 @@
 #include <QPageLayout>
 #include <QSet>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
