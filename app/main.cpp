@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/display_check.h"
 #include "app/language.h"
 #include "cli/command_line.h"
 #include "printing/walk_away.h"
@@ -54,7 +56,10 @@ int EndProgram(int status) {
 int main(int argc, char** argv) {
   ChoosePlatform(argc);
   if (argc > 1) g_qt_messages = qInstallMessageHandler(QuietQtMessages);
+  // The window needs a display: without one the program says so and ends.
+  std::optional<numoria::DisplayCheck> display_check(std::in_place, argc <= 1);
   QApplication app(argc, argv);
+  display_check.reset();
   QApplication::setApplicationName(QString::fromLatin1(numoria::kAppTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));
   QApplication::setOrganizationDomain(OrganizationDomain(QString::fromLatin1(numoria::kAppId)));

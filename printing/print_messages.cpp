@@ -67,15 +67,25 @@ QString PrintMessages::Failure(const RunResult& result, const QString& advice) {
   return parts.join(QStringLiteral("\n\n"));
 }
 
-QString PrintMessages::Cancelled(const RunResult& result, const QString& file) {
-  if (result.ToFile) {
-    if (result.HandedOver == 0) return tr("Saving was stopped before the first sheet. Nothing was saved.");
-    return tr("Saving was stopped. The file \"%1\" holds the first %2 of the %3 sheets.")
-        .arg(file, Number(result.HandedOver), Number(result.Requested));
-  }
-  return (result.ToDriver ? tr("Printing was stopped. Sheets handed to the printer's driver: %1 of %2.")
-                          : tr("Printing was stopped. Sheets handed to the print queue: %1 of %2."))
+QString PrintMessages::SheetsHanded(const RunResult& result) {
+  return (result.ToDriver ? tr("Sheets handed to the printer's driver: %1 of %2.")
+                          : tr("Sheets handed to the print queue: %1 of %2."))
       .arg(Number(result.HandedOver), Number(result.Requested));
+}
+
+QString PrintMessages::SheetRange(int first, int count) {
+  if (count <= 1) return tr("sheet %1").arg(Number(first + 1));
+  return tr("sheets %1–%2").arg(Number(first + 1), Number(first + count));
+}
+
+QString PrintMessages::JoinSentences(const QStringList& sentences) {
+  QString text;
+  for (const QString& sentence : sentences) {
+    if (sentence.isEmpty()) continue;
+    if (!text.isEmpty() && !text.endsWith(u'。')) text += QLatin1Char(' ');
+    text += sentence;
+  }
+  return text;
 }
 
 QString PrintMessages::Progress(int current, int count, bool to_file) {
@@ -86,13 +96,5 @@ QString PrintMessages::Progress(int current, int count, bool to_file) {
 QString PrintMessages::AnswerKeyProgress(bool to_file) {
   return to_file ? tr("Saving the answer key…") : tr("Printing the answer key…");
 }
-
-QString PrintMessages::Stopping() { return tr("Stopping after this sheet…"); }
-
-QString PrintMessages::WaitingForPrintService() { return tr("Waiting for the print service…"); }
-
-QString PrintMessages::ProgressTitle() { return tr("Printing"); }
-
-QString PrintMessages::CancelButton() { return tr("Cancel"); }
 
 }  // namespace numoria

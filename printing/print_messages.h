@@ -22,16 +22,20 @@ class PrintMessages {
   static QStringList FailureFacts(const RunResult& result);
   // The facts, then `advice` (left out when empty), as one message.
   static QString Failure(const RunResult& result, const QString& advice);
-  // After a run the teacher cancelled: what went through.
-  static QString Cancelled(const RunResult& result, const QString& file);
+  // How many of the run's sheets went through, to the print queue or the
+  // printer's driver: "Sheets handed to the print queue: 7 of 36." Told
+  // after a run that was stopped.
+  static QString SheetsHanded(const RunResult& result);
+  // The sheets `count` sheets from `first` (0-based) are: "sheet 5",
+  // "sheets 13–36".
+  static QString SheetRange(int first, int count);
+  // Sentences one after the other: with a space after a Latin full stop,
+  // none after a Japanese one; empty ones left out.
+  static QString JoinSentences(const QStringList& sentences);
   // While sheet `current` (1-based) of `count` is on its way.
   static QString Progress(int current, int count, bool to_file);
   // While the answer key is on its way.
   static QString AnswerKeyProgress(bool to_file);
-  static QString Stopping();
-  static QString WaitingForPrintService();
-  static QString ProgressTitle();
-  static QString CancelButton();
 };
 
 }  // namespace numoria

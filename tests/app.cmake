@@ -67,6 +67,17 @@ foreach(_case IN LISTS _language_environments)
     ENVIRONMENT "${_headless_env};${_env};NUMORIA_EXPECTED_LOCALE=${_locale}" TIMEOUT 60)
 endforeach()
 
+# The program started for its window with no display to show it on: its own
+# message and status 1. It runs the real program (Linux: there may be no
+# display; Windows always has one).
+if(NOT WIN32)
+  add_executable(numoria_display_check_test ${CMAKE_CURRENT_LIST_DIR}/app/display_check_test.cpp)
+  target_link_libraries(numoria_display_check_test PRIVATE numoria_test_support numoria_qt_test_main)
+  target_compile_definitions(numoria_display_check_test PRIVATE NUMORIA_EXE="$<TARGET_FILE:numoria>")
+  add_dependencies(numoria_display_check_test numoria)
+  gtest_discover_tests(numoria_display_check_test PROPERTIES TIMEOUT 120 DISCOVERY_TIMEOUT 60)
+endif()
+
 # The translation files are what lupdate makes of the code now.
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/translations-current-settings.cmake CONTENT "
 set(LUPDATE \"$<TARGET_FILE:Qt6::lupdate>\")

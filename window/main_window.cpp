@@ -7,27 +7,24 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <limits>
 #include <new>
 
+#include "printing/print_settings.h"
+#include "printing/print_task.h"
+#include "printing/printer_settings.h"
+#include "problems/set_number.h"
+#include "types/generation.h"
+#include "version.h"
 #include "window/caption_fitting.h"
 #include "window/picture_button.h"
 #include "window/sheet_miniature.h"
 #include "window/sheet_preview_window.h"
 #include "window/spin_edit.h"
-#include "printing/print_settings.h"
-#include "printing/printer_settings.h"
 #include "window/window_messages.h"
-#include "printing/print_messages.h"
-#include "printing/print_task.h"
-#include "problems/classifier.h"
-#include "problems/set_number.h"
-#include "types/generation.h"
-#include "version.h"
 
 namespace numoria {
 namespace {
@@ -105,15 +102,6 @@ SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int minimum, int maxim
   return spin;
 }
 
-QPushButton* MakeHiddenButton(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->hide();
-  return b;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* parent)
@@ -162,8 +150,8 @@ void MainWindow::Build() {
   // information line keep their own words in every language.
   const QFont caption = Face(kTahoma, 19, true);
   sheet_count_label_ = MakeLabel(this, "sheetCountLabel", tr("Sheets"), {91, 20, 40, 23}, caption, kWhite);
-  sheet_count_edit_ = MakeSpinEdit(this, "sheetCountEdit", 1, 36, {137, 15, 50, 31}, 21);
-  sheet_count_edit_->setAccessibleDescription(tr("How many sheets GO prints, from 1 to 36"));
+  sheet_count_edit_ = MakeSpinEdit(this, "sheetCountEdit", 1, kSheets, {137, 15, 50, 31}, 21);
+  sheet_count_edit_->setAccessibleDescription(tr("How many sheets GO prints, from 1 to %1").arg(kSheets));
   sheet_count_label_->setBuddy(sheet_count_edit_);
 
   go_button_ = new PictureButton(QStringLiteral("GO"), this);
@@ -203,11 +191,13 @@ void MainWindow::Build() {
   const QFont gothic = Face(kGothic, 12, true);
   glyph_tune_label_ = MakeLabel(this, "glyphTuneLabel", tr("Problem digit size"), {19, 126, 104, 12}, gothic, kWhite);
   glyph_tune_edit_ = MakeSpinEdit(this, "glyphTuneEdit", -kTuneLimit, kTuneLimit, {131, 119, 50, 26}, 16);
-  glyph_tune_edit_->setAccessibleDescription(tr("Makes the digits of the problems smaller or larger, from −16 to 16"));
+  glyph_tune_edit_->setAccessibleDescription(
+      tr("Makes the digits of the problems smaller or larger, from −%1 to %1").arg(kTuneLimit));
   glyph_tune_label_->setBuddy(glyph_tune_edit_);
   answer_tune_label_ = MakeLabel(this, "answerTuneLabel", tr("Answer digit size"), {21, 158, 104, 12}, gothic, kWhite);
   answer_tune_edit_ = MakeSpinEdit(this, "answerTuneEdit", -kTuneLimit, kTuneLimit, {131, 151, 50, 26}, 16);
-  answer_tune_edit_->setAccessibleDescription(tr("Makes the digits of the answers smaller or larger, from −16 to 16"));
+  answer_tune_edit_->setAccessibleDescription(
+      tr("Makes the digits of the answers smaller or larger, from −%1 to %1").arg(kTuneLimit));
   answer_tune_label_->setBuddy(answer_tune_edit_);
   info_label_ =
       MakeLabel(this, "infoLabel", QString::fromUtf8(kInfoLine), {33, 183, 249, 13}, Face(kTahoma, 11, false), kYellow);
@@ -279,33 +269,16 @@ void MainWindow::Build() {
   }
   connect(sheet_miniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
 
-  BuildDeveloperPanel();
-}
-
-// Never shown, never reachable by the user: the program's internal steps as
-// buttons, and a field per problem type that shows how many problems of that
-// type the last generation pass listed.
-void MainWindow::BuildDeveloperPanel() {
-  connect(MakeHiddenButton(this, "generateButton", "mondai"), &QPushButton::clicked, this, &MainWindow::onGenerate);
-  connect(MakeHiddenButton(this, "printButton", "print"), &QPushButton::clicked, this, &MainWindow::onPrint);
-  connect(MakeHiddenButton(this, "classifyButton", "e"), &QPushButton::clicked, this, &MainWindow::onClassify);
-  connect(MakeHiddenButton(this, "shuffleButton", "swap"), &QPushButton::clicked, this, &MainWindow::onShuffle);
-  connect(MakeHiddenButton(this, "clearButton", "clear"), &QPushButton::clicked, this, &MainWindow::onClear);
-  connect(MakeHiddenButton(this, "sampleFillButton", "samples"), &QPushButton::clicked, this,
-          &MainWindow::onSampleFill);
-  constexpr int kTops[ProblemStore::kCounterBoxes] = {22, 49, 74, 99, 126, 153, 180, 207, 234, 261, 288, 315, 342};
-  for (int k = 0; k < ProblemStore::kCounterBoxes; ++k) {
-    auto* field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("typeCounter%1").arg(k + 1));
-    field->setGeometry(42, kTops[k], 121, 21);
-    field->setFocusPolicy(Qt::NoFocus);
-    field->hide();
-    type_counter_fields_[static_cast<std::size_t>(k)] = field;
-    auto* label = new QLabel(QString::number(k + 1), this);
-    label->setObjectName(QStringLiteral("typeCounterLabel%1").arg(k + 1));
-    label->setGeometry(24, kTops[k] + 4, 16, 13);
-    label->hide();
-  }
+  // The developer panel's generation pass and print, ignored while busy as
+  // GO is.
+  DeveloperPanel::WindowCommands commands;
+  commands.Generate = [this] {
+    if (!Busy()) Generate();
+  };
+  commands.Print = [this] {
+    if (!Busy()) StartPrintRun();
+  };
+  developer_panel_ = std::make_unique<DeveloperPanel>(*this, *store_, std::move(commands));
 }
 
 PrintSettings MainWindow::Settings() const {
@@ -512,33 +485,6 @@ void MainWindow::OpenPrinterSetup() {
   if (dialogs_->SetupPrinter(this, printer_.Get())) printer_.SettingsConfirmed();
 }
 
-void MainWindow::onGenerate() {
-  if (!Busy()) Generate();
-}
-
-void MainWindow::onPrint() {
-  if (!Busy()) StartPrintRun();
-}
-
-void MainWindow::onClassify() {
-  const auto a = ParseWholeNumber(type_counter_fields_[0]->text());
-  const auto b = ParseWholeNumber(type_counter_fields_[1]->text());
-  if (!a || !b) return;
-  // A pair whose divisor or multiple does not fit 32 bits leaves the fields
-  // as they are.
-  const std::optional<PairClass> c = ClassifyPairChecked(*a, *b);
-  if (!c) return;
-  type_counter_fields_[2]->setText(QString::number(c->Gcd));
-  type_counter_fields_[3]->setText(QString::number(c->Lcm));
-  type_counter_fields_[4]->setText(QString::number(c->ReductionClass));
-}
-
-void MainWindow::onShuffle() { store_->ShufflePool(); }
-
-void MainWindow::onClear() { store_->ClearPool(); }
-
-void MainWindow::onSampleFill() { store_->SampleFill(); }
-
 bool MainWindow::Generate(std::int32_t set_number) {
   try {
     if (set_number != 0) {
@@ -552,16 +498,8 @@ bool MainWindow::Generate(std::int32_t set_number) {
     dialogs_->ShowError(this, WindowMessages::Failure(result));
     return false;
   }
-  RefreshCounters();
+  developer_panel_->ShowCounters();
   return true;
-}
-
-void MainWindow::RefreshCounters() {
-  // A field shows the count of its type once the type has produced a record.
-  for (int k = 0; k < ProblemStore::kCounterBoxes; ++k) {
-    const std::int32_t n = store_->Counters()[static_cast<std::size_t>(k)];
-    if (n > 0) type_counter_fields_[static_cast<std::size_t>(k)]->setText(QString::number(n));
-  }
 }
 
 // The settings and sheets of the command that asked for the run are used,

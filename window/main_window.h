@@ -4,17 +4,11 @@
 #include <QPageLayout>
 #include <QSet>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "window/dialogs.h"
-#include "window/print_run_controller.h"
-#include "window/progress_delay.h"
-#include "window/sample_sheets.h"
-#include "window/window_printer.h"
 #include "printing/print_device.h"
 #include "printing/print_run.h"
 #include "printing/print_target.h"
@@ -23,10 +17,15 @@
 #include "problems/random_source.h"
 #include "render/glyphs.h"
 #include "render/paper_image.h"
+#include "window/developer_panel.h"
+#include "window/dialogs.h"
+#include "window/print_run_controller.h"
+#include "window/progress_delay.h"
+#include "window/sample_sheets.h"
+#include "window/window_printer.h"
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace numoria {
@@ -83,9 +82,11 @@ class MainWindow : public QWidget {
   // Whether a print run is in progress (or a run or printer setup is
   // waiting for the printer).
   bool Busy() const;
+  // The hidden developer panel on this window.
+  DeveloperPanel& Developer() { return *developer_panel_; }
 
  signals:
-  // A GO (or print again, or the hidden print operation) has ended: printed, failed or
+  // A GO (or print again, or the developer panel's print) has ended: printed, failed or
   // cancelled, and its message, if any, has been shown.
   void runFinished();
 
@@ -110,20 +111,11 @@ class MainWindow : public QWidget {
   // Opens the preview of the sheet (or brings it to the front).
   void onShowPreview();
 
-  // The hidden developer panel's operations.
-  void onGenerate();    // the generation pass
-  void onPrint();       // the print run
-  void onClassify();    // classifies the pair in counter fields 1 and 2 into fields 3..5
-  void onShuffle();     // shuffles the pool
-  void onClear();       // clears the pool
-  void onSampleFill();  // fills the sheet table with sample values
-
  private:
   void Build();
-  void BuildDeveloperPanel();
   // The generation pass, or the deal of set `set_number` when it is not 0.
   bool Generate(std::int32_t set_number = 0);
-  // The hidden print operation: the store's sheets with the window's settings.
+  // The developer panel's print: the store's sheets with the window's settings.
   void StartPrintRun();
   // Starts a run printing `what` of `sheets` with `settings`: the one way
   // every command starts printing. With `file`, a run to a PDF file saves
@@ -146,7 +138,6 @@ class MainWindow : public QWidget {
   void OpenPrinterSetup();
   void OnBusyChanged(bool busy);
   void OnRunFinished();
-  void RefreshCounters();
   // Hands the sheet's setup to the miniature and the preview.
   void OnSheetSetupChanged();
 
@@ -201,9 +192,7 @@ class MainWindow : public QWidget {
   SheetPreviewWindow* preview_window_ = nullptr;  // made when first opened
   SampleSheets samples_;
   QPageLayout paper_ = StartingPaper();
-  // The hidden developer panel: the running count of each problem type
-  // (type 14 shares the field of type 13).
-  std::array<QLineEdit*, ProblemStore::kCounterBoxes> type_counter_fields_{};
+  std::unique_ptr<DeveloperPanel> developer_panel_;
 };
 
 }  // namespace numoria

@@ -96,7 +96,7 @@ bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_tas
   }
   // The printer is still being made (the print service is slow to answer):
   // the run starts when it is there, or gives up after the answer limit.
-  OpenProgress(PrintMessages::WaitingForPrintService(), settings_.Sheets);
+  OpenProgress(WindowMessages::WaitingForPrintService(), settings_.Sheets);
   printer_wait_.start(answer_limit_);
   return true;
 }
@@ -112,7 +112,7 @@ bool PrintRunController::WhenPrinterReady(std::function<void()> then) {
   closing_ = false;
   SetPhase(Phase::WaitingForPrinter);
   StartShowDelay();
-  OpenProgress(PrintMessages::WaitingForPrintService(), 0);
+  OpenProgress(WindowMessages::WaitingForPrintService(), 0);
   printer_wait_.start(answer_limit_);
   return true;
 }
@@ -123,7 +123,7 @@ void PrintRunController::RequestStop() {
   if (task_) {
     task_->Cancel();
     if (progress_) {
-      progress_->setLabelText(PrintMessages::Stopping());
+      progress_->setLabelText(WindowMessages::Stopping());
       // Hidden, not deleted: this may be the button's own click.
       if (auto* cancel = progress_->findChild<QPushButton*>()) cancel->hide();
     }
@@ -268,7 +268,7 @@ void PrintRunController::Finish(const RunResult& result) {
       rest_chosen = dialogs_.ShowNoticeWithAction(&window_, WindowMessages::Cancelled(result, file_, rest->Settings),
                                                   WindowMessages::RestButton());
     } else {
-      dialogs_.ShowNotice(&window_, PrintMessages::Cancelled(result, file_));
+      dialogs_.ShowNotice(&window_, WindowMessages::Cancelled(result, file_));
     }
   }
   emit runFinished();
@@ -285,8 +285,8 @@ void PrintRunController::OpenProgress(const QString& text, int count) {
   if (!progress_) {
     auto* dialog = new RunProgressDialog(&window_);
     dialog->setObjectName(QStringLiteral("printProgress"));
-    dialog->setWindowTitle(PrintMessages::ProgressTitle());
-    dialog->setCancelButtonText(PrintMessages::CancelButton());
+    dialog->setWindowTitle(WindowMessages::ProgressTitle());
+    dialog->setCancelButtonText(WindowMessages::CancelButton());
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     dialog->setWindowModality(Qt::NonModal);

@@ -41,27 +41,9 @@ QString WindowMessages::Advice(const RunResult& result) {
 
 QString WindowMessages::Failure(const RunResult& result) { return PrintMessages::Failure(result, Advice(result)); }
 
-namespace {
-
-// Sentences one after the other: with a space after a Latin full stop, none
-// after a Japanese one.
-QString Sentences(const QStringList& sentences) {
-  QString text;
-  for (const QString& sentence : sentences) {
-    if (sentence.isEmpty()) continue;
-    if (!text.isEmpty() && !text.endsWith(u'。')) text += QLatin1Char(' ');
-    text += sentence;
-  }
-  return text;
-}
-
-}  // namespace
-
 QString WindowMessages::SheetsOfSet(const PrintSettings& sheets) {
-  const QString set = QString::number(sheets.SetNumber);
-  const QString first = QString::number(sheets.FirstSheet + 1);
-  if (sheets.Sheets <= 1) return tr("sheet %1 of set %2").arg(first, set);
-  return tr("sheets %1–%2 of set %3").arg(first, QString::number(sheets.FirstSheet + sheets.Sheets), set);
+  return tr("%1 of set %2", "%1: the sheets, as in \"sheets 13–36\"")
+      .arg(PrintMessages::SheetRange(sheets.FirstSheet, sheets.Sheets), QString::number(sheets.SetNumber));
 }
 
 QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings& rest) {
@@ -76,7 +58,7 @@ QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings&
       case Kind::FileNotWritable: mend = tr("Save them in a folder you can save in."); break;
       default: mend = tr("Save them in another place."); break;
     }
-    return Sentences({mend, tr("Press \"Print the rest\" to save %1: it asks where.").arg(sheets)});
+    return PrintMessages::JoinSentences({mend, tr("Press \"Print the rest\" to save %1: it asks where.").arg(sheets)});
   }
   QString mend;
   switch (result.Problem.Cause) {
@@ -104,7 +86,7 @@ QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings&
   if (result.Problem.Cause == Kind::InternalError) {
     parts << tr("If it happens again, please tell the makers of Numoria.");
   }
-  return Sentences(parts);
+  return PrintMessages::JoinSentences(parts);
 }
 
 QString WindowMessages::Failure(const RunResult& result, const PrintSettings& rest) {
@@ -115,7 +97,16 @@ QString WindowMessages::Cancelled(const RunResult& result, const QString& file, 
   const QString sheets = SheetsOfSet(rest);
   const QString next = result.ToFile ? tr("Press \"Print the rest\" to save %1 in a new file.").arg(sheets)
                                      : tr("Press \"Print the rest\" to print %1 with the same settings.").arg(sheets);
-  return PrintMessages::Cancelled(result, file) + QStringLiteral("\n\n") + next;
+  return Cancelled(result, file) + QStringLiteral("\n\n") + next;
+}
+
+QString WindowMessages::Cancelled(const RunResult& result, const QString& file) {
+  if (result.ToFile) {
+    if (result.HandedOver == 0) return tr("Saving was stopped before the first sheet. Nothing was saved.");
+    return tr("Saving was stopped. The file \"%1\" holds the first %2 of the %3 sheets.")
+        .arg(file, QString::number(result.HandedOver), QString::number(result.Requested));
+  }
+  return PrintMessages::JoinSentences({tr("Printing was stopped."), PrintMessages::SheetsHanded(result)});
 }
 
 QString WindowMessages::RestButton() { return tr("Print the rest"); }
@@ -144,6 +135,14 @@ QString WindowMessages::RestFile(const QString& file, const PrintSettings& rest)
 QString WindowMessages::AnswerKeyFileTitle() { return tr("Save the answer key"); }
 
 QString WindowMessages::RestFileTitle() { return tr("Save the rest of the sheets"); }
+
+QString WindowMessages::ProgressTitle() { return tr("Printing"); }
+
+QString WindowMessages::CancelButton() { return tr("Cancel"); }
+
+QString WindowMessages::WaitingForPrintService() { return tr("Waiting for the print service…"); }
+
+QString WindowMessages::Stopping() { return tr("Stopping after this sheet…"); }
 
 QString WindowMessages::FileHoldsFirstSheets(const QString& file) {
   return tr("The file \"%1\" holds the sheets saved before. Choose another file for the rest.")

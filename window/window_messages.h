@@ -30,6 +30,9 @@ class WindowMessages {
   // After a run the teacher stopped, which left `rest`: what went through
   // (to `file`, if it saved to one), and how to print the rest.
   static QString Cancelled(const RunResult& result, const QString& file, const PrintSettings& rest);
+  // After a run the teacher stopped that leaves no rest to print (the
+  // answer key, one job): what went through, to `file` if it saved to one.
+  static QString Cancelled(const RunResult& result, const QString& file);
   // The button that prints the rest.
   static QString RestButton();
 
@@ -41,6 +44,13 @@ class WindowMessages {
   // The titles of the save dialogs for them.
   static QString AnswerKeyFileTitle();
   static QString RestFileTitle();
+  // The progress dialog of a run: its title, its Cancel button, and its
+  // text while the printer is waited for and once Cancel was pressed.
+  static QString ProgressTitle();
+  static QString CancelButton();
+  static QString WaitingForPrintService();
+  static QString Stopping();
+
   // When the teacher chose, for the rest, the file that holds the sheets
   // before it.
   static QString FileHoldsFirstSheets(const QString& file);

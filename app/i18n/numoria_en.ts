@@ -260,6 +260,21 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Numoria cannot open its window: no display is set (neither DISPLAY nor WAYLAND_DISPLAY).</source>
+        <translation>Numoria cannot open its window: no display is set (neither DISPLAY nor WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Numoria cannot open its window: the display &quot;%1&quot; cannot be reached.</source>
+        <translation>Numoria cannot open its window: the display &quot;%1&quot; cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Without a window, Numoria saves worksheets as a PDF file with --pdf FILE, or prints them with --print; numoria --help tells all its options.</source>
+        <translation>Without a window, Numoria saves worksheets as a PDF file with --pdf FILE, or prints them with --print; numoria --help tells all its options.</translation>
+    </message>
+</context>
+<context>
     <name>PdfFileNames</name>
     <message>
         <source>answers</source>
@@ -341,40 +356,12 @@
         <translation>Sheets handed to the print queue before this: %1 of %2.</translation>
     </message>
     <message>
-        <source>Saving was stopped before the first sheet. Nothing was saved.</source>
-        <translation>Saving was stopped before the first sheet. Nothing was saved.</translation>
-    </message>
-    <message>
-        <source>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</source>
-        <translation>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</translation>
-    </message>
-    <message>
-        <source>Printing was stopped. Sheets handed to the print queue: %1 of %2.</source>
-        <translation>Printing was stopped. Sheets handed to the print queue: %1 of %2.</translation>
-    </message>
-    <message>
         <source>Saving sheet %1 of %2…</source>
         <translation>Saving sheet %1 of %2…</translation>
     </message>
     <message>
         <source>Printing sheet %1 of %2…</source>
         <translation>Printing sheet %1 of %2…</translation>
-    </message>
-    <message>
-        <source>Stopping after this sheet…</source>
-        <translation>Stopping after this sheet…</translation>
-    </message>
-    <message>
-        <source>Waiting for the print service…</source>
-        <translation>Waiting for the print service…</translation>
-    </message>
-    <message>
-        <source>Printing</source>
-        <translation>Printing</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>The print service of this computer is not running, or it stopped, so nothing can be printed on &quot;%1&quot;.</source>
@@ -425,8 +412,20 @@
         <translation>Sheets handed to the printer&apos;s driver before this: %1 of %2.</translation>
     </message>
     <message>
-        <source>Printing was stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
-        <translation>Printing was stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</translation>
+        <source>Sheets handed to the printer&apos;s driver: %1 of %2.</source>
+        <translation>Sheets handed to the printer&apos;s driver: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Sheets handed to the print queue: %1 of %2.</source>
+        <translation>Sheets handed to the print queue: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>sheet %1</translation>
+    </message>
+    <message>
+        <source>sheets %1–%2</source>
+        <translation>sheets %1–%2</translation>
     </message>
 </context>
 <context>
@@ -523,14 +522,6 @@
         <translation>Press GO again. If it happens again, please tell the makers of Numoria.</translation>
     </message>
     <message>
-        <source>sheet %1 of set %2</source>
-        <translation>sheet %1 of set %2</translation>
-    </message>
-    <message>
-        <source>sheets %1–%2 of set %3</source>
-        <translation>sheets %1–%2 of set %3</translation>
-    </message>
-    <message>
         <source>Free some disk space, or save them in another place.</source>
         <translation>Free some disk space, or save them in another place.</translation>
     </message>
@@ -623,16 +614,45 @@
         <source>The file &quot;%1&quot; holds the sheets saved before. Choose another file for the rest.</source>
         <translation>The file &quot;%1&quot; holds the sheets saved before. Choose another file for the rest.</translation>
     </message>
+    <message>
+        <source>%1 of set %2</source>
+        <comment>%1: the sheets, as in &quot;sheets 13–36&quot;</comment>
+        <translation>%1 of set %2</translation>
+    </message>
+    <message>
+        <source>Saving was stopped before the first sheet. Nothing was saved.</source>
+        <translation>Saving was stopped before the first sheet. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</source>
+        <translation>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</translation>
+    </message>
+    <message>
+        <source>Printing was stopped.</source>
+        <translation>Printing was stopped.</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Waiting for the print service…</source>
+        <translation>Waiting for the print service…</translation>
+    </message>
+    <message>
+        <source>Stopping after this sheet…</source>
+        <translation>Stopping after this sheet…</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>
     <message>
         <source>Sheets</source>
         <translation>Sheets</translation>
-    </message>
-    <message>
-        <source>How many sheets GO prints, from 1 to 36</source>
-        <translation>How many sheets GO prints, from 1 to 36</translation>
     </message>
     <message>
         <source>Makes new problems and prints as many sheets as set</source>
@@ -663,16 +683,8 @@
         <translation>Problem digit size</translation>
     </message>
     <message>
-        <source>Makes the digits of the problems smaller or larger, from −16 to 16</source>
-        <translation>Makes the digits of the problems smaller or larger, from −16 to 16</translation>
-    </message>
-    <message>
         <source>Answer digit size</source>
         <translation>Answer digit size</translation>
-    </message>
-    <message>
-        <source>Makes the digits of the answers smaller or larger, from −16 to 16</source>
-        <translation>Makes the digits of the answers smaller or larger, from −16 to 16</translation>
     </message>
     <message>
         <source>The number of the set the last GO printed: the same number prints the same sheets again</source>
@@ -701,6 +713,18 @@
     <message>
         <source>No set printed yet</source>
         <translation>No set printed yet</translation>
+    </message>
+    <message>
+        <source>How many sheets GO prints, from 1 to %1</source>
+        <translation>How many sheets GO prints, from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Makes the digits of the problems smaller or larger, from −%1 to %1</source>
+        <translation>Makes the digits of the problems smaller or larger, from −%1 to %1</translation>
+    </message>
+    <message>
+        <source>Makes the digits of the answers smaller or larger, from −%1 to %1</source>
+        <translation>Makes the digits of the answers smaller or larger, from −%1 to %1</translation>
     </message>
 </context>
 <context>

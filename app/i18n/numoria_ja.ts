@@ -260,6 +260,21 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Numoria cannot open its window: no display is set (neither DISPLAY nor WAYLAND_DISPLAY).</source>
+        <translation>Numoria のウィンドウを開けません。表示先の画面が設定されていません（DISPLAY も WAYLAND_DISPLAY もありません）。</translation>
+    </message>
+    <message>
+        <source>Numoria cannot open its window: the display &quot;%1&quot; cannot be reached.</source>
+        <translation>Numoria のウィンドウを開けません。画面「%1」につながりません。</translation>
+    </message>
+    <message>
+        <source>Without a window, Numoria saves worksheets as a PDF file with --pdf FILE, or prints them with --print; numoria --help tells all its options.</source>
+        <translation>ウィンドウがなくても、--pdf FILE でプリントを PDF ファイルに保存したり、--print で印刷したりできます。オプションの一覧は numoria --help で見られます。</translation>
+    </message>
+</context>
+<context>
     <name>PdfFileNames</name>
     <message>
         <source>answers</source>
@@ -341,40 +356,12 @@
         <translation>それまでに印刷待ちに送ったプリント：%2枚のうち%1枚。</translation>
     </message>
     <message>
-        <source>Saving was stopped before the first sheet. Nothing was saved.</source>
-        <translation>1枚目を保存する前に止めました。何も保存していません。</translation>
-    </message>
-    <message>
-        <source>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</source>
-        <translation>保存を途中で止めました。ファイル「%1」には、%3枚のうち最初の%2枚が入っています。</translation>
-    </message>
-    <message>
-        <source>Printing was stopped. Sheets handed to the print queue: %1 of %2.</source>
-        <translation>印刷を途中で止めました。印刷待ちに送ったプリント：%2枚のうち%1枚。</translation>
-    </message>
-    <message>
         <source>Saving sheet %1 of %2…</source>
         <translation>%2枚のうち%1枚目を保存しています…</translation>
     </message>
     <message>
         <source>Printing sheet %1 of %2…</source>
         <translation>%2枚のうち%1枚目を印刷に送っています…</translation>
-    </message>
-    <message>
-        <source>Stopping after this sheet…</source>
-        <translation>このプリントを送り終えたら止めます…</translation>
-    </message>
-    <message>
-        <source>Waiting for the print service…</source>
-        <translation>印刷サービスの準備ができるのを待っています…</translation>
-    </message>
-    <message>
-        <source>Printing</source>
-        <translation>印刷</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The print service of this computer is not running, or it stopped, so nothing can be printed on &quot;%1&quot;.</source>
@@ -425,8 +412,20 @@
         <translation>それまでにプリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
     </message>
     <message>
-        <source>Printing was stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
-        <translation>印刷を途中で止めました。プリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
+        <source>Sheets handed to the printer&apos;s driver: %1 of %2.</source>
+        <translation>プリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
+    </message>
+    <message>
+        <source>Sheets handed to the print queue: %1 of %2.</source>
+        <translation>印刷待ちに送ったプリント：%2枚のうち%1枚。</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>%1 枚目</translation>
+    </message>
+    <message>
+        <source>sheets %1–%2</source>
+        <translation>%1〜%2 枚目</translation>
     </message>
 </context>
 <context>
@@ -523,14 +522,6 @@
         <translation>もう一度GOを押してください。また起きるときは、Numoriaの作者にお知らせください。</translation>
     </message>
     <message>
-        <source>sheet %1 of set %2</source>
-        <translation>セット %2 の %1 枚目</translation>
-    </message>
-    <message>
-        <source>sheets %1–%2 of set %3</source>
-        <translation>セット %3 の %1〜%2 枚目</translation>
-    </message>
-    <message>
         <source>Free some disk space, or save them in another place.</source>
         <translation>ディスクの空きを増やすか、別の場所に保存してください。</translation>
     </message>
@@ -623,16 +614,45 @@
         <source>The file &quot;%1&quot; holds the sheets saved before. Choose another file for the rest.</source>
         <translation>ファイル「%1」には、先に保存したプリントが入っています。残りには別のファイルを選んでください。</translation>
     </message>
+    <message>
+        <source>%1 of set %2</source>
+        <comment>%1: the sheets, as in &quot;sheets 13–36&quot;</comment>
+        <translation>セット %2 の %1</translation>
+    </message>
+    <message>
+        <source>Saving was stopped before the first sheet. Nothing was saved.</source>
+        <translation>1枚目を保存する前に止めました。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The file &quot;%1&quot; holds the first %2 of the %3 sheets.</source>
+        <translation>保存を途中で止めました。ファイル「%1」には、%3枚のうち最初の%2枚が入っています。</translation>
+    </message>
+    <message>
+        <source>Printing was stopped.</source>
+        <translation>印刷を途中で止めました。</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Waiting for the print service…</source>
+        <translation>印刷サービスの準備ができるのを待っています…</translation>
+    </message>
+    <message>
+        <source>Stopping after this sheet…</source>
+        <translation>このプリントを送り終えたら止めます…</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>
     <message>
         <source>Sheets</source>
         <translation>枚数</translation>
-    </message>
-    <message>
-        <source>How many sheets GO prints, from 1 to 36</source>
-        <translation>GOで印刷するプリントの枚数（1〜36）</translation>
     </message>
     <message>
         <source>Makes new problems and prints as many sheets as set</source>
@@ -663,16 +683,8 @@
         <translation>文字サイズ微調整</translation>
     </message>
     <message>
-        <source>Makes the digits of the problems smaller or larger, from −16 to 16</source>
-        <translation>問題の文字を小さく、または大きくします（−16〜16）</translation>
-    </message>
-    <message>
         <source>Answer digit size</source>
         <translation>答えサイズ微調整</translation>
-    </message>
-    <message>
-        <source>Makes the digits of the answers smaller or larger, from −16 to 16</source>
-        <translation>答えの文字を小さく、または大きくします（−16〜16）</translation>
     </message>
     <message>
         <source>The number of the set the last GO printed: the same number prints the same sheets again</source>
@@ -701,6 +713,18 @@
     <message>
         <source>No set printed yet</source>
         <translation>まだセットを印刷していません</translation>
+    </message>
+    <message>
+        <source>How many sheets GO prints, from 1 to %1</source>
+        <translation>GOで印刷するプリントの枚数（1〜%1）</translation>
+    </message>
+    <message>
+        <source>Makes the digits of the problems smaller or larger, from −%1 to %1</source>
+        <translation>問題の文字を小さく、または大きくします（−%1〜%1）</translation>
+    </message>
+    <message>
+        <source>Makes the digits of the answers smaller or larger, from −%1 to %1</source>
+        <translation>答えの文字を小さく、または大きくします（−%1〜%1）</translation>
     </message>
 </context>
 <context>

@@ -436,11 +436,9 @@ TEST(EngineMessages, SayTheSheetsWentToThePrintersDriver) {
   EXPECT_FALSE(facts.contains(QStringLiteral("print queue"))) << facts.toStdString();
   result.Problem = {};
   result.Cancelled = true;
-  EXPECT_EQ(PrintMessages::Cancelled(result, {}),
-            QStringLiteral("Printing was stopped. Sheets handed to the printer's driver: 2 of 3."));
+  EXPECT_EQ(PrintMessages::SheetsHanded(result), QStringLiteral("Sheets handed to the printer's driver: 2 of 3."));
   result.ToDriver = false;
-  EXPECT_EQ(PrintMessages::Cancelled(result, {}),
-            QStringLiteral("Printing was stopped. Sheets handed to the print queue: 2 of 3."));
+  EXPECT_EQ(PrintMessages::SheetsHanded(result), QStringLiteral("Sheets handed to the print queue: 2 of 3."));
 }
 
 // The recording of a page is everything the page drew: drawn again, it

@@ -14,13 +14,13 @@
 #include <memory>
 
 #include "cli/command_line.h"
-#include "printing/printer_settings.h"
 #include "printing/engine_queue_device.h"
 #include "printing/forwarding_device.h"
 #include "printing/job_names.h"
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/printer_directory.h"
+#include "printing/printer_settings.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -162,7 +162,7 @@ TEST_F(EngineThroughSpooler, ARefusingQueueIsAsMuchAsTheEngineCanTell) {
   EXPECT_TRUE(NewJobs().empty());
   // What a report of the run says about those sheets.
   result.Cancelled = true;
-  EXPECT_TRUE(PrintMessages::Cancelled(result, {}).contains(QStringLiteral("handed to the printer's driver: 2 of 2")));
+  EXPECT_TRUE(PrintMessages::SheetsHanded(result).contains(QStringLiteral("handed to the printer's driver: 2 of 2")));
 }
 
 // The printer is deleted once the first sheet is through: the next job's

@@ -212,8 +212,8 @@ TEST(Go, IsIgnoredWhileARunIsOnAndWorksAfterIt) {
   // them deals or prints anything while the run is on.
   const SheetTable dealt = t.Window->Store().Sheets();
   t.Window->onGo();
-  t.Window->onPrint();
-  t.Window->onGenerate();
+  t.Window->Developer().onPrint();
+  t.Window->Developer().onGenerate();
   EXPECT_EQ(t.Window->Store().Sheets(), dealt) << "the sheets being printed were dealt again";
   t.Device->EndGate.Open();
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));

@@ -13,11 +13,11 @@
 #include <ostream>
 #include <vector>
 
+#include "printing/print_messages.h"
+#include "support/languages.h"
 #include "window/dialogs.h"
 #include "window/print_run_controller.h"
 #include "window/window_messages.h"
-#include "printing/print_messages.h"
-#include "support/languages.h"
 
 namespace numoria::test {
 namespace {
@@ -112,19 +112,49 @@ TEST(FailureMessage, QuotesTheServiceOrTheSystemAsTheSourceOfItsWords) {
 }
 
 TEST(CancelledMessage, CountsWhatWentThrough) {
-  const ScopedLanguage english(English());  // checked in English; the Japanese is checked by language.*
+  const ScopedLanguage english(English());
   RunResult queue;
   queue.Requested = 36;
   queue.HandedOver = 7;
   queue.Cancelled = true;
-  EXPECT_TRUE(PrintMessages::Cancelled(queue, {}).contains(QStringLiteral("handed to the print queue: 7 of 36")));
+  EXPECT_TRUE(WindowMessages::Cancelled(queue, {}).contains(QStringLiteral("handed to the print queue: 7 of 36")));
   RunResult file = queue;
   file.ToFile = true;
-  const QString text = PrintMessages::Cancelled(file, kWhere);
+  const QString text = WindowMessages::Cancelled(file, kWhere);
   EXPECT_TRUE(text.contains(kWhere)) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("7 of the 36"))) << text.toStdString();
   file.HandedOver = 0;
-  EXPECT_TRUE(PrintMessages::Cancelled(file, kWhere).contains(QStringLiteral("Nothing was saved")));
+  EXPECT_TRUE(WindowMessages::Cancelled(file, kWhere).contains(QStringLiteral("Nothing was saved")));
+}
+
+// The stop and the count are two sentences: a space between them in
+// English, none after a Japanese full stop, in the window's words.
+TEST(CancelledMessage, JoinsTheStopAndTheCountInEachLanguage) {
+  struct Case {
+    const char* name;
+    QLocale locale;
+    bool to_driver;
+    QString says;
+  };
+  const Case cases[] = {
+      {"EnglishQueue", English(), false,
+       QStringLiteral("Printing was stopped. Sheets handed to the print queue: 7 of 36.")},
+      {"EnglishDriver", English(), true,
+       QStringLiteral("Printing was stopped. Sheets handed to the printer's driver: 7 of 36.")},
+      {"JapaneseQueue", Japanese(), false,
+       QStringLiteral("印刷を途中で止めました。印刷待ちに送ったプリント：36枚のうち7枚。")},
+      {"JapaneseDriver", Japanese(), true,
+       QStringLiteral("印刷を途中で止めました。プリンターのドライバーに渡したプリント：36枚のうち7枚。")},
+  };
+  for (const Case& c : cases) {
+    const ScopedLanguage language(c.locale);
+    RunResult stopped;
+    stopped.Requested = 36;
+    stopped.HandedOver = 7;
+    stopped.Cancelled = true;
+    stopped.ToDriver = c.to_driver;
+    EXPECT_EQ(WindowMessages::Cancelled(stopped, {}), c.says) << c.name;
+  }
 }
 
 // ---- After a run that got only part of its sheets through ----

@@ -273,7 +273,7 @@ TEST(PrintAgain, SheetsTwoToThreeComeOutOperationForOperationAsGoPrintedThem) {
 
   // The store changes meanwhile (the hidden generation pass): print again
   // deals the set again from its number.
-  t.Window->onGenerate();
+  t.Window->Developer().onGenerate();
   t.Device->Log.clear();
   PrintAgain(t, [](PrintAgainDialog& d) {
     Type(d, "firstSheetEdit", QStringLiteral("2"));
