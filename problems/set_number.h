@@ -71,8 +71,9 @@ std::int32_t NewSetNumber();
 //   records: the j-th of them (j = 0..m-1) on sheet s (0..35) gets record
 //   (s * m + j) mod P + 1. The next type's pass begins on the generator
 //   where this one's shuffle left it. Every P is at least m, so a sheet
-//   never shows a problem twice; the short pools (types 4, 5 and 11) come
-//   round as evenly as they can across the 36 sheets.
+//   never shows one record twice (type 14's list alone may hold two equal
+//   problems); the short pools (types 4, 5 and 11) come round as evenly as
+//   they can across the 36 sheets.
 //
 // The shuffle of P records draws, for i = 1..P, j = Random(P - 1) + 1 and
 // exchanges records i and j (records are numbered from 1).

@@ -43,7 +43,7 @@ void DrawWholeMinusFraction(Renderer& r, const Problem& p, int row);  // type 6
 // render/bodies/fraction_multiplication.cpp: n/dd x ww and i j/k x l/m (row 3).
 // Type 7 returns the height at which it ends (the top of its last cells);
 // type 8 starts on that height rather than on its row's line.
-std::int32_t DrawFractionTimesTwoDigit(Renderer& r, const Problem& p, int row);            // type 7
+std::int32_t DrawFractionTimesTwoDigit(Renderer& r, const Problem& p, int row);   // type 7
 void DrawMixedTimesFraction(Renderer& r, const Problem& p, std::int32_t startY);  // type 8
 // render/bodies/fraction_division.cpp: a/b ÷ c and n/dd ÷ l/m (row 4)
 void DrawFractionDividedByDigit(Renderer& r, const Problem& p, int row);     // type 9

@@ -12,11 +12,11 @@
 namespace numoria {
 
 struct SheetOptions {
-  bool AnswerStrip = true;     // print the answers along the bottom edge
-  bool AnswerBoxes = false;    // draw a box beside every problem
-  bool SheetNumber = false;    // print the sheet's label, e.g. 482913-12, in the header
-  std::int32_t SetNumber = 0;  // the label's set number
-  int SheetIndex = 0;          // the label's sheet number, 1-based
+  bool AnswerStrip = true;                     // print the answers along the bottom edge
+  bool AnswerBoxes = false;                    // draw a box beside every problem
+  bool SheetNumber = false;                    // print the sheet's label, e.g. 482913-12, in the header
+  std::int32_t SetNumber = 0;                  // the label's set number
+  int SheetIndex = 0;                          // the label's sheet number, 1-based
   numoria::Focus Focus = numoria::Focus::All;  // which type each slot shows (problems/focus.h)
   friend bool operator==(const SheetOptions&, const SheetOptions&) = default;
 };
