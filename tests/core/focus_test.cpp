@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "problems/set_number.h"
 #include "support/fingerprint.h"
 #include "support/pools.h"
+#include "support/sheet_text.h"
 #include "support/test_random.h"
 #include "types/generation.h"
 #include "types/problem_types.h"
@@ -260,6 +263,23 @@ TEST(FocusSet, ClassSetRulesHoldForEveryNumber) {
         }
       }
     }
+  }
+}
+
+// Another process, started afresh, deals the same focus sets as this one.
+TEST(FocusSet, AnotherProcessDealsTheSameSet) {
+  SeededRandom own(1);
+  auto store = MakeStore(own);
+  for (const FocusRow& row : kFocusRows) {
+    const std::string command = std::string(NUMORIA_SET_DUMP) + " 482913 " + row.name;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr) << command;
+    std::string printed;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
+    ASSERT_EQ(pclose(pipe), 0) << command;
+    DealSet(*store, 482913, row.focus);
+    EXPECT_EQ(printed, test::SheetTableText(store->Sheets())) << row.name;
   }
 }
 
