@@ -6,7 +6,7 @@ namespace numoria {
 namespace {
 
 // A name and, for one unit's focus, its words after a comma. The words are
-// the unit's fixed English ones, in the job list and the PDF's title alike.
+// the unit's fixed English ones, whatever the language of the rest.
 QString WithFocus(QString name, Focus focus) {
   const std::string_view words = FocusWords(focus);
   if (words.empty()) return name;
