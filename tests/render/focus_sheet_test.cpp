@@ -9,6 +9,7 @@
 #include <cinttypes>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
@@ -122,6 +123,43 @@ TEST(FourteenTypeSheet, DrawsEveryOperationAsBefore) {
         for (const SheetOptions& options : {plain, full}) {
           RecordingCanvas canvas;
           DrawSheet(canvas, glyphs.Tables(), m, tables[t][static_cast<std::size_t>(s)], options);
+          AddOps(print, canvas.Ops());
+        }
+      }
+    }
+    EXPECT_EQ(print.Value(), c.golden) << std::hex << "0x" << print.Value() << "ull";
+  }
+}
+
+// Every drawing operation of the answer key of three sets, whole and of a
+// range, on three papers at several fine-tunes; the golden values were taken
+// from the build before sets had a focus.
+TEST(FourteenTypeAnswerKey, DrawsEveryOperationAsBefore) {
+  struct Case {
+    const char* name;
+    std::int32_t width, height;
+    std::int32_t glyph_tune, answer_tune;
+    std::uint64_t golden;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"A4 portrait 600 dpi",  4960, 7016,   0,   0, 0x79e6686ef869c647ull},
+      {"Letter landscape",     6600, 5100,  16, -16, 0x1d16cf62d0501de4ull},
+      {"B5 (JIS) portrait",    4299, 6071, -16,  16, 0xd3832318a1a0e7e5ull},
+  };
+  // clang-format on
+  const std::int32_t sets[] = {kFirstSetNumber, 482913, kLastSetNumber};
+  FakeGlyphs glyphs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PageMetrics m = ComputePageMetrics(c.width, c.height, c.glyph_tune, c.answer_tune);
+    Fingerprint print;
+    for (std::int32_t set : sets) {
+      const SheetTable table = DealOf(set);
+      for (const auto& [first, last] : {std::pair{0, 35}, std::pair{5, 20}}) {
+        for (int page = 0; page < AnswerKeyPages(m, last - first + 1); ++page) {
+          RecordingCanvas canvas;
+          DrawAnswerKeyPage(canvas, glyphs.Tables(), m, table, set, first, last, page);
           AddOps(print, canvas.Ops());
         }
       }
