@@ -1,11 +1,14 @@
 // One whole generation pass, and the deal of a set number: fourteen types
 // enumerated, shuffled, replicated and dealt, about 270,000 candidates tested
-// and 14,339 records appended.
+// and 14,339 records appended; and the deal of a set number for each focus,
+// its types alone enumerated, shuffled and dealt round their slots.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
+#include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
@@ -42,5 +45,23 @@ void BM_DealSet(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 14339);
 }
 BENCHMARK(BM_DealSet)->Unit(benchmark::kMicrosecond);
+
+// The focus set of a set number, for the focus numbered state.range(0)
+// (FocusNumber; 0 is the fourteen-type set, as BM_DealSet).
+void BM_DealFocusSet(benchmark::State& state) {
+  const numoria::Focus focus = numoria::kFocuses[static_cast<std::size_t>(state.range(0))];
+  numoria::SeededRandom random(12345);
+  auto store = std::make_unique<numoria::ProblemStore>(random);
+  numoria::DealSet(*store, numoria::kFirstSetNumber);  // touches every page a deal can use
+  std::int32_t number = numoria::kFirstSetNumber;
+  for (auto _ : state) {
+    number = number == numoria::kLastSetNumber ? numoria::kFirstSetNumber : number + 1;
+    numoria::DealSet(*store, number, focus);
+    benchmark::DoNotOptimize(store->Sheets().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(std::string(numoria::FocusName(focus)));
+}
+BENCHMARK(BM_DealFocusSet)->DenseRange(0, numoria::kFocusCount - 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -102,7 +102,8 @@ RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTab
                                  .AnswerBoxes = settings.AnswerBoxes,
                                  .SheetNumber = settings.SheetNumbers,
                                  .SetNumber = settings.SetNumber,
-                                 .SheetIndex = index + 1};
+                                 .SheetIndex = index + 1,
+                                 .Focus = settings.Focus};
       const Sheet& sheet = sheets[static_cast<std::size_t>(index)];
       if (draw) {
         draw(*canvas, start.Tables, start.Metrics, sheet, options);
@@ -152,7 +153,8 @@ RunResult PrintAnswerKey(PrintDevice& device, const GlyphStore& glyphs, const Sh
         break;
       }
       job_open = true;
-      DrawAnswerKeyPage(*canvas, start.Tables, start.Metrics, sheets, settings.SetNumber, range.First, last, p);
+      DrawAnswerKeyPage(*canvas, start.Tables, start.Metrics, sheets, settings.SetNumber, range.First, last, p,
+                        settings.Focus);
     }
     // The key is one job: all of it, or nothing of it.
     if (job_open && !result.Problem && !result.Cancelled) {

@@ -51,7 +51,8 @@ struct RunResult {
 // the sheet count; sheets FirstSheet..FirstSheet+Sheets-1 of `sheets` (cut
 // short at the 36th) go out one job each, until one fails or Cancel is asked
 // for. Every sheet is drawn with its own label (SheetIndex = its place in the
-// set, 1-based), so a sheet printed again is the sheet printed first. A sheet whose drawing fails is thrown away
+// set, 1-based) and its set's focus (settings.Focus: which type each slot
+// shows), so a sheet printed again is the sheet printed first. A sheet whose drawing fails is thrown away
 // (nothing of it is printed or saved) and ends the run; sheets already handed
 // to a queue stay there. Whatever the device or the drawing throws ends the
 // run with InternalError (OutOfMemory for bad_alloc), the open job thrown
@@ -61,7 +62,7 @@ RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTab
                    const PrintSettings& settings, const SheetDrawer& draw = {}, RunControl* control = nullptr);
 
 // The answer key of sheets FirstSheet..FirstSheet+Sheets-1 of `sheets` (the
-// set settings.SetNumber): one job on a queue (or one PDF file) with as many
+// set settings.SetNumber of settings.Focus): one job on a queue (or one PDF file) with as many
 // pages as AnswerKeyPages says. Same failure handling, RunControl and
 // RunResult as PrintRun; RunResult.HandedOver counts the sheets whose answers
 // went through, all or none, since they are one job. Cancel between pages

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "problems/focus.h"
+
 namespace numoria {
 
 // The two size fine-tunes run from -kTuneLimit to kTuneLimit.
@@ -21,6 +23,9 @@ struct PrintSettings {
   bool AnswerStrip = true;
   bool AnswerBoxes = false;
   bool SheetNumbers = false;  // print the sheet's label (482913-12) on every sheet
+  // The problem types the set's sheets are made of; the sheets passed with
+  // the settings must be the set dealt for it (DealSet with this focus).
+  numoria::Focus Focus = numoria::Focus::All;
   friend bool operator==(const PrintSettings&, const PrintSettings&) = default;
 };
 

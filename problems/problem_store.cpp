@@ -80,6 +80,23 @@ void ProblemStore::DealToSheets(int q) {
   }
 }
 
+void ProblemStore::DealRoundTheSlots(std::span<const int> slots) {
+  const std::int32_t p = pool_count_;
+  const auto m = static_cast<std::int32_t>(slots.size());
+  if (p <= 0 || m == 0) return;
+  Touch(p);
+  const Problem* const pool = pool_.get();
+  for (std::int32_t s = 0; s < kSheets; ++s) {
+    for (std::int32_t j = 0; j < m; ++j) {
+      const int q = slots[static_cast<std::size_t>(j)];
+      assert(q >= 0 && q < kSlotsPerSheet);
+      Slot& slot = sheets_[static_cast<std::size_t>(s)][static_cast<std::size_t>(q)];
+      const Problem& rec = pool[(s * m + j) % p + 1];
+      for (int f = 0; f < 12; ++f) slot[static_cast<std::size_t>(f)] = rec[f];
+    }
+  }
+}
+
 void ProblemStore::SampleFill() {
   for (auto& sheet : sheets_)
     for (int k = 0; k < kProblemTypes; ++k)

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "problems/problem.h"
 #include "problems/random_source.h"
@@ -50,6 +51,11 @@ class ProblemStore {
   void ReplicatePool(int r);
   // Copies records 1..36 into slot q of the 36 sheets.
   void DealToSheets(int q);
+  // Deals the pool to `slots` (m of them, in slot order) of every sheet:
+  // the j-th of them on sheet s (0..35) gets record (s * m + j) mod
+  // PoolCount + 1, so one sheet never holds a record twice while the pool
+  // has at least m, and the records come round as evenly as they can.
+  void DealRoundTheSlots(std::span<const int> slots);
   // Writes Random(8) + 1 into fields 0..11 of slots 0..13 of all 36 sheets.
   // A developer operation; nothing in the program calls it.
   void SampleFill();

@@ -52,6 +52,31 @@ std::int32_t NewSetNumber();
 // low < n, let threshold = (2^32 - n) mod n and, while low < threshold, draw
 // a new word and form m and low again. The result is m >> 32, which is
 // uniform over 0..n-1. For n <= 0 the result is 0 and no word is drawn.
+//
+// The class set (DealSet in types/generation.h) is named by the set number
+// and a focus (problems/focus.h), and its 36 sheets follow from the two:
+//
+// - Focus All, the fourteen-type set: the generation pass with every draw
+//   from this generator: for types 1..14 in turn the pool is cleared, the
+//   type's rule appends its problems (type 14's rule draws Random(10) for
+//   each candidate), the pool is shuffled, the pools of types 4, 5 and 11
+//   are replicated 5, 8 and 5 times (each copy followed by a shuffle), and
+//   records 1..36 go to the type's slot (type - 1) of sheets 0..35.
+// - Any other focus, with types L[0..n-1] ascending: slot k (0..13) of
+//   every sheet shows type L[k mod n]. The generator runs the pass of the
+//   focus's types only, in ascending order, each the same three steps:
+//   clear, the type's rule, shuffle; nothing is replicated. Then type T's m
+//   slots (the slots k with L[k mod n] = T, ascending; m is 14 / n, or one
+//   more for the first 14 mod n types of L) are dealt from its P shuffled
+//   records: the j-th of them (j = 0..m-1) on sheet s (0..35) gets record
+//   (s * m + j) mod P + 1. The next type's pass begins on the generator
+//   where this one's shuffle left it. Every P is at least m, so a sheet
+//   never shows one record twice (type 14's list alone may hold two equal
+//   problems); the short pools (types 4, 5 and 11) come round as evenly as
+//   they can across the 36 sheets.
+//
+// The shuffle of P records draws, for i = 1..P, j = Random(P - 1) + 1 and
+// exchanges records i and j (records are numbered from 1).
 class SetRandom final : public RandomSource {
  public:
   explicit SetRandom(std::int32_t set_number);

@@ -52,7 +52,7 @@ int AnswerKeyPages(const PageMetrics& page, int sheet_count) {
 }
 
 void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetrics& page, const SheetTable& sheets,
-                       std::int32_t set_number, int first_sheet, int last_sheet, int page_index) {
+                       std::int32_t set_number, int first_sheet, int last_sheet, int page_index, Focus focus) {
   const AnswerKeyLayout k = ComputeAnswerKeyLayout(page);
   const PageMetrics& m = k.Cells;
   const std::int32_t aw = m.AnswerGlyphWidth;
@@ -75,7 +75,7 @@ void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetr
     }
     r.CursorX = m.Margin;
     r.CursorY = top;
-    StampSheetLabel(r, set_number, s + 1);
+    StampSheetLabel(r, set_number, s + 1, focus);
 
     const Sheet& sheet = sheets[static_cast<std::size_t>(s)];
     for (int answer = 1; answer <= kProblemTypes; ++answer) {
@@ -85,7 +85,7 @@ void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetr
       r.CursorY = top + k.FirstRow + row * k.RowStep;
       r.StampGlyph(tables.Circled(answer), CellKind::Answer, StampCount::Answer);
       r.CursorX = r.CursorX + aw + aw / 2;
-      DrawAnswerValue(r, answer, SlotProblem(sheet, answer - 1));
+      DrawAnswerValue(r, SlotType(focus, answer - 1), SlotProblem(sheet, answer - 1));
     }
   }
 }

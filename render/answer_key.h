@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "problems/focus.h"
 #include "problems/problem.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"
@@ -39,10 +40,13 @@ int AnswerKeySheetsPerPage(const PageMetrics& page);
 int AnswerKeyPages(const PageMetrics& page, int sheet_count);
 
 // Page `page` (0-based) of the key of sheets first_sheet..last_sheet
-// (0-based, inclusive) of `sheets`, which are the class set `set_number`:
-// the page holds the sheets from first_sheet + page * AnswerKeySheetsPerPage
-// on. A page beyond the key's last draws nothing.
+// (0-based, inclusive) of `sheets`, which are the class set `set_number` of
+// `focus`: the page holds the sheets from first_sheet + page *
+// AnswerKeySheetsPerPage on, each under its label as its sheet carries it,
+// answer k in the form of slot k - 1's type. A page beyond the key's last
+// draws nothing.
 void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetrics& page, const SheetTable& sheets,
-                       std::int32_t set_number, int first_sheet, int last_sheet, int page_index);
+                       std::int32_t set_number, int first_sheet, int last_sheet, int page_index,
+                       Focus focus = Focus::All);
 
 }  // namespace numoria

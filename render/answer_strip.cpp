@@ -151,17 +151,17 @@ void DrawIntegerAnswer(Renderer& r, std::int32_t value) {
   StampAnswerDigit(r, value % 10);
 }
 
-void DrawAnswerValue(Renderer& r, int k, const Problem& problem) {
-  if (k <= 2) {
+void DrawAnswerValue(Renderer& r, int type, const Problem& problem) {
+  if (type <= 2) {
     DrawDecimalAnswer(r, problem[6], problem[7]);
-  } else if (k <= 10) {
+  } else if (type <= 10) {
     DrawMixedAnswer(r, problem[6], problem[7], problem[8]);
   } else {
     DrawIntegerAnswer(r, problem[6]);
   }
 }
 
-void DrawAnswer(Renderer& r, int k, const Problem& problem) {
+void DrawAnswer(Renderer& r, int k, int type, const Problem& problem) {
   const PageMetrics& m = r.Metrics();
   const std::int32_t aw = m.AnswerGlyphWidth;
 
@@ -169,11 +169,11 @@ void DrawAnswer(Renderer& r, int k, const Problem& problem) {
   r.CursorY = m.PageHeight - m.Margin;
   r.StampGlyph(r.Tables().Circled(k), CellKind::Answer, StampCount::Answer);
   r.CursorX = r.CursorX + aw + aw / 2;
-  DrawAnswerValue(r, k, problem);
+  DrawAnswerValue(r, type, problem);
 }
 
-void DrawAnswerStrip(Renderer& r, const Sheet& sheet) {
-  for (int k = 1; k <= kProblemTypes; ++k) DrawAnswer(r, k, SlotProblem(sheet, k - 1));
+void DrawAnswerStrip(Renderer& r, const Sheet& sheet, Focus focus) {
+  for (int k = 1; k <= kProblemTypes; ++k) DrawAnswer(r, k, SlotType(focus, k - 1), SlotProblem(sheet, k - 1));
 }
 
 }  // namespace numoria

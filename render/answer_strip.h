@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "problems/focus.h"
 #include "problems/problem.h"
 #include "render/renderer.h"
 
@@ -26,16 +27,18 @@ void DrawMixedAnswer(Renderer& r, std::int32_t whole, std::int32_t numerator, st
 // Problems 11 to 14: 0..999 without leading zeros.
 void DrawIntegerAnswer(Renderer& r, std::int32_t value);
 
-// The value of answer k of `problem` (the record of problem type k) in the
-// form of its problem, from the cursor: decimal for 1 and 2, mixed number for
-// 3 to 10, integer for 11 to 14. The answer key draws its answers with it.
-void DrawAnswerValue(Renderer& r, int k, const Problem& problem);
+// The answer of `problem`, a record of problem type `type`, in the form of
+// its type, from the cursor: decimal for 1 and 2, mixed number for 3 to 10,
+// integer for 11 to 14. The answer key draws its answers with it.
+void DrawAnswerValue(Renderer& r, int type, const Problem& problem);
 
-// Answer k of `problem`: the circled number at the answer's column on the
-// strip's top line, then the value in its form.
-void DrawAnswer(Renderer& r, int k, const Problem& problem);
+// Answer k (1..14) of the sheet, `problem` of type `type`: the circled
+// number k at the answer's column on the strip's top line, then the value in
+// its type's form.
+void DrawAnswer(Renderer& r, int k, int type, const Problem& problem);
 
-// Answers 1 to 14 of the sheet, in order.
-void DrawAnswerStrip(Renderer& r, const Sheet& sheet);
+// Answers 1 to 14 of the sheet, in order: answer k is slot k - 1's, of type
+// SlotType(focus, k - 1).
+void DrawAnswerStrip(Renderer& r, const Sheet& sheet, Focus focus = Focus::All);
 
 }  // namespace numoria

@@ -9,22 +9,22 @@ std::int32_t SlotOriginX(const PageMetrics& m, int column) { return m.Margin + m
 
 std::int32_t SlotOriginY(const PageMetrics& m, int row) { return m.GridTop + m.RowHeight * row; }
 
-std::int32_t DrawProblemBody(Renderer& r, int type, const Problem& p, std::int32_t previousEndY) {
+std::int32_t DrawProblemBody(Renderer& r, int type, int row, const Problem& p, std::int32_t previousEndY) {
   switch (type) {
-    case 1: DrawDecimalPlusWhole(r, p); break;
-    case 2: DrawDecimalMinusWhole(r, p); break;
-    case 3: DrawCoprimeFractionSum(r, p); break;
-    case 4: DrawLikeFractionDifference(r, p); break;
-    case 5: DrawMultipleDenominatorDifference(r, p); break;
-    case 6: DrawWholeMinusFraction(r, p); break;
-    case 7: return DrawFractionTimesTwoDigit(r, p);
+    case 1: DrawDecimalPlusWhole(r, p, row); break;
+    case 2: DrawDecimalMinusWhole(r, p, row); break;
+    case 3: DrawCoprimeFractionSum(r, p, row); break;
+    case 4: DrawLikeFractionDifference(r, p, row); break;
+    case 5: DrawMultipleDenominatorDifference(r, p, row); break;
+    case 6: DrawWholeMinusFraction(r, p, row); break;
+    case 7: return DrawFractionTimesTwoDigit(r, p, row);
     case 8: DrawMixedTimesFraction(r, p, previousEndY); break;
-    case 9: DrawFractionDividedByDigit(r, p); break;
-    case 10: DrawFractionDividedByFraction(r, p); break;
-    case 11: DrawQuotientTimesDigit(r, p); break;
-    case 12: DrawNumberMinusQuotient(r, p); break;
-    case 13: DrawBracketQuotientMinusDigit(r, p); break;
-    case 14: DrawQuotientTimesBracketSum(r, p); break;
+    case 9: DrawFractionDividedByDigit(r, p, row); break;
+    case 10: DrawFractionDividedByFraction(r, p, row); break;
+    case 11: DrawQuotientTimesDigit(r, p, row); break;
+    case 12: DrawNumberMinusQuotient(r, p, row); break;
+    case 13: DrawBracketQuotientMinusDigit(r, p, row); break;
+    case 14: DrawQuotientTimesBracketSum(r, p, row); break;
     default: break;
   }
   return r.CursorY;

@@ -5,8 +5,11 @@
 // The layouts move the pen cursor by sums and differences of the metrics, each
 // move kept as written so that the truncations accumulate the same way.
 //
-// Problem k sits in grid row (k - 1) / 2, column (k - 1) % 2. A body's slot
-// origin is two pitches right of its cell's left edge, on the cell's top edge.
+// A body stands in the column its type has on the fourteen-type sheet (type
+// k in column (k - 1) % 2) and in the row it is given: the row of the slot
+// it fills, (k - 1) / 2 on the fourteen-type sheet. A body's slot origin is
+// two pitches right of its cell's left edge, on the cell's top edge. The
+// rows noted below are the fourteen-type sheet's.
 
 #include <cstdint>
 
@@ -28,34 +31,39 @@ void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t fir
                       std::int32_t secondNumerator, std::int32_t secondDenominator, GlyphId op);
 
 // render/bodies/decimal_types.cpp: a.b + c and a.b - c (row 0)
-void DrawDecimalPlusWhole(Renderer& r, const Problem& p);   // type 1
-void DrawDecimalMinusWhole(Renderer& r, const Problem& p);  // type 2
+void DrawDecimalPlusWhole(Renderer& r, const Problem& p, int row);   // type 1
+void DrawDecimalMinusWhole(Renderer& r, const Problem& p, int row);  // type 2
 // render/bodies/fraction_sum.cpp: a/b + c/d (row 1, left)
-void DrawCoprimeFractionSum(Renderer& r, const Problem& p);  // type 3
+void DrawCoprimeFractionSum(Renderer& r, const Problem& p, int row);  // type 3
 // render/bodies/fraction_differences.cpp: a/b - c/b and a/b - c/d
-void DrawLikeFractionDifference(Renderer& r, const Problem& p);         // type 4
-void DrawMultipleDenominatorDifference(Renderer& r, const Problem& p);  // type 5
+void DrawLikeFractionDifference(Renderer& r, const Problem& p, int row);         // type 4
+void DrawMultipleDenominatorDifference(Renderer& r, const Problem& p, int row);  // type 5
 // render/bodies/whole_minus_fraction.cpp: W - a/b (row 2, right)
-void DrawWholeMinusFraction(Renderer& r, const Problem& p);  // type 6
+void DrawWholeMinusFraction(Renderer& r, const Problem& p, int row);  // type 6
 // render/bodies/fraction_multiplication.cpp: n/dd x ww and i j/k x l/m (row 3).
 // Type 7 returns the height at which it ends (the top of its last cells);
 // type 8 starts on that height rather than on its row's line.
-std::int32_t DrawFractionTimesTwoDigit(Renderer& r, const Problem& p);            // type 7
+std::int32_t DrawFractionTimesTwoDigit(Renderer& r, const Problem& p, int row);   // type 7
 void DrawMixedTimesFraction(Renderer& r, const Problem& p, std::int32_t startY);  // type 8
 // render/bodies/fraction_division.cpp: a/b ÷ c and n/dd ÷ l/m (row 4)
-void DrawFractionDividedByDigit(Renderer& r, const Problem& p);     // type 9
-void DrawFractionDividedByFraction(Renderer& r, const Problem& p);  // type 10
+void DrawFractionDividedByDigit(Renderer& r, const Problem& p, int row);     // type 9
+void DrawFractionDividedByFraction(Renderer& r, const Problem& p, int row);  // type 10
 // render/bodies/integer_plain.cpp: N ÷ k × l and A − B ÷ m (row 5)
-void DrawQuotientTimesDigit(Renderer& r, const Problem& p);   // type 11
-void DrawNumberMinusQuotient(Renderer& r, const Problem& p);  // type 12
+void DrawQuotientTimesDigit(Renderer& r, const Problem& p, int row);   // type 11
+void DrawNumberMinusQuotient(Renderer& r, const Problem& p, int row);  // type 12
 // render/bodies/integer_brackets.cpp: A ÷ (B − m) − n and P ÷ k × (i + j) (row 6)
-void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p);  // type 13
-void DrawQuotientTimesBracketSum(Renderer& r, const Problem& p);    // type 14
+void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p, int row);  // type 13
+void DrawQuotientTimesBracketSum(Renderer& r, const Problem& p, int row);    // type 14
 
-// The body of problem type `type` (1..14). The bodies are drawn in slot order,
-// each receiving the height at which the one before it ended
-// (`previousEndY`) and returning its own: type 8 continues where type 7
-// ended, every other body places itself and ignores what it receives.
-std::int32_t DrawProblemBody(Renderer& r, int type, const Problem& p, std::int32_t previousEndY);
+// The body of problem type `type` (1..14) in grid row `row` (0..6). The
+// bodies are drawn in slot order, each receiving the height at which the one
+// before it ended (`previousEndY`) and returning its own: type 8 continues
+// where type 7 ended (which every focus puts just before it, in the same
+// row), every other body places itself and ignores what it receives.
+std::int32_t DrawProblemBody(Renderer& r, int type, int row, const Problem& p, std::int32_t previousEndY);
+// The same in the type's own row on the fourteen-type sheet, (type - 1) / 2.
+inline std::int32_t DrawProblemBody(Renderer& r, int type, const Problem& p, std::int32_t previousEndY) {
+  return DrawProblemBody(r, type, (type - 1) / 2, p, previousEndY);
+}
 
 }  // namespace numoria

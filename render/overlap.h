@@ -74,7 +74,8 @@ struct SheetOverlaps {
 // Sorts the overlaps of a drawn sheet by the parts of the sheet they are in.
 // A digit or minus that ends above the problem grid is part of the sheet's
 // label: the header draws only the name and the parentheses, and every
-// problem begins at or below its row's top edge. An overlap with the label
+// problem ends below its row's top edge (a fraction in the first row, as a
+// focus sheet has them, rises half a glyph above the grid, but no further). An overlap with the label
 // counts as the label's, whatever the other mark is.
 // A mark belongs to the answer strip when it begins below the problem grid
 // (GridTop + 7 rows): the strip's line lies at least half a margin below the

@@ -12,12 +12,14 @@ void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& met
                const SheetOptions& options) {
   Renderer r(canvas, tables, metrics);
   // The header sets the cursor anew, so the label leaves nothing behind.
-  if (options.SheetNumber) DrawSheetNumber(r, options.SetNumber, options.SheetIndex);
+  if (options.SheetNumber) DrawSheetNumber(r, options.SetNumber, options.SheetIndex, options.Focus);
   DrawSheetFrame(r, options.AnswerBoxes);
-  // Slot order matters: type 8 continues on the height where type 7 ends.
+  // Slot order matters: type 8 continues on the height where type 7 ends,
+  // and every focus with type 8 puts type 7 in the slot before it.
   std::int32_t endY = r.CursorY;
-  for (int type = 1; type <= kProblemTypes; ++type) endY = DrawProblemBody(r, type, SlotProblem(sheet, type - 1), endY);
-  if (options.AnswerStrip) DrawAnswerStrip(r, sheet);
+  for (int slot = 0; slot < kProblemTypes; ++slot)
+    endY = DrawProblemBody(r, SlotType(options.Focus, slot), slot / 2, SlotProblem(sheet, slot), endY);
+  if (options.AnswerStrip) DrawAnswerStrip(r, sheet, options.Focus);
 }
 
 }  // namespace numoria

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "problems/focus.h"
 #include "problems/problem.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"
@@ -11,18 +12,20 @@
 namespace numoria {
 
 struct SheetOptions {
-  bool AnswerStrip = true;     // print the answers along the bottom edge
-  bool AnswerBoxes = false;    // draw a box beside every problem
-  bool SheetNumber = false;    // print the sheet's label, e.g. 482913-12, in the header
-  std::int32_t SetNumber = 0;  // the label's set number
-  int SheetIndex = 0;          // the label's sheet number, 1-based
+  bool AnswerStrip = true;                     // print the answers along the bottom edge
+  bool AnswerBoxes = false;                    // draw a box beside every problem
+  bool SheetNumber = false;                    // print the sheet's label, e.g. 482913-12, in the header
+  std::int32_t SetNumber = 0;                  // the label's set number
+  int SheetIndex = 0;                          // the label's sheet number, 1-based
+  numoria::Focus Focus = numoria::Focus::All;  // which type each slot shows (problems/focus.h)
   friend bool operator==(const SheetOptions&, const SheetOptions&) = default;
 };
 
 // Draws sheet `sheet` onto `canvas`, whose coordinates are the printable
 // area's device units that `metrics` were computed for. The sheet's label,
 // when asked for, comes first; without it the sheet is drawn exactly as it
-// always was.
+// always was. Slot k holds a record of SlotType(options.Focus, k), drawn in
+// row k / 2 by its type's layout, its answer in its type's form.
 void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics, const Sheet& sheet,
                const SheetOptions& options);
 

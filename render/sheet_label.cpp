@@ -18,8 +18,7 @@ void AppendDigits(std::vector<GlyphId>& out, std::int32_t v) {
 // The pictures of the label from the cursor, each 3 times in a cell width x
 // height, one cell width after the other; the cursor is left on the last
 // picture.
-void StampLabel(Renderer& r, std::int32_t set_number, int sheet_index, std::int32_t width, std::int32_t height) {
-  const std::vector<GlyphId> glyphs = SheetLabelGlyphs(set_number, sheet_index);
+void StampLabel(Renderer& r, const std::vector<GlyphId>& glyphs, std::int32_t width, std::int32_t height) {
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     if (i > 0) r.CursorX += width;
     r.StampGlyph(r.Tables().Picture(glyphs[i]), width, height, StampCount::Answer);
@@ -28,20 +27,24 @@ void StampLabel(Renderer& r, std::int32_t set_number, int sheet_index, std::int3
 
 }  // namespace
 
-std::vector<GlyphId> SheetLabelGlyphs(std::int32_t set_number, int sheet_index) {
+std::vector<GlyphId> SheetLabelGlyphs(std::int32_t set_number, int sheet_index, Focus focus) {
   std::vector<GlyphId> glyphs;
   AppendDigits(glyphs, std::max<std::int32_t>(set_number, 0));
   glyphs.push_back(GlyphId::Minus);
   AppendDigits(glyphs, std::max(sheet_index, 0));
+  if (focus != Focus::All) {
+    glyphs.push_back(GlyphId::Minus);
+    AppendDigits(glyphs, FocusNumber(focus));
+  }
   return glyphs;
 }
 
-void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index) {
+void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index, Focus focus) {
   const PageMetrics& m = r.Metrics();
-  StampLabel(r, set_number, sheet_index, m.AnswerGlyphWidth, m.AnswerGlyphHeight);
+  StampLabel(r, SheetLabelGlyphs(set_number, sheet_index, focus), m.AnswerGlyphWidth, m.AnswerGlyphHeight);
 }
 
-void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index) {
+void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index, Focus focus) {
   const PageMetrics& m = r.Metrics();
   // The answer cell at fine-tune 0 from the same page; the glyph fine-tune
   // does not touch it.
@@ -54,7 +57,7 @@ void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index) {
   }
   r.CursorX = m.Margin;
   r.CursorY = m.Margin + m.HeaderGlyphHeight - height;
-  StampLabel(r, set_number, sheet_index, width, height);
+  StampLabel(r, SheetLabelGlyphs(set_number, sheet_index, focus), width, height);
 }
 
 }  // namespace numoria

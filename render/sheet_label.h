@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "problems/focus.h"
 #include "render/glyphs.h"
 #include "render/renderer.h"
 
@@ -15,11 +16,18 @@ namespace numoria {
 // The pictures of the label in writing order: the digits of set_number
 // without leading zeros, the minus, the digits of sheet_index (1-based).
 // Both numbers are taken as 0 if negative.
-std::vector<GlyphId> SheetLabelGlyphs(std::int32_t set_number, int sheet_index);
+//
+// A sheet of one unit's focus adds a minus and the focus's number (1 to 5,
+// FocusNumber: 482913-12-4 for sheet 12 of set 482913 with fractions ÷), in
+// the label's own pictures: the label stays digits and minuses, so it is
+// read, and told from the rest of the header, as before, and a key and a
+// sheet of one set but another focus are told apart at a glance. The
+// fourteen-type sheet's label is unchanged (482913-12).
+std::vector<GlyphId> SheetLabelGlyphs(std::int32_t set_number, int sheet_index, Focus focus = Focus::All);
 
 // Stamps the label from the cursor, each picture 3 times in an answer cell,
 // one answer width after the other. The cursor is left on the last picture.
-void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index);
+void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index, Focus focus = Focus::All);
 
 // The label on a sheet: in the header band at the left margin, well left of
 // the name (which begins a third into the page), its foot level with the
@@ -32,8 +40,9 @@ void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index);
 // -16 an answer cell is under a millimetre high). Above 0 the label grows
 // with the answers, as the answer key's label does, so a sheet and its key
 // read alike. It needs no cap: even the answer cell at +16 is shorter than a
-// header glyph (so the label stays in the band, clear of the grid) and nine
-// of them end well before a third of the page, where the name begins.
-void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index);
+// header glyph (so the label stays in the band, clear of the grid) and the
+// eleven cells of a focus's label end before a third of the page, where the
+// name begins.
+void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index, Focus focus = Focus::All);
 
 }  // namespace numoria

@@ -11,6 +11,7 @@ add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/paper_image_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_number_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/answer_key_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/focus_sheet_test.cpp
 )
 # The pictures are linked in as objects so their resources register.
 target_link_libraries(numoria_render_tests PRIVATE numoria_test_support numoria_glyphs numoria_qt_test_main)

@@ -7,6 +7,7 @@
 //       --glyph-tune 0 --answer-tune 0 --sheet 0 --seed 1 --png sheet.png --pdf sheet.pdf
 //   numoria-sample-sheet --set 482913 --label --sheet 11 --png sheet.png
 //   numoria-sample-sheet --set 482913 --key-page 0 --png key.png
+//   numoria-sample-sheet --set 482913 --focus fraction-quotients --label --sheet 0 --png focus.png
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -17,7 +18,9 @@
 #include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
@@ -56,7 +59,8 @@ struct Job {
 // The sheet, or the page of the key, in the page's device units.
 void DrawJob(Canvas& canvas, const Job& job, const GlyphTables& tables, const PageMetrics& m, const Sheet& sheet) {
   if (job.keyPage >= 0) {
-    DrawAnswerKeyPage(canvas, tables, m, *job.sheets, job.options.SetNumber, 0, kSheets - 1, job.keyPage);
+    DrawAnswerKeyPage(canvas, tables, m, *job.sheets, job.options.SetNumber, 0, kSheets - 1, job.keyPage,
+                      job.options.Focus);
   } else {
     DrawSheet(canvas, tables, m, sheet, job.options);
   }
@@ -125,6 +129,10 @@ int main(int argc, char** argv) {
       {"sheet", "Which of the 36 dealt sheets, 0..35.", "index", "0"},
       {"seed", "Seed of the generation pass.", "seed", "1"},
       {"set", "Deal the class set of this set number instead of a seeded pass.", "number"},
+      {"focus",
+       "The set's focus: all, decimals, fraction-sums, fraction-products, fraction-quotients or "
+       "whole-numbers (with --set).",
+       "focus", "all"},
       {"label", "Print the sheet's label (set number and sheet number) in its header."},
       {"key-page", "Render this page (from 0) of the set's answer key instead of a sheet.", "page"},
       {"png", "Write the page as a PNG to this file.", "file"},
@@ -163,8 +171,14 @@ int main(int argc, char** argv) {
   ProblemStore store(random);
   if (parser.isSet("set")) {
     const std::int32_t set = IntOption(parser, "set", kFirstSetNumber, kLastSetNumber);
-    DealSet(store, set);
+    const std::optional<Focus> focus = FocusFromName(parser.value("focus").toStdString());
+    if (!focus)
+      Fail(
+          QStringLiteral("--focus is one of all, decimals, fraction-sums, fraction-products, "
+                         "fraction-quotients, whole-numbers"));
+    DealSet(store, set, *focus);
     job.options.SetNumber = set;
+    job.options.Focus = *focus;
   } else {
     GenerateProblems(store);
   }

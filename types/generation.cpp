@@ -1,5 +1,6 @@
 #include "types/generation.h"
 
+#include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
 #include "types/problem_types.h"
@@ -46,10 +47,20 @@ void GenerateProblems(ProblemStore& store) {
   }
 }
 
-void DealSet(ProblemStore& store, std::int32_t set_number) {
+void DealSet(ProblemStore& store, std::int32_t set_number, Focus focus) {
   SetRandom random(set_number);
   const ProblemStore::RandomScope scope(store, random);
-  GenerateProblems(store);
+  if (focus == Focus::All) {
+    GenerateProblems(store);
+    return;
+  }
+  for (int type : FocusTypes(focus)) {
+    store.ClearPool();
+    store.SetNextIndex(1);
+    kPasses[type - 1].rule(store);
+    store.ShufflePool();
+    store.DealRoundTheSlots(SlotsOfType(focus, type));
+  }
 }
 
 }  // namespace numoria

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "problems/focus.h"
+
 namespace numoria {
 
 class ProblemStore;
@@ -18,6 +20,12 @@ void GenerateProblems(ProblemStore& store);
 // SetRandom(set_number) instead of the store's own source, which is left as
 // it was. The 36 sheets are a function of the number alone, whatever the
 // store did before; the pool and the counters end as after any pass.
-void DealSet(ProblemStore& store, std::int32_t set_number);
+//
+// With another focus, the focus set of `set_number`, a function of the
+// number and the focus alone (set_number.h tells how it is dealt): only the
+// focus's types are generated, without replication, and their records are
+// dealt round the slots that show them. The pool ends holding the focus's
+// last type; slot 14 and the counters of the other types are left alone.
+void DealSet(ProblemStore& store, std::int32_t set_number, Focus focus = Focus::All);
 
 }  // namespace numoria

@@ -1,4 +1,5 @@
-// Types 1 and 2: a.b + c and a.b - c, all five cells on the row's top edge.
+// Types 1 and 2: a.b + c and a.b - c, all five cells on the row's top edge
+// (row 0 on the fourteen-type sheet).
 
 #include "render/bodies.h"
 #include "render/bodies/body_steps.h"
@@ -6,11 +7,11 @@
 namespace numoria {
 namespace {
 
-void DecimalBody(Renderer& r, const Problem& p, int column, GlyphId op) {
+void DecimalBody(Renderer& r, const Problem& p, int column, int row, GlyphId op) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), column);
-  r.CursorY = SlotOriginY(r.Metrics(), 0);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
 
   StampDigit(r, p[0]);
   r.CursorX += P;
@@ -25,8 +26,8 @@ void DecimalBody(Renderer& r, const Problem& p, int column, GlyphId op) {
 
 }  // namespace
 
-void DrawDecimalPlusWhole(Renderer& r, const Problem& p) { DecimalBody(r, p, 0, GlyphId::Plus); }
+void DrawDecimalPlusWhole(Renderer& r, const Problem& p, int row) { DecimalBody(r, p, 0, row, GlyphId::Plus); }
 
-void DrawDecimalMinusWhole(Renderer& r, const Problem& p) { DecimalBody(r, p, 1, GlyphId::Minus); }
+void DrawDecimalMinusWhole(Renderer& r, const Problem& p, int row) { DecimalBody(r, p, 1, row, GlyphId::Minus); }
 
 }  // namespace numoria

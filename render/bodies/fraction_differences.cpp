@@ -5,15 +5,15 @@
 
 namespace numoria {
 
-void DrawLikeFractionDifference(Renderer& r, const Problem& p) {
+void DrawLikeFractionDifference(Renderer& r, const Problem& p, int row) {
   r.CursorX = SlotOriginX(r.Metrics(), 1);
-  r.CursorY = SlotOriginY(r.Metrics(), 1);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
   FractionPairBody(r, p[0], p[1], p[2], p[3], GlyphId::Minus);
 }
 
-void DrawMultipleDenominatorDifference(Renderer& r, const Problem& p) {
+void DrawMultipleDenominatorDifference(Renderer& r, const Problem& p, int row) {
   r.CursorX = SlotOriginX(r.Metrics(), 0);
-  r.CursorY = SlotOriginY(r.Metrics(), 2);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
   FractionPairBody(r, p[0], p[1], p[2], p[3], GlyphId::Minus);
 }
 

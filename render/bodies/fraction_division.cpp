@@ -5,13 +5,13 @@
 
 namespace numoria {
 
-void DrawFractionDividedByDigit(Renderer& r, const Problem& p) {
+void DrawFractionDividedByDigit(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t X0 = SlotOriginX(m, 0);
-  const std::int32_t Y0 = SlotOriginY(m, 4);
+  const std::int32_t Y0 = SlotOriginY(m, row);
 
   r.CursorX = X0 + P / 2;
   r.CursorY = Y0 - GH / 2;
@@ -24,14 +24,14 @@ void DrawFractionDividedByDigit(Renderer& r, const Problem& p) {
   StampDigit(r, p[2]);
 }
 
-void DrawFractionDividedByFraction(Renderer& r, const Problem& p) {
+void DrawFractionDividedByFraction(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t G = m.FractionGap;
   const std::int32_t X0 = SlotOriginX(m, 1);
-  const std::int32_t Y0 = SlotOriginY(m, 4);
+  const std::int32_t Y0 = SlotOriginY(m, row);
 
   DigitOverTwoDigitsThenOperator(r, X0, Y0, p, GlyphId::Divide);
   r.CursorX += 2 * P;

@@ -6,12 +6,12 @@
 
 namespace numoria {
 
-std::int32_t DrawFractionTimesTwoDigit(Renderer& r, const Problem& p) {
+std::int32_t DrawFractionTimesTwoDigit(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t X0 = SlotOriginX(m, 0);
-  const std::int32_t Y0 = SlotOriginY(m, 3);
+  const std::int32_t Y0 = SlotOriginY(m, row);
 
   DigitOverTwoDigitsThenOperator(r, X0, Y0, p, GlyphId::Times);
   r.CursorX += P + P / 2;

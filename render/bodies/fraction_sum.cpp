@@ -26,9 +26,9 @@ void FractionPairBody(Renderer& r, std::int32_t firstNumerator, std::int32_t fir
   StackedFraction(r, secondNumerator, secondDenominator);
 }
 
-void DrawCoprimeFractionSum(Renderer& r, const Problem& p) {
+void DrawCoprimeFractionSum(Renderer& r, const Problem& p, int row) {
   r.CursorX = SlotOriginX(r.Metrics(), 0);
-  r.CursorY = SlotOriginY(r.Metrics(), 1);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
   FractionPairBody(r, p[0], p[1], p[2], p[3], GlyphId::Plus);
 }
 

@@ -6,11 +6,11 @@
 
 namespace numoria {
 
-void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p) {
+void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 0);
-  r.CursorY = SlotOriginY(r.Metrics(), 6);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
 
   StampDigit(r, p[0]);
   r.CursorX += P;
@@ -36,11 +36,11 @@ void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p) {
   StampDigit(r, p[5]);
 }
 
-void DrawQuotientTimesBracketSum(Renderer& r, const Problem& p) {
+void DrawQuotientTimesBracketSum(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 1);
-  r.CursorY = SlotOriginY(r.Metrics(), 6);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
 
   // The dividend without leading zeros: hundreds in field 5, tens in field 0.
   if (p[5] > 0) {

@@ -5,11 +5,11 @@
 
 namespace numoria {
 
-void DrawQuotientTimesDigit(Renderer& r, const Problem& p) {
+void DrawQuotientTimesDigit(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 0);
-  r.CursorY = SlotOriginY(r.Metrics(), 5);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
 
   StampDigit(r, p[0]);
   r.CursorX += P;
@@ -24,11 +24,11 @@ void DrawQuotientTimesDigit(Renderer& r, const Problem& p) {
   StampDigit(r, p[3]);
 }
 
-void DrawNumberMinusQuotient(Renderer& r, const Problem& p) {
+void DrawNumberMinusQuotient(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const std::int32_t P = r.Metrics().Pitch;
   r.CursorX = SlotOriginX(r.Metrics(), 1);
-  r.CursorY = SlotOriginY(r.Metrics(), 5);
+  r.CursorY = SlotOriginY(r.Metrics(), row);
 
   StampDigit(r, p[0]);
   r.CursorX += P;

@@ -5,7 +5,7 @@
 
 namespace numoria {
 
-void DrawWholeMinusFraction(Renderer& r, const Problem& p) {
+void DrawWholeMinusFraction(Renderer& r, const Problem& p, int row) {
   using namespace body;
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
@@ -13,7 +13,7 @@ void DrawWholeMinusFraction(Renderer& r, const Problem& p) {
   const std::int32_t G = m.FractionGap;
 
   r.CursorX = SlotOriginX(m, 1);
-  r.CursorY = SlotOriginY(m, 2);
+  r.CursorY = SlotOriginY(m, row);
   StampDigit(r, p[0]);
   r.CursorX += P + P / 2;
   Stamp(r, GlyphId::Minus);

@@ -35,7 +35,7 @@ TEST_F(AnswerStrip, ColumnsOnA4) {
 
 TEST_F(AnswerStrip, DecimalAnswerTwelvePointThree) {
   Renderer r = MakeRenderer();
-  DrawAnswer(r, 1, Record({3, 3, 9, 0, 0, 0, 12, 3}));
+  DrawAnswer(r, 1, 1, Record({3, 3, 9, 0, 0, 0, 12, 3}));
   EXPECT_EQ(Recorded(), (std::vector<std::string>{A(Circled(1), 330, kY0), D(1, 400, kY0), D(2, 447, kY0),
                                                   Stamp(GlyphId::DecimalMark, 3, 494, kY0, 15, kAh), D(3, 509, kY0)}));
 }
@@ -51,7 +51,7 @@ TEST_F(AnswerStrip, DecimalAnswerWithWholePartZeroPrintsTheZero) {
 
 TEST_F(AnswerStrip, MixedAnswerOneAndFiveTwelfths) {
   Renderer r = MakeRenderer();
-  DrawAnswer(r, 3, Record({2, 3, 3, 4, 0, 0, 1, 5, 12}));
+  DrawAnswer(r, 3, 3, Record({2, 3, 3, 4, 0, 0, 1, 5, 12}));
   std::vector<std::string> expected = {A(Circled(3), 990, kY0), D(1, 1060, kY0), D(5, 1164, 6643), D(1, 1141, 6729),
                                        D(2, 1188, 6729)};
   for (const std::string& s : BarTrace(6, 1118, 1259, 6719)) expected.push_back(s);
@@ -114,7 +114,7 @@ TEST_F(AnswerStrip, MixedAnswerWholePartWidths) {
   // Whole part 0: the fraction follows the circled number at aw + h.
   {
     Renderer r = MakeRenderer();
-    DrawAnswer(r, 9, Record({2, 3, 4, 0, 0, 0, 0, 1, 6}));
+    DrawAnswer(r, 9, 9, Record({2, 3, 4, 0, 0, 0, 0, 1, 6}));
     const std::vector<std::string> t = Recorded();
     ASSERT_EQ(t.size(), 1u + 2u + 3u);
     EXPECT_EQ(t[1], D(1, 2970 + 70 + 23, 6643));
@@ -123,7 +123,7 @@ TEST_F(AnswerStrip, MixedAnswerWholePartWidths) {
   // Whole part 12: two digits, then aw + g before the fraction.
   {
     Renderer r = MakeRenderer();
-    DrawAnswer(r, 7, Record({9, 1, 0, 5, 8, 0, 12, 1, 5}));
+    DrawAnswer(r, 7, 7, Record({9, 1, 0, 5, 8, 0, 12, 1, 5}));
     const std::vector<std::string> t = Recorded();
     ASSERT_EQ(t.size(), 1u + 2u + 2u + 3u);
     EXPECT_EQ(t[1], D(1, 2380, kY0));
@@ -144,7 +144,7 @@ class IntegerAnswer : public AnswerStrip, public ::testing::WithParamInterface<I
 TEST_P(IntegerAnswer, DigitsWithoutLeadingZeros) {
   const IntegerCase& c = GetParam();
   Renderer r = MakeRenderer();
-  DrawAnswer(r, 11, Record({0, 0, 0, 0, 0, 0, c.value}));
+  DrawAnswer(r, 11, 11, Record({0, 0, 0, 0, 0, 0, c.value}));
   // Answer 11 stands at 3630; its value starts at 3700.
   std::vector<std::string> expected = {A(Circled(11), 3630, kY0)};
   for (std::size_t i = 0; i < c.digits.size(); ++i)
@@ -173,7 +173,7 @@ class DecimalAnswer : public AnswerStrip, public ::testing::WithParamInterface<D
 TEST_P(DecimalAnswer, WholePartMarkAndTenths) {
   const DecimalCase& c = GetParam();
   Renderer r = MakeRenderer();
-  DrawAnswer(r, 2, Record({0, 0, 0, 0, 0, 0, c.whole, c.tenths}));
+  DrawAnswer(r, 2, 2, Record({0, 0, 0, 0, 0, 0, c.whole, c.tenths}));
   // Answer 2 stands at 686; its value starts at 756.
   std::vector<std::string> expected = {A(Circled(2), 686, kY0)};
   std::int32_t x = 756;
@@ -232,7 +232,7 @@ TEST_F(AnswerStrip, FourteenCircledNumbersInOrderOnTheTopLine) {
 
 TEST_F(AnswerStrip, AnswerTuneScalesGlyphsButKeepsColumnsAndTopLine) {
   Renderer r = MakeRenderer(0, 16);  // aw 73, ah 102
-  DrawAnswer(r, 11, Record({0, 0, 0, 0, 0, 0, 105}));
+  DrawAnswer(r, 11, 11, Record({0, 0, 0, 0, 0, 0, 105}));
   EXPECT_EQ(Recorded(), (std::vector<std::string>{Stamp(Circled(11), 3, 3630, kY0, 73, 102),
                                                   Stamp(Digit(1), 3, 3630 + 109, kY0, 73, 102),
                                                   Stamp(Digit(0), 3, 3630 + 109 + 73, kY0, 73, 102),

@@ -119,7 +119,7 @@ TEST_F(Bodies, FractionMultiplicationOnA4) {
   canvas_.Clear();
   Renderer r(canvas_, glyphs_.Tables(), A4());
   // 3/10 x 15, then 1 2/3 x 2/7 continuing from type 7's last y.
-  const std::int32_t type7End = DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5, 0, 4, 1, 2}));
+  const std::int32_t type7End = DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5, 0, 4, 1, 2}), 3);
   EXPECT_EQ(type7End, 3274);
   DrawMixedTimesFraction(r, Record({1, 2, 3, 2, 7, 0, 0, 10, 21}), type7End);
   EXPECT_EQ(Trace(canvas_.Ops()), Join({{S(3, 558, 3211), S(1, 520, 3337), S(0, 596, 3337)},
@@ -139,7 +139,7 @@ TEST_F(Bodies, MixedTimesFractionContinuesFromTheFractionTimesTwoDigitEnd) {
   const std::int32_t row3 = 825 + 3 * 813;
   canvas_.Clear();
   Renderer r(canvas_, glyphs_.Tables(), m);
-  const std::int32_t type7End = DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5}));
+  const std::int32_t type7End = DrawFractionTimesTwoDigit(r, Record({3, 1, 0, 1, 5}), 3);
   canvas_.Clear();
   DrawMixedTimesFraction(r, Record({1, 2, 3, 2, 7}), type7End);
   const std::vector<std::string> t = Trace(canvas_.Ops());

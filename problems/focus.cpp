@@ -1,0 +1,86 @@
+#include "problems/focus.h"
+
+namespace numoria {
+namespace {
+
+struct FocusEntry {
+  std::string_view name;
+  std::string_view words;
+  std::span<const int> types;
+};
+
+constexpr int kAllTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+constexpr int kDecimalTypes[] = {1, 2};
+constexpr int kFractionSumTypes[] = {3, 4, 5, 6};
+constexpr int kFractionProductTypes[] = {7, 8};
+constexpr int kFractionQuotientTypes[] = {9, 10};
+constexpr int kWholeNumberTypes[] = {11, 12, 13, 14};
+
+// By FocusNumber.
+constexpr FocusEntry kEntries[kFocusCount] = {
+    {"all", "", kAllTypes},
+    {"decimals", "decimals + and \u2212", kDecimalTypes},
+    {"fraction-sums", "fractions + and \u2212", kFractionSumTypes},
+    {"fraction-products", "fractions \u00D7", kFractionProductTypes},
+    {"fraction-quotients", "fractions \u00F7", kFractionQuotientTypes},
+    {"whole-numbers", "whole numbers", kWholeNumberTypes},
+};
+
+const FocusEntry& EntryOf(Focus focus) { return kEntries[FocusNumber(focus)]; }
+
+// For each focus and type, the slots that show it: slot k shows L[k mod n],
+// so type L[i] stands in slots i, i + n, i + 2n, ... below 14.
+struct SlotLists {
+  std::array<std::array<std::array<int, kProblemTypes>, kProblemTypes + 1>, kFocusCount> slots{};
+  std::array<std::array<int, kProblemTypes + 1>, kFocusCount> counts{};
+};
+
+constexpr SlotLists MakeSlotLists() {
+  SlotLists lists;
+  for (int f = 0; f < kFocusCount; ++f) {
+    const std::span<const int> types = kEntries[f].types;
+    const int n = static_cast<int>(types.size());
+    for (int k = 0; k < kProblemTypes; ++k) {
+      const int type = types[static_cast<std::size_t>(k % n)];
+      int& count = lists.counts[static_cast<std::size_t>(f)][static_cast<std::size_t>(type)];
+      lists.slots[static_cast<std::size_t>(f)][static_cast<std::size_t>(type)][static_cast<std::size_t>(count)] = k;
+      ++count;
+    }
+  }
+  return lists;
+}
+
+constexpr SlotLists kSlotLists = MakeSlotLists();
+
+}  // namespace
+
+int FocusNumber(Focus focus) {
+  const int number = static_cast<int>(focus);
+  return number >= 0 && number < kFocusCount ? number : 0;
+}
+
+std::span<const int> FocusTypes(Focus focus) { return EntryOf(focus).types; }
+
+int SlotType(Focus focus, int slot) {
+  const std::span<const int> types = FocusTypes(focus);
+  return types[static_cast<std::size_t>(slot % static_cast<int>(types.size()))];
+}
+
+std::span<const int> SlotsOfType(Focus focus, int type) {
+  if (type < 1 || type > kProblemTypes) return {};
+  const auto f = static_cast<std::size_t>(FocusNumber(focus));
+  const auto t = static_cast<std::size_t>(type);
+  return std::span<const int>(kSlotLists.slots[f][t].data(), static_cast<std::size_t>(kSlotLists.counts[f][t]));
+}
+
+std::string_view FocusName(Focus focus) { return EntryOf(focus).name; }
+
+std::optional<Focus> FocusFromName(std::string_view name) {
+  for (Focus focus : kFocuses)
+    if (FocusName(focus) == name) return focus;
+  return std::nullopt;
+}
+
+std::string_view FocusWords(Focus focus) { return EntryOf(focus).words; }
+
+}  // namespace numoria

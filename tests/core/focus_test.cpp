@@ -1,0 +1,287 @@
+// Focus sets: the class set of one unit's problem types, named by its set
+// number and its focus.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "problems/focus.h"
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+#include "problems/set_number.h"
+#include "support/fingerprint.h"
+#include "support/pools.h"
+#include "support/sheet_text.h"
+#include "support/test_random.h"
+#include "types/generation.h"
+#include "types/problem_types.h"
+
+namespace numoria {
+namespace {
+
+using test::Pool;
+using Fields = std::array<std::int32_t, 12>;
+
+std::unique_ptr<ProblemStore> MakeStore(RandomSource& random) { return std::make_unique<ProblemStore>(random); }
+
+const test::Rule kRules[kProblemTypes] = {
+    types::DecimalPlusWhole,
+    types::DecimalMinusWhole,
+    types::CoprimeFractionSum,
+    types::LikeFractionDifference,
+    types::MultipleDenominatorDifference,
+    types::WholeMinusFraction,
+    types::FractionTimesTwoDigit,
+    types::MixedTimesFraction,
+    types::FractionDividedByDigit,
+    types::FractionDividedByFraction,
+    types::QuotientTimesDigit,
+    types::NumberMinusQuotient,
+    types::BracketQuotientMinusDigit,
+    types::QuotientTimesBracketSum,
+};
+
+// The focuses as a teacher is offered them, written out by hand: the
+// command-line name and the type of every slot 0..13.
+struct FocusRow {
+  Focus focus;
+  const char* name;
+  std::array<int, kProblemTypes> slot_types;
+};
+// clang-format off
+const FocusRow kFocusRows[] = {
+    {Focus::All,               "all",                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    {Focus::Decimals,          "decimals",           {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}},
+    {Focus::FractionSums,      "fraction-sums",      {3, 4, 5, 6, 3, 4, 5, 6, 3, 4, 5, 6, 3, 4}},
+    {Focus::FractionProducts,  "fraction-products",  {7, 8, 7, 8, 7, 8, 7, 8, 7, 8, 7, 8, 7, 8}},
+    {Focus::FractionQuotients, "fraction-quotients", {9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10}},
+    {Focus::WholeNumbers,      "whole-numbers",      {11, 12, 13, 14, 11, 12, 13, 14, 11, 12, 13, 14, 11, 12}},
+};
+// clang-format on
+
+TEST(Focus, TypesSlotsAndNames) {
+  ASSERT_EQ(std::size(kFocusRows), static_cast<std::size_t>(kFocusCount));
+  for (const FocusRow& row : kFocusRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FocusName(row.focus), row.name);
+    EXPECT_EQ(FocusFromName(row.name), row.focus);
+    std::set<int> types;
+    for (int k = 0; k < kProblemTypes; ++k) {
+      const int type = row.slot_types[static_cast<std::size_t>(k)];
+      EXPECT_EQ(SlotType(row.focus, k), type) << "slot " << k;
+      // Every type keeps its column of the fourteen-type sheet.
+      EXPECT_EQ(k % 2, (type - 1) % 2) << "slot " << k;
+      types.insert(type);
+    }
+    const std::span<const int> listed = FocusTypes(row.focus);
+    EXPECT_EQ(std::vector<int>(listed.begin(), listed.end()), std::vector<int>(types.begin(), types.end()));
+    for (int type = 1; type <= kProblemTypes; ++type) {
+      std::vector<int> slots;
+      for (int k = 0; k < kProblemTypes; ++k)
+        if (row.slot_types[static_cast<std::size_t>(k)] == type) slots.push_back(k);
+      const std::span<const int> found = SlotsOfType(row.focus, type);
+      EXPECT_EQ(std::vector<int>(found.begin(), found.end()), slots) << "type " << type;
+    }
+    EXPECT_EQ(FocusWords(row.focus).empty(), row.focus == Focus::All);
+  }
+  for (const char* name : {"", "All", "fractions", "decimals ", "fraction_sums"})
+    EXPECT_EQ(FocusFromName(name), std::nullopt) << name;
+}
+
+// The fourteen-type class set of a number, whole (all 36 sheets, all fifteen
+// slots of twenty integers), against fingerprints taken from the build
+// before sets had a focus.
+TEST(FocusAll, DealsTheClassSetAsBefore) {
+  struct Case {
+    std::int32_t set_number;
+    std::uint64_t golden;
+  };
+  const Case cases[] = {{kFirstSetNumber, 0xb4df1aef73463c88ull},
+                        {482913, 0x4890bfe00fbdc518ull},
+                        {731001, 0xbbc9a069ed8810b2ull},
+                        {kLastSetNumber, 0x8d7598e1fbc8d89bull}};
+  SeededRandom own(7);
+  auto store = MakeStore(own);
+  for (const Case& c : cases) {
+    for (bool named : {false, true}) {
+      if (named) {
+        DealSet(*store, c.set_number, Focus::All);
+      } else {
+        DealSet(*store, c.set_number);
+      }
+      test::Fingerprint print;
+      print.Add(store->Sheets());
+      EXPECT_EQ(print.Value(), c.golden) << c.set_number << std::hex << ": 0x" << print.Value() << "ull";
+    }
+    // A focus set dealt in between leaves nothing behind.
+    DealSet(*store, c.set_number, Focus::FractionSums);
+  }
+}
+
+// The focus set as set_number.h describes it, made here from its words
+// alone: each type's list in rule order, shuffled by the described swap
+// shuffle with draws from the set's generator, dealt round the type's slots.
+SheetTable DescribedFocusSet(std::int32_t set_number, const FocusRow& row) {
+  SetRandom random(set_number);
+  SheetTable table{};
+  for (int type = 1; type <= kProblemTypes; ++type) {
+    std::vector<int> slots;
+    for (int k = 0; k < kProblemTypes; ++k)
+      if (row.slot_types[static_cast<std::size_t>(k)] == type) slots.push_back(k);
+    if (slots.empty()) continue;
+    Pool pool = test::Enumerate(kRules[type - 1], random);  // type 14 draws here
+    const auto p = static_cast<std::int32_t>(pool.size());
+    for (std::int32_t i = 1; i <= p; ++i) {
+      const std::int32_t j = random.Random(p - 1) + 1;
+      std::swap(pool[static_cast<std::size_t>(i - 1)], pool[static_cast<std::size_t>(j - 1)]);
+    }
+    const auto m = static_cast<std::int32_t>(slots.size());
+    for (std::int32_t s = 0; s < kSheets; ++s)
+      for (std::int32_t j = 0; j < m; ++j) {
+        const Problem& record = pool[static_cast<std::size_t>((s * m + j) % p)];
+        Slot& slot = table[static_cast<std::size_t>(s)][static_cast<std::size_t>(slots[static_cast<std::size_t>(j)])];
+        std::copy(record.Field.begin(), record.Field.end(), slot.begin());
+      }
+  }
+  return table;
+}
+
+// DealSet follows the description exactly, for every focus, numbers over the
+// whole range, on a store that dealt other sets before; the store's own
+// source is neither drawn from nor replaced.
+TEST(FocusSet, DealtAsDescribed) {
+  SeededRandom seeded(11);
+  test::RecordingRandom own(seeded);
+  auto store = MakeStore(own);
+  GenerateProblems(*store);
+  const std::size_t own_draws = own.Requests().size();
+  for (std::int32_t number : {kFirstSetNumber, 482913, 731001, kLastSetNumber}) {
+    for (const FocusRow& row : kFocusRows) {
+      if (row.focus == Focus::All) continue;
+      SCOPED_TRACE(testing::Message() << number << " " << row.name);
+      DealSet(*store, number, row.focus);
+      EXPECT_EQ(store->Sheets(), DescribedFocusSet(number, row));
+    }
+    DealSet(*store, number);
+  }
+  EXPECT_EQ(own.Requests().size(), own_draws);
+  EXPECT_EQ(&store->Rng(), &own);
+}
+
+// A few records of a few focus sets, pinned across builds and platforms.
+// They were written out from DescribedFocusSet, which shares no code with
+// the deal but the rules.
+TEST(FocusSet, GoldenRecords) {
+  struct Case {
+    std::int32_t set_number;
+    Focus focus;
+    int sheet, slot;  // 0-based
+    Fields record;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {482913, Focus::FractionQuotients, 0, 0, {5, 6, 6, 0, 0, 0, 0, 5, 36}},
+      {482913, Focus::FractionQuotients, 0, 13, {4, 7, 5, 2, 5, 0, 0, 2, 15}},
+      {482913, Focus::FractionQuotients, 35, 12, {5, 6, 2, 0, 0, 0, 0, 5, 12}},
+      {kFirstSetNumber, Focus::Decimals, 0, 0, {6, 3, 5, 0, 0, 0, 11, 3}},
+      {kFirstSetNumber, Focus::Decimals, 17, 5, {9, 8, 4, 0, 0, 0, 5, 8}},
+      {731001, Focus::FractionSums, 0, 1, {8, 9, 5, 9, 0, 0, 0, 1, 3}},
+      {731001, Focus::FractionSums, 35, 13, {5, 9, 2, 9, 0, 0, 0, 1, 3}},
+      {731001, Focus::FractionProducts, 11, 7, {2, 7, 8, 7, 9, 0, 2, 17, 72}},
+      {kLastSetNumber, Focus::WholeNumbers, 0, 3, {0, 9, 3, 2, 4, 0, 18}},
+      {kLastSetNumber, Focus::WholeNumbers, 35, 10, {7, 5, 1, 2, 9, 8, 17}},
+  };
+  // clang-format on
+  SeededRandom own(1);
+  auto store = MakeStore(own);
+  for (const Case& c : cases) {
+    DealSet(*store, c.set_number, c.focus);
+    const Problem got = SlotProblem(store->SheetAt(c.sheet), c.slot);
+    EXPECT_EQ(got.Field, c.record) << c.set_number << " " << FocusName(c.focus) << " sheet " << c.sheet << " slot "
+                                   << c.slot << ": " << testing::PrintToString(got.Field);
+  }
+}
+
+// The rules of a focus set, for numbers spread over the range: every slot
+// holds a problem of its slot's type, no sheet holds a problem twice (but
+// for type 14's, below), every
+// type's problems come round as evenly as the 36 sheets allow, and the
+// unused fifteenth slot stays empty.
+TEST(FocusSet, ClassSetRulesHoldForEveryNumber) {
+  std::vector<std::set<Fields>> listed(kProblemTypes + 1);
+  for (int type = 1; type <= 13; ++type)
+    for (const Problem& p : test::Enumerate(kRules[type - 1])) listed[static_cast<std::size_t>(type)].insert(p.Field);
+  test::ScriptedRandom low(test::Lowest()), high(test::Highest());
+  for (const Pool& forms : {test::Enumerate(kRules[13], low), test::Enumerate(kRules[13], high)})
+    for (const Problem& p : forms) listed[14].insert(p.Field);
+
+  SeededRandom own(3);
+  auto store = MakeStore(own);
+  for (std::int32_t i = 0; i < 60; ++i) {
+    const std::int32_t number = kFirstSetNumber + i * 14983 + (i * i) % 97;
+    for (const FocusRow& row : kFocusRows) {
+      if (row.focus == Focus::All) continue;
+      SCOPED_TRACE(testing::Message() << number << " " << row.name);
+      DealSet(*store, number, row.focus);
+      std::map<int, std::map<Fields, int>> dealt;  // by type, how often each problem
+      for (int s = 0; s < kSheets; ++s) {
+        std::set<Fields> on_sheet;
+        for (int k = 0; k < kProblemTypes; ++k) {
+          const int type = row.slot_types[static_cast<std::size_t>(k)];
+          const Fields f = SlotProblem(store->SheetAt(s), k).Field;
+          ASSERT_EQ(listed[static_cast<std::size_t>(type)].count(f), 1u) << "sheet " << s << " slot " << k;
+          // Type 14's list may hold two equal problems (two candidates
+          // drawn to the same form), and the deal takes different records,
+          // not different problems: a sheet may show such a pair.
+          if (type != 14) {
+            EXPECT_TRUE(on_sheet.insert(f).second) << "twice on sheet " << s << ", slot " << k;
+          }
+          ++dealt[type][f];
+        }
+        EXPECT_EQ(SlotProblem(store->SheetAt(s), kProblemTypes).Field, Fields{});
+      }
+      for (const auto& [type, counts] : dealt) {
+        if (type == 14) continue;  // its list may hold two equal problems
+        const auto pool = static_cast<int>(listed[static_cast<std::size_t>(type)].size());
+        int total = 0;
+        for (const auto& entry : counts) total += entry.second;
+        const int fewest = total / pool, most = (total + pool - 1) / pool;
+        for (const auto& entry : counts) {
+          EXPECT_GE(entry.second, fewest) << "type " << type;
+          EXPECT_LE(entry.second, most) << "type " << type;
+        }
+        if (fewest > 0) {
+          EXPECT_EQ(static_cast<int>(counts.size()), pool) << "type " << type;
+        }
+      }
+    }
+  }
+}
+
+// Another process, started afresh, deals the same focus sets as this one.
+TEST(FocusSet, AnotherProcessDealsTheSameSet) {
+  SeededRandom own(1);
+  auto store = MakeStore(own);
+  for (const FocusRow& row : kFocusRows) {
+    const std::string command = std::string(NUMORIA_SET_DUMP) + " 482913 " + row.name;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr) << command;
+    std::string printed;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
+    ASSERT_EQ(pclose(pipe), 0) << command;
+    DealSet(*store, 482913, row.focus);
+    EXPECT_EQ(printed, test::SheetTableText(store->Sheets())) << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace numoria
