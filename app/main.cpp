@@ -10,7 +10,7 @@
 #include "cli/command_line.h"
 #include "app/language.h"
 #include "cli/terminal.h"
-#include "printing/engine_queue_device.h"
+#include "printing/walk_away.h"
 #include "window/main_window.h"
 #include "render/glyphs.h"
 #include "version.h"
@@ -87,6 +87,6 @@ int main(int argc, char** argv) {
   // A sheet's hand-over through Qt's print engine that a closed window
   // walked away from still holds a printer object of Qt's: Qt is not torn
   // down under it.
-  if (numoria::EngineQueueDevice::HandOversRunning() > 0) std::_Exit(status);
+  if (numoria::WalkAwayThreads::Running() > 0) std::_Exit(status);
   return status;
 }

@@ -18,7 +18,7 @@
 
 #include "printing/abandonable_device.h"
 #include "printing/printer_settings.h"
-#include "printing/engine_queue_device.h"
+#include "printing/walk_away.h"
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
@@ -871,8 +871,8 @@ int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStrea
   // A hand-over through Qt's print engine ends just after its sheet was
   // answered; one the run walked away from may go on holding a printer
   // object of Qt's, which must not be torn down under it.
-  if (status >= 0) EngineQueueDevice::WaitForHandOvers(std::chrono::seconds(5));
-  if (end_at_once != nullptr) *end_at_once = status < 0 || EngineQueueDevice::HandOversRunning() > 0;
+  if (status >= 0) WalkAwayThreads::WaitUntilNone(std::chrono::seconds(5));
+  if (end_at_once != nullptr) *end_at_once = status < 0 || WalkAwayThreads::Running() > 0;
   status = std::abs(status);
   // What could not be written is a failure: the set's number may be in it.
   out.flush();

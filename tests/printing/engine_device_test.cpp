@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "printing/engine_queue_device.h"
+#include "printing/walk_away.h"
 #include "printing/job_names.h"
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
@@ -68,7 +69,7 @@ struct FakeEngine {
   std::mutex Mutex;
   std::condition_variable Changed;
   int Made = 0;  // printers made (one a job)
-  std::vector<EnginePrinter> Printers;
+  std::vector<TargetSettings> Printers;
   std::vector<SeenJob> Jobs;
   bool AtGate = false;
   bool GateOpen = false;
@@ -166,7 +167,7 @@ struct ThreadWitness {
 
 PageSinkMaker FakeMaker(const std::shared_ptr<FakeEngine>& engine) {
   auto witness = std::make_shared<ThreadWitness>(engine);
-  return [engine, witness](const EnginePrinter& printer, PrintProblem& problem) -> std::unique_ptr<PageSink> {
+  return [engine, witness](const TargetSettings& printer, PrintProblem& problem) -> std::unique_ptr<PageSink> {
     int job = 0;
     {
       const std::lock_guard lock(engine->Mutex);
@@ -231,7 +232,7 @@ class EngineDevice : public ::testing::Test {
     device.reset();
     engine.OpenGate();
     ASSERT_TRUE(engine.WaitFor([&] { return engine.ThreadGone; })) << "the hand-over thread never ended";
-    EXPECT_TRUE(EngineQueueDevice::WaitForHandOvers(1min)) << "a hand-over thread still counts";
+    EXPECT_TRUE(WalkAwayThreads::WaitUntilNone(1min)) << "a hand-over thread still counts";
   }
 
   FakeGlyphs glyphs_;
@@ -275,7 +276,7 @@ TEST_F(EngineDevice, TheHandOverThreadGetsThePrinterAndPaperOfTheTarget) {
   EXPECT_FALSE(Run(*device, 1).Problem);
   Release(device, *engine);
   ASSERT_EQ(engine->Printers.size(), 1u);
-  const EnginePrinter& p = engine->Printers[0];
+  const TargetSettings& p = engine->Printers[0];
   EXPECT_EQ(p.Queue, target.Queue);
   EXPECT_TRUE(p.Layout.isEquivalentTo(target.Layout));
   EXPECT_EQ(p.Layout.orientation(), QPageLayout::Landscape);
