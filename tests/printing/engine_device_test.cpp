@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "printing/engine_queue_device.h"
-#include "printing/walk_away.h"
 #include "printing/job_names.h"
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
 #include "printing/recorded_page.h"
+#include "printing/walk_away.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -414,7 +414,10 @@ TEST_F(EngineDevice, AnInterruptWalksAwayFromAStuckSheet) {
   const auto start = std::chrono::steady_clock::now();
   const RunResult result = Run(*device, 3);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10min) << "the wait was not cut short";
+  // The thread still inside the engine is a walk-away thread until it ends.
+  EXPECT_EQ(WalkAwayThreads::Running(), 1);
   Release(device, *engine);
+  EXPECT_EQ(WalkAwayThreads::Running(), 0);
   EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering);
   EXPECT_EQ(result.HandedOver, 0);
   EXPECT_EQ(result.Unsure, 1);
