@@ -15,7 +15,7 @@ namespace numoria {
 // Guarded by Mutex; Changed wakes the thread.
 struct EngineQueueDevice::HandOverLine {
   struct Sheet {
-    Job Pages;
+    Job Drawn;  // its name and recorded pages
     std::shared_ptr<SheetAnswer> Answer;
   };
   std::mutex Mutex;
@@ -75,8 +75,8 @@ void Deliver(HandOverLine& line, const TargetSettings& printer, const PageSinkMa
       sheet = std::move(line.Next);
       line.Next.reset();
     }
-    PrintProblem answer = PrintOne(*sheet->Answer, printer, make_sink, sheet->Pages);
-    sheet->Pages = {};
+    PrintProblem answer = PrintOne(*sheet->Answer, printer, make_sink, sheet->Drawn);
+    sheet->Drawn = {};
     sheet->Answer->Give(std::move(answer));
     if (sheet->Answer->WalkedAway()) return;
   }
