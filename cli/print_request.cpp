@@ -105,6 +105,9 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
       result = PrintRun(run_device, glyphs_, store_->Sheets(), Settings(), {}, &progress_);
     }
   }
+  // A sheet whose answer never came is still on its way on a thread of its
+  // own: the program does not wait for it again at its end.
+  if (result.Unsure > 0) walked_away_ = true;
   if (Stopped()) {
     // Stopped by a signal: what went through, and how to do the rest.
     QStringList lines{CommandLineMessages::Stopped(result, to_file ? target.File : QString(), progress_.Done())};
@@ -172,10 +175,10 @@ Ending RequestRun::Run() {
   int status = kExitOk;
   if (made.Sheets) {
     status = RunOnce(*made.Sheets, false);
-    if (status != kExitOk) return {status};
+    if (status != kExitOk) return {status, walked_away_};
   }
   if (made.Key) status = RunOnce(*made.Key, true);
-  return {status};
+  return {status, walked_away_};
 }
 
 }  // namespace numoria

@@ -20,7 +20,7 @@ namespace {
 // margins the engine would have chosen for this printer itself.
 class EnginePageSink final : public PageSink {
  public:
-  EnginePageSink(const QPrinterInfo& info, const EnginePrinter& printer)
+  EnginePageSink(const QPrinterInfo& info, const TargetSettings& printer)
       : printer_(info, QPrinter::HighResolution),
         queue_(printer.Queue),
         origin_(printer.Layout.paintRectPixels(printer.Resolution).topLeft()) {
@@ -117,19 +117,7 @@ class EnginePageSink final : public PageSink {
 
 }  // namespace
 
-EnginePrinter EnginePrinter::From(const PrintTarget& target) {
-  EnginePrinter p;
-  p.Queue = target.Queue;
-  p.Layout = target.Layout;
-  p.Resolution = target.Resolution;
-  p.Copies = target.Copies;
-  p.Collate = target.Collate;
-  p.Duplex = target.Duplex;
-  p.Options = target.Options;
-  return p;
-}
-
-std::unique_ptr<PageSink> MakeEnginePageSink(const EnginePrinter& printer, PrintProblem& problem) {
+std::unique_ptr<PageSink> MakeEnginePageSink(const TargetSettings& printer, PrintProblem& problem) {
   // Without this check a QPrinter for a printer that is gone would print on
   // the default printer instead.
   const QPrinterInfo info = QPrinterInfo::printerInfo(printer.Queue);

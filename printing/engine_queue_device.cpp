@@ -1,75 +1,36 @@
 #include "printing/engine_queue_device.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <new>
-#include <system_error>
-#include <thread>
 #include <utility>
 
-#include "printing/answer_wait.h"
 #include "printing/job_names.h"
+#include "printing/walk_away.h"
 
 namespace numoria {
 
-using Clock = std::chrono::steady_clock;
-
-// The one job handed over and not yet taken, the answer about the last one,
-// and whether the run still waits for the thread. Guarded by Mutex; Changed
-// wakes either side.
-struct EngineQueueDevice::Courier {
+// The one job handed over and not yet taken, with the answer it waits for,
+// and whether the run is over (the thread starts nothing more then).
+// Guarded by Mutex; Changed wakes the thread.
+struct EngineQueueDevice::HandOverLine {
+  struct Sheet {
+    Job Drawn;  // its name and recorded pages
+    std::shared_ptr<SheetAnswer> Answer;
+  };
   std::mutex Mutex;
   std::condition_variable Changed;
-  std::optional<Job> Next;
-  std::optional<PrintProblem> Answer;
-  bool Closed = false;         // the run walked away or is over: the thread starts nothing more
-  Clock::time_point Deadline;  // of the sheet on its way; the run's side only
+  std::optional<Sheet> Next;
+  bool Closed = false;
 };
 
 namespace {
 
-using Courier = EngineQueueDevice::Courier;
+using HandOverLine = EngineQueueDevice::HandOverLine;
 using Job = EngineQueueDevice::Job;
 
-// The hand-over threads that have not ended, of every device.
-struct Running {
-  std::mutex Mutex;
-  std::condition_variable Ended;
-  int Threads = 0;
-};
-
-Running& HandOvers() {
-  static Running* running = new Running;  // never destroyed: threads may outlive main()
-  return *running;
-}
-
-// Counts a hand-over thread from before it starts until it has let go of
-// everything of Qt's.
-class Counted {
- public:
-  Counted() {
-    const std::lock_guard lock(HandOvers().Mutex);
-    ++HandOvers().Threads;
-  }
-  ~Counted() {
-    Running& r = HandOvers();
-    const std::lock_guard lock(r.Mutex);
-    --r.Threads;
-    r.Ended.notify_all();
-  }
-  Counted(const Counted&) = delete;
-  Counted& operator=(const Counted&) = delete;
-};
-
-bool IsClosed(Courier& courier) {
-  const std::lock_guard lock(courier.Mutex);
-  return courier.Closed;
-}
-
 // The problem of a sink, in the printer's name, never an empty one.
-PrintProblem Failed(PrintProblem problem, const EnginePrinter& printer) {
+PrintProblem Failed(PrintProblem problem, const TargetSettings& printer) {
   if (!problem) problem.Cause = PrintProblem::Kind::JobRefused;
   if (problem.Where.isEmpty()) problem.Where = printer.Queue;
   return problem;
@@ -77,13 +38,13 @@ PrintProblem Failed(PrintProblem problem, const EnginePrinter& printer) {
 
 // One job, on the hand-over thread: the printer made, the job opened, every
 // page drawn again, the job ended. Nothing is begun once the run walked away.
-PrintProblem PrintOne(Courier& courier, const EnginePrinter& printer, const PageSinkMaker& make_sink,
+PrintProblem PrintOne(const SheetAnswer& answer, const TargetSettings& printer, const PageSinkMaker& make_sink,
                       const Job& job) noexcept {
   try {
     PrintProblem problem;
     const std::unique_ptr<PageSink> sink = make_sink(printer, problem);
     if (!sink) return Failed(problem, printer);
-    if (IsClosed(courier)) return {PrintProblem::Kind::ServiceNotAnswering, printer.Queue, {}};
+    if (answer.WalkedAway()) return {PrintProblem::Kind::ServiceNotAnswering, printer.Queue, {}};
     Canvas* canvas = sink->BeginJob(job.Name);
     if (canvas == nullptr) return Failed(sink->Problem(), printer);
     for (std::size_t p = 0; p < job.Pages.size(); ++p) {
@@ -96,36 +57,28 @@ PrintProblem PrintOne(Courier& courier, const EnginePrinter& printer, const Page
     }
     if (!sink->EndJob()) return Failed(sink->Problem(), printer);
     return {};
-  } catch (const std::bad_alloc&) {
-    return {PrintProblem::Kind::OutOfMemory, printer.Queue, {}};
-  } catch (const std::exception& e) {
-    return {PrintProblem::Kind::InternalError, printer.Queue, QString::fromLocal8Bit(e.what())};
   } catch (...) {
-    return {PrintProblem::Kind::InternalError, printer.Queue, QStringLiteral("unknown failure")};
+    return ProblemOfException(std::current_exception(), printer.Queue);
   }
 }
 
-// The hand-over thread: job after job, until the run is over. It owns its
-// copies of the printer and of the maker; the sink of a job lives and dies
-// here.
-void Deliver(const std::shared_ptr<Courier>& courier, const EnginePrinter& printer,
-             const PageSinkMaker& make_sink) noexcept {
+// The hand-over thread: job after job, until the run is over or walked away
+// from a job. It owns its copies of the printer and of the maker; the sink of
+// a job lives and dies here.
+void Deliver(HandOverLine& line, const TargetSettings& printer, const PageSinkMaker& make_sink) noexcept {
   for (;;) {
-    std::optional<Job> job;
+    std::optional<HandOverLine::Sheet> sheet;
     {
-      std::unique_lock lock(courier->Mutex);
-      courier->Changed.wait(lock, [&] { return courier->Next.has_value() || courier->Closed; });
-      if (courier->Closed) return;
-      job = std::move(courier->Next);
-      courier->Next.reset();
+      std::unique_lock lock(line.Mutex);
+      line.Changed.wait(lock, [&] { return line.Next.has_value() || line.Closed; });
+      if (line.Closed) return;
+      sheet = std::move(line.Next);
+      line.Next.reset();
     }
-    PrintProblem answer = PrintOne(*courier, printer, make_sink, *job);
-    job.reset();
-    {
-      const std::lock_guard lock(courier->Mutex);
-      courier->Answer = std::move(answer);
-    }
-    courier->Changed.notify_all();
+    PrintProblem answer = PrintOne(*sheet->Answer, printer, make_sink, sheet->Drawn);
+    sheet->Drawn = {};
+    sheet->Answer->Give(std::move(answer));
+    if (sheet->Answer->WalkedAway()) return;
   }
 }
 
@@ -133,18 +86,17 @@ void Deliver(const std::shared_ptr<Courier>& courier, const EnginePrinter& print
 
 EngineQueueDevice::EngineQueueDevice(const PrintTarget& target, std::chrono::milliseconds answer_limit,
                                      const std::atomic<int>* interrupt, PageSinkMaker make_sink)
-    : printer_(EnginePrinter::From(target)),
-      answer_limit_(answer_limit),
-      interrupt_(interrupt),
-      make_sink_(make_sink ? std::move(make_sink) : PageSinkMaker(MakeEnginePageSink)) {}
+    : printer_(target.Settings()),
+      make_sink_(make_sink ? std::move(make_sink) : PageSinkMaker(MakeEnginePageSink)),
+      sheet_(answer_limit, interrupt) {}
 
 EngineQueueDevice::~EngineQueueDevice() {
-  if (!courier_) return;
+  if (!line_) return;
   {
-    const std::lock_guard lock(courier_->Mutex);
-    courier_->Closed = true;
+    const std::lock_guard lock(line_->Mutex);
+    line_->Closed = true;
   }
-  courier_->Changed.notify_all();
+  line_->Changed.notify_all();
 }
 
 Canvas* EngineQueueDevice::BeginJob(int sheet, int count) { return Open(SheetJobName(sheet, count, set_number_)); }
@@ -188,69 +140,32 @@ void EngineQueueDevice::AbortJob() noexcept {
 
 bool EngineQueueDevice::HandOver(Job job) {
   try {
-    if (!courier_) {
-      auto courier = std::make_shared<Courier>();
-      auto counted = std::make_shared<Counted>();
-      std::thread([courier, counted, printer = printer_, make_sink = make_sink_]() mutable {
-        Deliver(courier, printer, make_sink);
-        // The thread's own copies go first, then it no longer counts.
-        printer = {};
-        make_sink = {};
-        counted.reset();
-      }).detach();
-      courier_ = std::move(courier);
+    if (!line_) {
+      auto line = std::make_shared<HandOverLine>();
+      WalkAwayThreads::Start(
+          [line, printer = printer_, make_sink = make_sink_] { Deliver(*line, printer, make_sink); });
+      line_ = std::move(line);
     }
+    std::shared_ptr<SheetAnswer> answer = sheet_.Next();
     {
-      const std::lock_guard lock(courier_->Mutex);
-      courier_->Next = std::move(job);
-      courier_->Answer.reset();
-      courier_->Deadline = Clock::now() + answer_limit_;
+      const std::lock_guard lock(line_->Mutex);
+      line_->Next.emplace(HandOverLine::Sheet{std::move(job), answer});
     }
-    courier_->Changed.notify_all();
-    on_its_way_ = true;
+    line_->Changed.notify_all();
+    sheet_.Sent(std::move(answer));
     return true;
-  } catch (const std::bad_alloc&) {
-    problem_ = {PrintProblem::Kind::OutOfMemory, printer_.Queue, {}};
-  } catch (const std::system_error& e) {
+  } catch (...) {
     // No thread could be started: nothing was sent.
-    problem_ = e.code() == std::errc::not_enough_memory
-                   ? PrintProblem{PrintProblem::Kind::OutOfMemory, printer_.Queue, {}}
-                   : PrintProblem{PrintProblem::Kind::InternalError, printer_.Queue, QString::fromLocal8Bit(e.what())};
+    tally_.Problem = ProblemOfException(std::current_exception(), printer_.Queue);
   }
   return false;
 }
 
-int EngineQueueDevice::HandOversRunning() {
-  const std::lock_guard lock(HandOvers().Mutex);
-  return HandOvers().Threads;
-}
-
-bool EngineQueueDevice::WaitForHandOvers(std::chrono::milliseconds limit) {
-  Running& r = HandOvers();
-  std::unique_lock lock(r.Mutex);
-  return r.Ended.wait_for(lock, limit, [&] { return r.Threads == 0; });
-}
-
 bool EngineQueueDevice::Collect() {
-  if (!on_its_way_) return !problem_;
-  on_its_way_ = false;
-  std::unique_lock lock(courier_->Mutex);
-  const auto answered = [this] { return courier_->Answer.has_value(); };
-  WaitForAnswer(lock, courier_->Changed, courier_->Deadline, interrupt_, answered);
-  if (!answered()) {
-    // The thread ends once the system lets it go; it starts nothing more.
-    courier_->Closed = true;
-    lock.unlock();
-    courier_->Changed.notify_all();
-    ++unsure_;
-    problem_ = {PrintProblem::Kind::ServiceNotAnswering, printer_.Queue, {}};
-    return false;
-  }
-  problem_ = *courier_->Answer;
-  courier_->Answer.reset();
-  if (problem_) return false;
-  ++through_;
-  return true;
+  if (!sheet_.Sending()) return !tally_.Problem;
+  // A sheet walked away from ends its thread once the system lets it go; it
+  // starts nothing more.
+  return tally_.Count(sheet_.Collect(), printer_.Queue);
 }
 
 }  // namespace numoria

@@ -10,6 +10,7 @@
 #include "printing/print_device.h"
 #include "printing/print_target.h"
 #include "printing/recorded_page.h"
+#include "printing/sheet_on_its_way.h"
 
 namespace numoria {
 
@@ -20,7 +21,7 @@ namespace numoria {
 // key is one job of several pages.
 //
 // The run draws each sheet into a RecordedPage; a hand-over thread of the
-// device's own, which owns an EnginePrinter (the target by value) and makes
+// device's own, which owns the target's settings by value and makes
 // its own QPrinter for every job, draws the recording again onto the
 // printer. Everything that can wait on the system (finding the printer,
 // begin, drawing, end) happens there, so the run can walk away from it. The
@@ -61,49 +62,38 @@ class EngineQueueDevice final : public PrintDevice {
   void AbortJob() noexcept override;
   bool Settle() override { return Collect(); }
   bool Finish() override { return true; }
-  int SheetsThrough() const override { return through_; }
-  PrintProblem Problem() const override { return problem_; }
-  int SheetsUnsure() const override { return unsure_; }
+  int SheetsThrough() const override { return tally_.Through; }
+  PrintProblem Problem() const override { return tally_.Problem; }
+  int SheetsUnsure() const override { return tally_.Unsure; }
   bool HandsToDriver() const override { return true; }
-
-  // Hand-over threads of any device that have not ended yet: a thread the
-  // run walked away from may still be inside Qt's print engine, so a
-  // program that ends with one should end at once rather than tear Qt down
-  // under it. WaitForHandOvers waits until there are none, `limit` at most;
-  // whether there are none.
-  static int HandOversRunning();
-  static bool WaitForHandOvers(std::chrono::milliseconds limit);
 
   // One job as the hand-over thread gets it: its name and its pages.
   struct Job {
     QString Name;
     std::vector<RecordedPage> Pages;
   };
-  // What the run and its hand-over thread share.
-  struct Courier;
+  // The jobs from the run to its hand-over thread.
+  struct HandOverLine;
 
  private:
   Canvas* Open(const QString& name);
   Canvas* AddPage();
-  // Hands `job` to the thread (started on the first job); false when no
-  // thread could be started.
+  // Hands `job` to the thread (started on the first job, a walk-away thread:
+  // it may still be inside Qt's print engine when the program ends); false
+  // when no thread could be started.
   bool HandOver(Job job);
   // Waits for the sheet on its way; false when it failed or no answer came
   // in time.
   bool Collect();
 
-  EnginePrinter printer_;
-  std::chrono::milliseconds answer_limit_;
-  const std::atomic<int>* interrupt_;
+  TargetSettings printer_;
   PageSinkMaker make_sink_;
-  std::shared_ptr<Courier> courier_;
-  bool on_its_way_ = false;
+  std::shared_ptr<HandOverLine> line_;
+  SheetOnItsWay sheet_;
   std::optional<Job> job_;                // the job being drawn
   std::optional<PageRecorder> recorder_;  // the canvas of its last page
   std::int32_t set_number_ = 0;
-  int through_ = 0;
-  int unsure_ = 0;
-  PrintProblem problem_;
+  SheetTally tally_;
 };
 
 }  // namespace numoria

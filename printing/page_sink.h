@@ -2,11 +2,7 @@
 // What the hand-over thread of EngineQueueDevice prints on: a printer, one
 // job at a time, and what it knows of that printer, by value.
 
-#include <QPageLayout>
-#include <QPrinter>
-#include <QSize>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -16,28 +12,6 @@
 namespace numoria {
 
 class Canvas;
-
-// The printer and paper of a run as the hand-over thread gets them: copied
-// out of the run's PrintTarget, names and numbers only. No printer object of
-// the window's or the command line's ever reaches that thread (the thread
-// makes its own), so it can go on after the run has walked away from it.
-struct EnginePrinter {
-  QString Queue;  // the printer's name as Qt lists it
-  // The paper: size, orientation, and the margins the sheet was laid out in.
-  QPageLayout Layout;
-  int Resolution = 1200;  // device pixels per inch of the sheet's drawing
-  int Copies = 1;
-  bool Collate = false;
-  QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
-  // Options from the printer's properties as name/value pairs (only Qt's
-  // CUPS engine has them; the Win32 engine keeps its own in the printer).
-  QStringList Options;
-
-  // Everything of `target` but its PDF engine.
-  static EnginePrinter From(const PrintTarget& target);
-  // The printable area in device pixels: the space a sheet is drawn in.
-  QSize PrintableSize() const { return Layout.paintRectPixels(Resolution).size(); }
-};
 
 // One printer's jobs, driven by the hand-over thread and used on it alone.
 // Any call may wait as long as the system's printing does.
@@ -61,10 +35,10 @@ class PageSink {
 // Makes the sink of one job for `printer`, on the hand-over thread (asking
 // the system about the printer may wait). Null, with `problem` set, when
 // there is no such printer or it cannot print on the paper.
-using PageSinkMaker = std::function<std::unique_ptr<PageSink>(const EnginePrinter& printer, PrintProblem& problem)>;
+using PageSinkMaker = std::function<std::unique_ptr<PageSink>(const TargetSettings& printer, PrintProblem& problem)>;
 
 // The sink over Qt's print engine: a QPrinter in its native format for the
 // named printer (QueueGone when the system lists no printer of that name).
-std::unique_ptr<PageSink> MakeEnginePageSink(const EnginePrinter& printer, PrintProblem& problem);
+std::unique_ptr<PageSink> MakeEnginePageSink(const TargetSettings& printer, PrintProblem& problem);
 
 }  // namespace numoria

@@ -1,19 +1,13 @@
 #include "printing/print_service.h"
 
-#include "printing/answer_wait.h"
-
 #include <cups/cups.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
-#include <mutex>
-#include <new>
-#include <system_error>
-#include <thread>
+#include <utility>
+
+#include "printing/walk_away.h"
 
 namespace numoria {
 
@@ -37,19 +31,9 @@ struct PrintService::Session {
   }
 };
 
-// One sheet on its way: its deadline, and the answer once it is there.
-struct PrintService::Handover {
-  Clock::time_point Deadline;
-  std::atomic<bool> Abandoned{false};  // the run no longer waits: start nothing new
-  std::mutex Mutex;
-  std::condition_variable Done;
-  std::optional<PrintProblem> Answer;
-};
-
 namespace {
 
 using Session = PrintService::Session;
-using Handover = PrintService::Handover;
 
 // libcups asks this after every second without an answer: 1 waits on.
 int KeepWaiting(http_t*, void* data) {
@@ -67,7 +51,7 @@ const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { 
 // the same settings, and monochrome printing, since a sheet is black on white.
 class JobOptions {
  public:
-  explicit JobOptions(const PrintTarget& t) {
+  explicit JobOptions(const TargetSettings& t) {
     Add("document-format", "application/pdf");
     Add("media", t.Layout.pageSize().key().toUtf8());
     if (t.Copies > 1) {
@@ -104,7 +88,7 @@ class JobOptions {
   cups_option_t* options_ = nullptr;
 };
 
-PrintProblem Problem(PrintProblem::Kind kind, const PrintTarget& t, const QString& detail = {}) {
+PrintProblem Problem(PrintProblem::Kind kind, const TargetSettings& t, const QString& detail = {}) {
   return {kind, t.Queue, detail};
 }
 
@@ -120,7 +104,7 @@ QString KeywordWords(ipp_status_t status) {
 
 // What an IPP status that is not a success means for the teacher, in the
 // service's own words where it gave some.
-PrintProblem StatusProblem(ipp_status_t status, ipp_t* response, const PrintTarget& t) {
+PrintProblem StatusProblem(ipp_status_t status, ipp_t* response, const TargetSettings& t) {
   QString words;
   if (ipp_attribute_t* message = ippFindAttribute(response, "status-message", IPP_TAG_ZERO)) {
     words = QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed();
@@ -139,9 +123,9 @@ PrintProblem StatusProblem(ipp_status_t status, ipp_t* response, const PrintTarg
 
 // Nothing is started once the run walked away from the sheet, or its
 // deadline has passed.
-bool Connect(Session& s, const Handover& h, PrintProblem& problem) {
+bool Connect(Session& s, const SheetAnswer& h, PrintProblem& problem) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(s.At - Clock::now()).count();
-  if (h.Abandoned || left <= 0) {
+  if (h.WalkedAway() || left <= 0) {
     s.Disconnect();
     problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
     return false;
@@ -162,7 +146,7 @@ bool Connect(Session& s, const Handover& h, PrintProblem& problem) {
   return true;
 }
 
-PrintProblem SendPrintJob(Session& s, const Handover& h, const PrintTarget& target, const QByteArray& pdf,
+PrintProblem SendPrintJob(Session& s, const SheetAnswer& h, const TargetSettings& target, const QByteArray& pdf,
                           const QString& title) {
   const QByteArray queue = target.Queue.toUtf8();
   const QByteArray job_name = title.toUtf8();
@@ -227,10 +211,10 @@ PrintProblem SendPrintJob(Session& s, const Handover& h, const PrintTarget& targ
   return Problem(PrintProblem::Kind::NotAllowed, target);
 }
 
-PrintProblem PrintWithin(Session& s, const Handover& h, const PrintTarget& target, const QByteArray& pdf,
+PrintProblem PrintWithin(Session& s, const SheetAnswer& h, const TargetSettings& target, const QByteArray& pdf,
                          const QString& title) {
   PrintProblem problem = SendPrintJob(s, h, target, pdf, title);
-  if (problem.Cause != PrintProblem::Kind::QueueGone || h.Abandoned) return problem;
+  if (problem.Cause != PrintProblem::Kind::QueueGone || h.WalkedAway()) return problem;
   // A printer found on the network may have no queue yet: the scheduler makes
   // one when asked about the printer. The scheduler turned the job away
   // before printing anything, so sending it again cannot print it twice.
@@ -250,69 +234,48 @@ PrintProblem PrintWithin(Session& s, const Handover& h, const PrintTarget& targe
 }
 
 // The thread of one sheet on its way. It owns its copies of everything.
-void HandOver(const std::shared_ptr<Session>& session, const std::shared_ptr<Handover>& handover,
-              const PrintTarget& target, const QByteArray& pdf, const QString& title) noexcept {
-  PrintProblem answer;
+void HandOver(const std::shared_ptr<Session>& session, SheetAnswer& answer, const TargetSettings& target,
+              const QByteArray& pdf, const QString& title) noexcept {
+  PrintProblem problem;
   try {
     cupsSetPasswordCB2(NoPassword, nullptr);
-    session->At = handover->Deadline;
-    answer = PrintWithin(*session, *handover, target, pdf, title);
-  } catch (const std::bad_alloc&) {
-    answer = Problem(PrintProblem::Kind::OutOfMemory, target);
-  } catch (const std::exception& e) {
-    answer = Problem(PrintProblem::Kind::InternalError, target, QString::fromLocal8Bit(e.what()));
+    session->At = answer.Deadline();
+    problem = PrintWithin(*session, answer, target, pdf, title);
   } catch (...) {
-    answer = Problem(PrintProblem::Kind::InternalError, target, QStringLiteral("unknown failure"));
+    problem = ProblemOfException(std::current_exception(), target.Queue);
   }
-  {
-    const std::lock_guard lock(handover->Mutex);
-    handover->Answer = std::move(answer);
-  }
-  handover->Done.notify_all();
+  answer.Give(std::move(problem));
 }
 
 }  // namespace
 
 PrintService::PrintService(std::chrono::milliseconds answer_limit, const std::atomic<int>* interrupt)
-    : answer_limit_(answer_limit), interrupt_(interrupt) {}
+    : sheet_(answer_limit, interrupt) {}
 
-PrintService::~PrintService() {
-  // A sheet still on its way is left to its thread: the run does not wait.
-  if (on_its_way_) on_its_way_->Abandoned = true;
-}
+// A sheet still on its way is left to its thread: the run does not wait.
+PrintService::~PrintService() = default;
 
 PrintProblem PrintService::Send(const PrintTarget& target, const QByteArray& pdf, const QString& title) {
   try {
     if (!session_) session_ = std::make_shared<Session>();
-    auto handover = std::make_shared<Handover>();
-    handover->Deadline = Clock::now() + answer_limit_;
-    PrintTarget copy = target;
-    copy.PdfEngine = nullptr;  // the thread draws nothing
-    std::thread([session = session_, handover, copy = std::move(copy), pdf, title] {
-      HandOver(session, handover, copy, pdf, title);
-    }).detach();
-    on_its_way_ = std::move(handover);
+    std::shared_ptr<SheetAnswer> answer = sheet_.Next();
+    // The thread draws nothing: it gets the settings without the PDF engine.
+    WalkAwayThreads::Start([session = session_, answer, settings = target.Settings(), pdf, title] {
+      HandOver(session, *answer, settings, pdf, title);
+    });
+    sheet_.Sent(std::move(answer));
     return {};
-  } catch (const std::bad_alloc&) {
-    return Problem(PrintProblem::Kind::OutOfMemory, target);
-  } catch (const std::system_error& e) {
+  } catch (...) {
     // No thread could be started: nothing was sent.
-    if (e.code() == std::errc::not_enough_memory) return Problem(PrintProblem::Kind::OutOfMemory, target);
-    return Problem(PrintProblem::Kind::InternalError, target, QString::fromLocal8Bit(e.what()));
+    return ProblemOfException(std::current_exception(), target.Queue);
   }
 }
 
 std::optional<PrintProblem> PrintService::Collect() {
-  if (!on_its_way_) return PrintProblem{};
-  const std::shared_ptr<Handover> handover = std::move(on_its_way_);
-  on_its_way_.reset();
-  std::unique_lock lock(handover->Mutex);
-  const auto answered = [&] { return handover->Answer.has_value(); };
-  if (WaitForAnswer(lock, handover->Done, handover->Deadline, interrupt_, answered)) return *handover->Answer;
+  std::optional<PrintProblem> answer = sheet_.Collect();
   // The thread keeps the connection; a later sheet would get one of its own.
-  handover->Abandoned = true;
-  session_.reset();
-  return std::nullopt;
+  if (!answer) session_.reset();
+  return answer;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "printing/print_problem.h"
 #include "printing/print_target.h"
+#include "printing/sheet_on_its_way.h"
 
 namespace numoria {
 
@@ -39,7 +40,7 @@ class PrintService {
   // problem when it could not be started (no thread for it).
   PrintProblem Send(const PrintTarget& target, const QByteArray& pdf, const QString& title);
   // Whether a sheet is on its way (sent and not yet collected).
-  bool Sending() const { return static_cast<bool>(on_its_way_); }
+  bool Sending() const { return sheet_.Sending(); }
   // Waits for the answer about the sheet on its way, until its deadline at
   // most: none when the scheduler accepted it, its refusal otherwise. Nothing
   // when no answer came by the deadline: the sheet's outcome is then
@@ -69,13 +70,10 @@ class PrintService {
   // The connection and the deadline of the request under way (public for
   // libcups's callback).
   struct Session;
-  struct Handover;
 
  private:
-  std::chrono::milliseconds answer_limit_;
-  const std::atomic<int>* interrupt_;
   std::shared_ptr<Session> session_;  // shared with the thread of the sheet on its way
-  std::shared_ptr<Handover> on_its_way_;
+  SheetOnItsWay sheet_;
 };
 
 }  // namespace numoria

@@ -5,13 +5,18 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace numoria {
 
-struct PrintTarget {
+// The printer and paper of a run, names and numbers only: what a hand-over
+// thread gets, by value. No printer object of the window's or the command
+// line's is in it, so such a thread can go on after the run has walked away
+// from it.
+struct TargetSettings {
   enum class Kind {
     None,     // no printer and no file to print to
     Queue,    // a printer's queue: over libcups, or through Qt's print engine
@@ -27,16 +32,23 @@ struct PrintTarget {
   int Copies = 1;
   bool Collate = false;
   QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
-  // Further options from the printer's properties, as name/value pairs.
+  // Further options from the printer's properties, as name/value pairs (on
+  // the Win32 engine the printer keeps its own instead).
   QStringList Options;
-  // What draws the PDF documents of the run (a printer kept for that, not
-  // the teacher's; see PdfDocument). Owned by the application's printer, and
-  // used on the run's thread only: a hand-over thread gets the rest of the
-  // target by value and never this (PrintService::Send, EnginePrinter).
-  QPrinter* PdfEngine = nullptr;
 
   // The printable area in device pixels: the space a sheet is drawn in.
   QSize PrintableSize() const { return Layout.paintRectPixels(Resolution).size(); }
+};
+
+struct PrintTarget : TargetSettings {
+  // What draws the PDF documents of the run (a printer kept for that, not
+  // the teacher's; see PdfDocument). Owned by the application's printer, and
+  // used on the run's thread only: a hand-over thread gets Settings() and
+  // never this.
+  QPrinter* PdfEngine = nullptr;
+
+  // Everything but the PDF engine, by value.
+  TargetSettings Settings() const { return *this; }
 };
 
 }  // namespace numoria

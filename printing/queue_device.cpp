@@ -20,19 +20,19 @@ Canvas* QueueDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
 Canvas* QueueDevice::NewPage() {
   if (!document_) return nullptr;
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = document_->Failure(target_.Queue);
+  if (canvas == nullptr) tally_.Problem = document_->Failure(target_.Queue);
   return canvas;
 }
 
 Canvas* QueueDevice::Open(const QString& name) {
   job_name_ = name;
   if (target_.PdfEngine == nullptr) {
-    problem_ = {PrintProblem::Kind::InternalError, target_.Queue, QStringLiteral("no PDF engine")};
+    tally_.Problem = {PrintProblem::Kind::InternalError, target_.Queue, QStringLiteral("no PDF engine")};
     return nullptr;
   }
   document_.emplace(*target_.PdfEngine, target_, job_name_);
   Canvas* canvas = document_->NewPage();
-  if (canvas == nullptr) problem_ = document_->Failure(target_.Queue);
+  if (canvas == nullptr) tally_.Problem = document_->Failure(target_.Queue);
   return canvas;
 }
 
@@ -42,26 +42,17 @@ bool QueueDevice::EndJob() {
   QByteArray bytes = complete ? document_->Bytes() : QByteArray();
   document_.reset();
   if (!complete) {
-    problem_ = {PrintProblem::Kind::OutOfMemory, target_.Queue, {}};
+    tally_.Problem = {PrintProblem::Kind::OutOfMemory, target_.Queue, {}};
     return false;
   }
   if (!Collect()) return false;  // the sheet before was turned away: this one stays here
-  problem_ = service_.Send(target_, bytes, job_name_);
-  return !problem_;
+  tally_.Problem = service_.Send(target_, bytes, job_name_);
+  return !tally_.Problem;
 }
 
 bool QueueDevice::Collect() {
-  if (!service_.Sending()) return !problem_;
-  const std::optional<PrintProblem> answer = service_.Collect();
-  if (!answer) {
-    ++unsure_;
-    problem_ = {PrintProblem::Kind::ServiceNotAnswering, target_.Queue, {}};
-    return false;
-  }
-  problem_ = *answer;
-  if (problem_) return false;
-  ++accepted_;
-  return true;
+  if (!service_.Sending()) return !tally_.Problem;
+  return tally_.Count(service_.Collect(), target_.Queue);
 }
 
 void QueueDevice::AbortJob() noexcept { document_.reset(); }

@@ -10,6 +10,7 @@
 #include "printing/print_device.h"
 #include "printing/print_service.h"
 #include "printing/print_target.h"
+#include "printing/sheet_on_its_way.h"
 
 namespace numoria {
 
@@ -41,9 +42,9 @@ class QueueDevice final : public PrintDevice {
   void AbortJob() noexcept override;
   bool Settle() override { return Collect(); }
   bool Finish() override { return true; }
-  int SheetsThrough() const override { return accepted_; }
-  PrintProblem Problem() const override { return problem_; }
-  int SheetsUnsure() const override { return unsure_; }
+  int SheetsThrough() const override { return tally_.Through; }
+  PrintProblem Problem() const override { return tally_.Problem; }
+  int SheetsUnsure() const override { return tally_.Unsure; }
 
   // The name of the job of sheet `sheet` (0-based) of `count`, of the class
   // set `set_number` (none when 0).
@@ -68,9 +69,7 @@ class QueueDevice final : public PrintDevice {
   std::optional<PdfDocument> document_;
   QString job_name_;
   std::int32_t set_number_ = 0;
-  int accepted_ = 0;
-  int unsure_ = 0;
-  PrintProblem problem_;
+  SheetTally tally_;  // Through: accepted by the scheduler
 };
 
 }  // namespace numoria

@@ -7,38 +7,38 @@ namespace numoria {
 namespace {
 
 // The walk-away threads that have not ended.
-struct Count {
+struct LiveThreads {
   std::mutex Mutex;
   std::condition_variable Ended;
-  int Threads = 0;
+  int Count = 0;
 };
 
-Count& Threads() {
-  static Count* count = new Count;  // never destroyed: threads may outlive main()
-  return *count;
+LiveThreads& TheLiveThreads() {
+  static LiveThreads* live = new LiveThreads;  // never destroyed: threads may outlive main()
+  return *live;
 }
 
 // Counts a thread from before it starts until it has let go of everything.
-class Counted {
+class CountedThread {
  public:
-  Counted() {
-    const std::lock_guard lock(Threads().Mutex);
-    ++Threads().Threads;
+  CountedThread() {
+    const std::lock_guard lock(TheLiveThreads().Mutex);
+    ++TheLiveThreads().Count;
   }
-  ~Counted() {
-    Count& c = Threads();
+  ~CountedThread() {
+    LiveThreads& c = TheLiveThreads();
     const std::lock_guard lock(c.Mutex);
-    --c.Threads;
+    --c.Count;
     c.Ended.notify_all();
   }
-  Counted(const Counted&) = delete;
-  Counted& operator=(const Counted&) = delete;
+  CountedThread(const CountedThread&) = delete;
+  CountedThread& operator=(const CountedThread&) = delete;
 };
 
 }  // namespace
 
 void WalkAwayThreads::Start(std::function<void()> body) {
-  auto counted = std::make_unique<Counted>();
+  auto counted = std::make_unique<CountedThread>();
   std::thread([body = std::move(body), counted = std::move(counted)]() mutable {
     try {
       body();
@@ -51,14 +51,14 @@ void WalkAwayThreads::Start(std::function<void()> body) {
 }
 
 int WalkAwayThreads::Running() {
-  const std::lock_guard lock(Threads().Mutex);
-  return Threads().Threads;
+  const std::lock_guard lock(TheLiveThreads().Mutex);
+  return TheLiveThreads().Count;
 }
 
 bool WalkAwayThreads::WaitUntilNone(std::chrono::milliseconds limit) {
-  Count& c = Threads();
+  LiveThreads& c = TheLiveThreads();
   std::unique_lock lock(c.Mutex);
-  return c.Ended.wait_for(lock, limit, [&] { return c.Threads == 0; });
+  return c.Ended.wait_for(lock, limit, [&] { return c.Count == 0; });
 }
 
 PrintProblem ProblemOfException(std::exception_ptr error, const QString& where) {

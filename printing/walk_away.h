@@ -60,11 +60,12 @@ class WalkAwayCall {
   };
 
   // Starts `work` at once. `where` names what is asked (a printer), for the
-  // words of a failure.
-  explicit WalkAwayCall(std::function<T()> work, QString where = {})
+  // words of a failure. `answered`, when given, is told on the thread once
+  // the answer or the failure is there (after which Wait returns at once).
+  explicit WalkAwayCall(std::function<T()> work, QString where = {}, std::function<void()> answered = {})
       : shared_(std::make_shared<Shared>()), where_(std::move(where)) {
     try {
-      WalkAwayThreads::Start([shared = shared_, work = std::move(work)]() mutable {
+      WalkAwayThreads::Start([shared = shared_, work = std::move(work), answered = std::move(answered)]() mutable {
         std::optional<T> result;
         std::exception_ptr error;
         try {
@@ -73,11 +74,14 @@ class WalkAwayCall {
           error = std::current_exception();
         }
         work = nullptr;  // what the work holds goes here, on this thread
-        const std::lock_guard lock(shared->Mutex);
-        shared->Result = std::move(result);
-        shared->Error = error;
-        shared->Finished = true;
-        shared->Changed.notify_all();
+        {
+          const std::lock_guard lock(shared->Mutex);
+          shared->Result = std::move(result);
+          shared->Error = error;
+          shared->Finished = true;
+          shared->Changed.notify_all();
+        }
+        if (answered) answered();
       });
     } catch (...) {
       const std::lock_guard lock(shared_->Mutex);

@@ -1,93 +1,66 @@
 #include "window/window_printer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPrinter>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "printing/printer_settings.h"
+#include "printing/walk_away.h"
 
 namespace numoria {
-// What the making thread and the window share. The thread may outlive the
-// window (a print service that never answers); then it throws its printers
-// away itself.
-struct WindowPrinter::Maker {
-  std::mutex Mutex;
-  std::condition_variable Changed;
-  bool Started = false;
-  bool Done = false;      // the printers are made
-  bool Finished = false;  // the thread is over
-  bool Abandoned = false;
+namespace {
+
+// The window's printer and the printer that draws the PDF documents of runs.
+struct Printers {
   std::unique_ptr<QPrinter> Printer;
   std::unique_ptr<QPrinter> PdfEngine;
 };
 
-namespace {
-
-// How long a window that closes waits for the printers still being made: the
-// thread must not be left making a QPrinter while the application goes away.
-// Only a print service that hangs takes longer; then the thread is left to
-// the end of the program.
-constexpr std::chrono::seconds kFarewellWait(5);
+// Asks the print service for its printers and the default paper: as long as
+// the service takes.
+Printers MakePrinters() {
+  Printers made;
+  made.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  UseDefaultPaper(*made.Printer);
+  made.PdfEngine = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  made.PdfEngine->setOutputFormat(QPrinter::PdfFormat);
+  return made;
+}
 
 }  // namespace
 
-WindowPrinter::WindowPrinter(QObject* parent) : QObject(parent), maker_(std::make_shared<Maker>()) {}
+// The printers being made. When the window goes first, the printers stay
+// with the thread, which throws them away itself.
+struct WindowPrinter::Making {
+  explicit Making(std::function<void()> made) : Call(MakePrinters, {}, std::move(made)) {}
+  WalkAwayCall<Printers> Call;
+};
 
-WindowPrinter::~WindowPrinter() {
-  std::unique_lock lock(maker_->Mutex);
-  maker_->Abandoned = true;
-  maker_->Changed.wait_for(lock, kFarewellWait, [this] { return !maker_->Started || maker_->Finished; });
-}
+WindowPrinter::WindowPrinter(QObject* parent) : QObject(parent) {}
+
+WindowPrinter::~WindowPrinter() = default;
 
 void WindowPrinter::Start() {
-  {
-    const std::lock_guard lock(maker_->Mutex);
-    if (maker_->Started) return;
-    maker_->Started = true;
-  }
-  std::thread([maker = maker_, self = this] {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    UseDefaultPaper(*printer);
-    auto pdf_engine = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdf_engine->setOutputFormat(QPrinter::PdfFormat);
-    {
-      const std::lock_guard lock(maker->Mutex);
-      if (!maker->Abandoned) {
-        maker->Printer = std::move(printer);
-        maker->PdfEngine = std::move(pdf_engine);
-        maker->Done = true;
-        maker->Changed.notify_all();
-        // Hand the printers over on the window's thread. Whether the window
-        // still exists is asked there, under the lock, before `self` is
-        // touched.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [maker, self] {
-              std::unique_lock inner(maker->Mutex);
-              if (maker->Abandoned) return;
-              inner.unlock();
-              self->Adopt();
-            },
-            Qt::QueuedConnection);
-      }
-    }
-    // Printers nobody wants any more go here, before the thread says it is over.
-    printer.reset();
-    pdf_engine.reset();
-    const std::lock_guard lock(maker->Mutex);
-    maker->Finished = true;
-    maker->Changed.notify_all();
-  }).detach();
+  if (making_ || printer_) return;
+  // The printers are handed over on the window's thread, and only while the
+  // window still exists.
+  QPointer<WindowPrinter> self(this);
+  making_ = std::make_unique<Making>([self] {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self] {
+          if (self) self->Adopt();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 bool WindowPrinter::WaitUntilReady(std::chrono::milliseconds limit) {
   if (!Ready()) {
     Start();
-    std::unique_lock lock(maker_->Mutex);
-    if (!maker_->Changed.wait_for(lock, limit, [this] { return maker_->Done; })) return false;
-    lock.unlock();
+    using Outcome = WalkAwayCall<Printers>::Outcome;
+    const Outcome outcome = making_->Call.Wait(std::chrono::steady_clock::now() + limit, nullptr);
+    if (outcome != Outcome::Done && outcome != Outcome::Failed) return false;
     Adopt();
   }
   return Ready();
@@ -99,13 +72,15 @@ QPrinter& WindowPrinter::Get() {
 }
 
 void WindowPrinter::Adopt() {
-  if (printer_) return;
-  {
-    const std::lock_guard lock(maker_->Mutex);
-    if (!maker_->Printer) return;
-    printer_ = std::move(maker_->Printer);
-    pdf_engine_ = std::move(maker_->PdfEngine);
-  }
+  if (printer_ || !making_) return;
+  using Outcome = WalkAwayCall<Printers>::Outcome;
+  const Outcome outcome = making_->Call.Wait(std::chrono::steady_clock::now(), nullptr);
+  if (outcome != Outcome::Done && outcome != Outcome::Failed) return;
+  // Printers the thread could not make (no memory, no thread) are made here.
+  Printers made = outcome == Outcome::Done ? making_->Call.Take() : MakePrinters();
+  making_.reset();
+  printer_ = std::move(made.Printer);
+  pdf_engine_ = std::move(made.PdfEngine);
   emit ready();
   emit paperChanged(Paper());
 }

@@ -17,8 +17,12 @@ namespace numoria {
 //
 // Making a QPrinter asks the print service for its printers, which can take
 // as long as the service takes to answer (tens of seconds when it hangs), so
-// the printer is made on a thread of its own when the window starts; the
-// window works meanwhile and is told through ready(). A second QPrinter, made
+// the printer is made on a walk-away thread when the window starts; the
+// window works meanwhile and is told through ready(). A window that goes
+// while the printer is still being made does not wait for it: the thread
+// throws its printers away itself, and counts among WalkAwayThreads until it
+// has, so that the program ends at once rather than tidy up Qt under it. A
+// second QPrinter, made
 // with it, draws the PDF documents of runs (PdfDocument); a run never makes a
 // printer of its own.
 //
@@ -33,7 +37,7 @@ class WindowPrinter : public QObject {
 
  public:
   explicit WindowPrinter(QObject* parent = nullptr);
-  ~WindowPrinter() override;
+  ~WindowPrinter() override;  // never waits for the printer being made
 
   // Starts making the printer (once).
   void Start();
@@ -58,10 +62,11 @@ class WindowPrinter : public QObject {
   void paperChanged(const QPageLayout& paper);
 
  private:
-  struct Maker;
+  struct Making;
+  // Takes the printers once they are made.
   void Adopt();
 
-  std::shared_ptr<Maker> maker_;
+  std::unique_ptr<Making> making_;  // from Start until the printers are taken
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPrinter> pdf_engine_;  // draws the PDF documents of runs
 };

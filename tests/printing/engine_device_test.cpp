@@ -24,6 +24,7 @@
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
 #include "printing/recorded_page.h"
+#include "printing/walk_away.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -68,7 +69,7 @@ struct FakeEngine {
   std::mutex Mutex;
   std::condition_variable Changed;
   int Made = 0;  // printers made (one a job)
-  std::vector<EnginePrinter> Printers;
+  std::vector<TargetSettings> Printers;
   std::vector<SeenJob> Jobs;
   bool AtGate = false;
   bool GateOpen = false;
@@ -166,7 +167,7 @@ struct ThreadWitness {
 
 PageSinkMaker FakeMaker(const std::shared_ptr<FakeEngine>& engine) {
   auto witness = std::make_shared<ThreadWitness>(engine);
-  return [engine, witness](const EnginePrinter& printer, PrintProblem& problem) -> std::unique_ptr<PageSink> {
+  return [engine, witness](const TargetSettings& printer, PrintProblem& problem) -> std::unique_ptr<PageSink> {
     int job = 0;
     {
       const std::lock_guard lock(engine->Mutex);
@@ -231,7 +232,7 @@ class EngineDevice : public ::testing::Test {
     device.reset();
     engine.OpenGate();
     ASSERT_TRUE(engine.WaitFor([&] { return engine.ThreadGone; })) << "the hand-over thread never ended";
-    EXPECT_TRUE(EngineQueueDevice::WaitForHandOvers(1min)) << "a hand-over thread still counts";
+    EXPECT_TRUE(WalkAwayThreads::WaitUntilNone(1min)) << "a hand-over thread still counts";
   }
 
   FakeGlyphs glyphs_;
@@ -275,7 +276,7 @@ TEST_F(EngineDevice, TheHandOverThreadGetsThePrinterAndPaperOfTheTarget) {
   EXPECT_FALSE(Run(*device, 1).Problem);
   Release(device, *engine);
   ASSERT_EQ(engine->Printers.size(), 1u);
-  const EnginePrinter& p = engine->Printers[0];
+  const TargetSettings& p = engine->Printers[0];
   EXPECT_EQ(p.Queue, target.Queue);
   EXPECT_TRUE(p.Layout.isEquivalentTo(target.Layout));
   EXPECT_EQ(p.Layout.orientation(), QPageLayout::Landscape);
@@ -413,7 +414,10 @@ TEST_F(EngineDevice, AnInterruptWalksAwayFromAStuckSheet) {
   const auto start = std::chrono::steady_clock::now();
   const RunResult result = Run(*device, 3);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10min) << "the wait was not cut short";
+  // The thread still inside the engine is a walk-away thread until it ends.
+  EXPECT_EQ(WalkAwayThreads::Running(), 1);
   Release(device, *engine);
+  EXPECT_EQ(WalkAwayThreads::Running(), 0);
   EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering);
   EXPECT_EQ(result.HandedOver, 0);
   EXPECT_EQ(result.Unsure, 1);

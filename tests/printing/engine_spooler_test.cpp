@@ -15,6 +15,7 @@
 
 #include "cli/command_line.h"
 #include "printing/engine_queue_device.h"
+#include "printing/walk_away.h"
 #include "printing/forwarding_device.h"
 #include "printing/job_names.h"
 #include "printing/make_device.h"
@@ -204,7 +205,7 @@ TEST_F(EngineThroughSpooler, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
   EXPECT_TRUE(PrintMessages::FailureFacts(result).join(u'\n').contains(QStringLiteral("may still come out later")));
   // The thread left inside Qt's engine ends once the scheduler goes on
   // (it must, before this program may tear Qt down).
-  EXPECT_TRUE(EngineQueueDevice::WaitForHandOvers(1min)) << "the hand-over thread never ended";
+  EXPECT_TRUE(WalkAwayThreads::WaitUntilNone(1min)) << "the hand-over thread never ended";
   for (const PrivateSpooler::Job& job : NewJobs()) {
     EXPECT_NE(job.Name, SheetJobName(2, 3, kSet).toStdString()) << "the third sheet was sent";
   }

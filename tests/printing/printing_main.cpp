@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "printing/walk_away.h"
 #include "support/spooler.h"
 
 namespace numoria::test {
@@ -38,5 +40,9 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // A window's printer still being made, or a sheet's hand-over, is inside
+  // Qt or libcups: it ends before they do, and before the spooler goes.
+  numoria::WalkAwayThreads::WaitUntilNone(std::chrono::minutes(1));
+  return status;
 }

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <signal.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +24,7 @@
 
 #include "printing/forwarding_device.h"
 #include "printing/queue_device.h"
+#include "printing/walk_away.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/loopback.h"
@@ -31,6 +32,7 @@
 #include "support/test_random.h"
 #include "through_spooler.h"
 #include "types/generation.h"
+#include "window/window_printer.h"
 
 namespace numoria::test {
 namespace {
@@ -263,6 +265,27 @@ TEST_F(Service, AnInterruptedWaitWalksAwayFromTheSheetOnItsWay) {
   EXPECT_EQ(result.HandedOver, 0);
   EXPECT_EQ(result.Unsure, 1);
   EXPECT_EQ(server.Connections(), 1) << "more than the one sheet went on its way";
+}
+
+// The window's printer asked of a print service that hangs: the thread
+// making it counts among the walk-away threads, also once the window has
+// gone (which does not wait for it), and ends by itself once the service
+// goes.
+TEST(WindowPrinterMaking, CountsWhileThePrintServiceHangsAndAfterTheWindowWent) {
+  ASSERT_TRUE(WalkAwayThreads::WaitUntilNone(1min)) << "a thread of an earlier test is still running";
+  {
+    SilentService server;
+    const ServerIs redirected(server.Port());
+    {
+      WindowPrinter printer;
+      printer.Start();
+      ASSERT_TRUE(server.WaitForConnection(1min)) << "making the printer never asked the print service";
+      EXPECT_EQ(WalkAwayThreads::Running(), 1);
+      EXPECT_FALSE(printer.WaitUntilReady(0ms));
+    }
+    EXPECT_EQ(WalkAwayThreads::Running(), 1) << "the thread still making the printer no longer counts";
+  }
+  EXPECT_TRUE(WalkAwayThreads::WaitUntilNone(1min)) << "the thread did not end once the service went";
 }
 
 TEST_F(Service, AnHttpErrorWithoutAnIppAnswerIsNamedWithItsStatus) {

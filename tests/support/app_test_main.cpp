@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <chrono>
 
+#include "printing/walk_away.h"
 #include "support/languages.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +15,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   numoria::test::TestTranslations();
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // A window's printer still being made is inside Qt: it ends before Qt.
+  numoria::WalkAwayThreads::WaitUntilNone(std::chrono::minutes(1));
+  return status;
 }

@@ -28,7 +28,9 @@ SilentService::SilentService() {
       const int fd = accept(listener_, nullptr, nullptr);
       if (fd < 0) return;  // the listener was shut down
       taken_.push_back(fd);
+      const std::lock_guard lock(mutex_);
       ++connections_;
+      connected_.notify_all();
     }
   });
 }
@@ -38,6 +40,11 @@ SilentService::~SilentService() {
   thread_.join();
   close(listener_);
   for (int fd : taken_) close(fd);
+}
+
+bool SilentService::WaitForConnection(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return connected_.wait_for(lock, limit, [this] { return connections_.load() > 0; });
 }
 
 std::string SilentService::Address() const { return "127.0.0.1:" + std::to_string(port_); }

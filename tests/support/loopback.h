@@ -5,6 +5,9 @@
 #include <netinet/in.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,11 +30,15 @@ class SilentService {
   // "127.0.0.1:PORT", for CUPS_SERVER.
   std::string Address() const;
   int Connections() const { return connections_.load(); }
+  // Waits until it has taken a connection, `limit` at most; whether it has.
+  bool WaitForConnection(std::chrono::milliseconds limit);
 
  private:
   int listener_ = -1;
   int port_ = 0;
   std::atomic<int> connections_{0};
+  std::mutex mutex_;
+  std::condition_variable connected_;
   std::vector<int> taken_;  // kept open, unanswered, until the end
   std::thread thread_;
 };

@@ -12,9 +12,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
+#include "printing/walk_away.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
 
@@ -103,5 +105,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   numoria::test::TestTranslations();
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // A window's printer still being made is inside Qt: it ends before Qt.
+  numoria::WalkAwayThreads::WaitUntilNone(std::chrono::minutes(1));
+  return status;
 }
