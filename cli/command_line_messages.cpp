@@ -1,5 +1,8 @@
 #include "cli/command_line_messages.h"
 
+#include "cli/command_line_parser.h"
+#include "printing/print_messages.h"
+
 namespace numoria {
 
 QString CommandLineMessages::Advice(const RunResult& result, const QString& file_option) {
@@ -33,11 +36,9 @@ QString CommandLineMessages::Stopped(const RunResult& result, const QString& fil
     return tr("Stopped. Nothing was saved: \"%1\" is as it was before (%2 of the %3 sheets were ready).")
         .arg(file, QString::number(drawn), QString::number(result.Requested));
   }
-  QString text = (result.ToDriver ? tr("Stopped. Sheets handed to the printer's driver: %1 of %2.")
-                                  : tr("Stopped. Sheets handed to the print queue: %1 of %2."))
-                     .arg(QString::number(result.HandedOver), QString::number(result.Requested));
-  if (result.Unsure > 0) text += u' ' + tr("The sheet that was on its way may still come out.");
-  return text;
+  QStringList sentences{CommandLine::tr("Stopped."), PrintMessages::SheetsHanded(result)};
+  if (result.Unsure > 0) sentences << tr("The sheet that was on its way may still come out.");
+  return PrintMessages::JoinSentences(sentences);
 }
 
 QString CommandLineMessages::RestIs(const QStringList& commands) {

@@ -243,20 +243,12 @@
         <translation>Stopped. Nothing was saved: &quot;%1&quot; is as it was before (%2 of the %3 sheets were ready).</translation>
     </message>
     <message>
-        <source>Stopped. Sheets handed to the print queue: %1 of %2.</source>
-        <translation>Stopped. Sheets handed to the print queue: %1 of %2.</translation>
-    </message>
-    <message>
         <source>The sheet that was on its way may still come out.</source>
         <translation>The sheet that was on its way may still come out.</translation>
     </message>
     <message>
         <source>To print what is left of the same set:</source>
         <translation>To print what is left of the same set:</translation>
-    </message>
-    <message>
-        <source>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
-        <translation>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</translation>
     </message>
 </context>
 <context>

@@ -243,20 +243,12 @@
         <translation>中止しました。何も保存していません。「%1」は前のままです(%3枚のうち%2枚までできていました)。</translation>
     </message>
     <message>
-        <source>Stopped. Sheets handed to the print queue: %1 of %2.</source>
-        <translation>中止しました。印刷待ちに送ったプリント：%2枚のうち%1枚。</translation>
-    </message>
-    <message>
         <source>The sheet that was on its way may still come out.</source>
         <translation>送っている途中だったプリントが、あとから印刷されることがあります。</translation>
     </message>
     <message>
         <source>To print what is left of the same set:</source>
         <translation>同じセットの残りを印刷するには:</translation>
-    </message>
-    <message>
-        <source>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
-        <translation>中止しました。プリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
     </message>
 </context>
 <context>
