@@ -231,35 +231,12 @@ TEST(DealSet, NeighbouringNumbersDealOtherProblemsOfEveryType) {
 // type 5 in nine runs of four, type 11 all 24 once and then twelve different
 // ones); type 14's records are each one of the two forms of a candidate.
 TEST(DealSet, ClassSetRulesHoldForEveryNumber) {
-  using types::QuotientTimesBracketSum;
-  const test::Rule rules[kProblemTypes] = {
-      types::DecimalPlusWhole,
-      types::DecimalMinusWhole,
-      types::CoprimeFractionSum,
-      types::LikeFractionDifference,
-      types::MultipleDenominatorDifference,
-      types::WholeMinusFraction,
-      types::FractionTimesTwoDigit,
-      types::MixedTimesFraction,
-      types::FractionDividedByDigit,
-      types::FractionDividedByFraction,
-      types::QuotientTimesDigit,
-      types::NumberMinusQuotient,
-      types::BracketQuotientMinusDigit,
-      QuotientTimesBracketSum,
-  };
   std::vector<std::set<std::array<std::int32_t, 12>>> listed(kProblemTypes);
   std::vector<Pool> lists(kProblemTypes);
-  for (int k = 0; k < 13; ++k) {
-    lists[static_cast<std::size_t>(k)] = test::Enumerate(rules[k]);
-    for (const Problem& p : lists[static_cast<std::size_t>(k)]) listed[static_cast<std::size_t>(k)].insert(p.Field);
+  for (int k = 0; k < kProblemTypes; ++k) {
+    listed[static_cast<std::size_t>(k)] = test::ProblemsOfType(k + 1);
+    if (k < 13) lists[static_cast<std::size_t>(k)] = test::Enumerate(test::kTypeRules[k]);
   }
-  // Type 14: every candidate with its first dividend (draws below 7) and
-  // with its second (draws of 7 to 9).
-  test::ScriptedRandom low(test::Lowest()), high(test::Highest());
-  for (const Pool& forms :
-       {test::Enumerate(QuotientTimesBracketSum, low), test::Enumerate(QuotientTimesBracketSum, high)})
-    for (const Problem& p : forms) listed[13].insert(p.Field);
 
   struct Runs {
     int type, length, full_runs;
