@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -253,14 +254,10 @@ TEST(FocusSet, AnotherProcessDealsTheSameSet) {
   auto store = MakeStore(own);
   for (const FocusRow& row : kFocusRows) {
     const std::string command = std::string(NUMORIA_SET_DUMP) + " 482913 " + row.name;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr) << command;
-    std::string printed;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
-    ASSERT_EQ(pclose(pipe), 0) << command;
+    const std::optional<std::string> printed = test::OutputOf(command);
+    ASSERT_TRUE(printed) << command;
     DealSet(*store, 482913, row.focus);
-    EXPECT_EQ(printed, test::SheetTableText(store->Sheets())) << row.name;
+    EXPECT_EQ(*printed, test::SheetTableText(store->Sheets())) << row.name;
   }
 }
 

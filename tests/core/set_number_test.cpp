@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,13 +286,9 @@ TEST(DealSet, ClassSetRulesHoldForEveryNumber) {
 TEST(DealSet, AnotherProcessDealsTheSameSet) {
   for (std::int32_t number : {482913, kFirstSetNumber, kLastSetNumber}) {
     const std::string command = std::string(NUMORIA_SET_DUMP) + " " + std::to_string(number);
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr) << command;
-    std::string printed;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
-    ASSERT_EQ(pclose(pipe), 0) << command;
-    EXPECT_EQ(printed, test::SheetTableText(DealOf(number))) << number;
+    const std::optional<std::string> printed = test::OutputOf(command);
+    ASSERT_TRUE(printed) << command;
+    EXPECT_EQ(*printed, test::SheetTableText(DealOf(number))) << number;
   }
 }
 
