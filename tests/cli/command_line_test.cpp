@@ -30,6 +30,7 @@
 #include "problems/random_source.h"
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
+#include "support/file_bytes.h"
 #include "support/languages.h"
 #include "support/loopback.h"
 #include "support/program_run.h"
@@ -425,18 +426,13 @@ std::ostream& operator<<(std::ostream& os, const StopCase& c) { return os << c.N
 
 class StopSignal : public ::testing::TestWithParam<StopCase> {};
 
-QByteArray ReadAll(const QString& file) {
-  QFile f(file);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("class.pdf"));
   // The class's 36 sheets from before.
   ASSERT_EQ(RunProgram({QStringLiteral("--pdf"), file, QStringLiteral("--sheets"), QStringLiteral("36")}).Status,
             kExitOk);
-  const QByteArray before = ReadAll(file);
+  const QByteArray before = Contents(file);
   ASSERT_EQ(Facts(file).Pages, 36);
 
   QProcess p;
@@ -460,7 +456,7 @@ TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
       << message.toStdString();
   EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), QString());
   // The file from before, byte for byte, and nothing beside it.
-  EXPECT_EQ(ReadAll(file), before);
+  EXPECT_EQ(Contents(file), before);
   EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("class.pdf")});
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,22 +33,7 @@ using Fields = std::array<std::int32_t, 12>;
 
 std::unique_ptr<ProblemStore> MakeStore(RandomSource& random) { return std::make_unique<ProblemStore>(random); }
 
-const test::Rule kRules[kProblemTypes] = {
-    types::DecimalPlusWhole,
-    types::DecimalMinusWhole,
-    types::CoprimeFractionSum,
-    types::LikeFractionDifference,
-    types::MultipleDenominatorDifference,
-    types::WholeMinusFraction,
-    types::FractionTimesTwoDigit,
-    types::MixedTimesFraction,
-    types::FractionDividedByDigit,
-    types::FractionDividedByFraction,
-    types::QuotientTimesDigit,
-    types::NumberMinusQuotient,
-    types::BracketQuotientMinusDigit,
-    types::QuotientTimesBracketSum,
-};
+using test::kTypeRules;
 
 // The focuses as a teacher is offered them, written out by hand: the
 // command-line name and the type of every slot 0..13.
@@ -137,7 +123,7 @@ SheetTable DescribedFocusSet(std::int32_t set_number, const FocusRow& row) {
     for (int k = 0; k < kProblemTypes; ++k)
       if (row.slot_types[static_cast<std::size_t>(k)] == type) slots.push_back(k);
     if (slots.empty()) continue;
-    Pool pool = test::Enumerate(kRules[type - 1], random);  // type 14 draws here
+    Pool pool = test::Enumerate(kTypeRules[type - 1], random);  // type 14 draws here
     const auto p = static_cast<std::int32_t>(pool.size());
     for (std::int32_t i = 1; i <= p; ++i) {
       const std::int32_t j = random.Random(p - 1) + 1;
@@ -217,11 +203,7 @@ TEST(FocusSet, GoldenRecords) {
 // unused fifteenth slot stays empty.
 TEST(FocusSet, ClassSetRulesHoldForEveryNumber) {
   std::vector<std::set<Fields>> listed(kProblemTypes + 1);
-  for (int type = 1; type <= 13; ++type)
-    for (const Problem& p : test::Enumerate(kRules[type - 1])) listed[static_cast<std::size_t>(type)].insert(p.Field);
-  test::ScriptedRandom low(test::Lowest()), high(test::Highest());
-  for (const Pool& forms : {test::Enumerate(kRules[13], low), test::Enumerate(kRules[13], high)})
-    for (const Problem& p : forms) listed[14].insert(p.Field);
+  for (int type = 1; type <= kProblemTypes; ++type) listed[static_cast<std::size_t>(type)] = test::ProblemsOfType(type);
 
   SeededRandom own(3);
   auto store = MakeStore(own);
@@ -272,14 +254,10 @@ TEST(FocusSet, AnotherProcessDealsTheSameSet) {
   auto store = MakeStore(own);
   for (const FocusRow& row : kFocusRows) {
     const std::string command = std::string(NUMORIA_SET_DUMP) + " 482913 " + row.name;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr) << command;
-    std::string printed;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
-    ASSERT_EQ(pclose(pipe), 0) << command;
+    const std::optional<std::string> printed = test::OutputOf(command);
+    ASSERT_TRUE(printed) << command;
     DealSet(*store, 482913, row.focus);
-    EXPECT_EQ(printed, test::SheetTableText(store->Sheets())) << row.name;
+    EXPECT_EQ(*printed, test::SheetTableText(store->Sheets())) << row.name;
   }
 }
 

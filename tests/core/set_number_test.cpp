@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -231,35 +232,12 @@ TEST(DealSet, NeighbouringNumbersDealOtherProblemsOfEveryType) {
 // type 5 in nine runs of four, type 11 all 24 once and then twelve different
 // ones); type 14's records are each one of the two forms of a candidate.
 TEST(DealSet, ClassSetRulesHoldForEveryNumber) {
-  using types::QuotientTimesBracketSum;
-  const test::Rule rules[kProblemTypes] = {
-      types::DecimalPlusWhole,
-      types::DecimalMinusWhole,
-      types::CoprimeFractionSum,
-      types::LikeFractionDifference,
-      types::MultipleDenominatorDifference,
-      types::WholeMinusFraction,
-      types::FractionTimesTwoDigit,
-      types::MixedTimesFraction,
-      types::FractionDividedByDigit,
-      types::FractionDividedByFraction,
-      types::QuotientTimesDigit,
-      types::NumberMinusQuotient,
-      types::BracketQuotientMinusDigit,
-      QuotientTimesBracketSum,
-  };
   std::vector<std::set<std::array<std::int32_t, 12>>> listed(kProblemTypes);
   std::vector<Pool> lists(kProblemTypes);
-  for (int k = 0; k < 13; ++k) {
-    lists[static_cast<std::size_t>(k)] = test::Enumerate(rules[k]);
-    for (const Problem& p : lists[static_cast<std::size_t>(k)]) listed[static_cast<std::size_t>(k)].insert(p.Field);
+  for (int k = 0; k < kProblemTypes; ++k) {
+    listed[static_cast<std::size_t>(k)] = test::ProblemsOfType(k + 1);
+    if (k < 13) lists[static_cast<std::size_t>(k)] = test::Enumerate(test::kTypeRules[k]);
   }
-  // Type 14: every candidate with its first dividend (draws below 7) and
-  // with its second (draws of 7 to 9).
-  test::ScriptedRandom low(test::Lowest()), high(test::Highest());
-  for (const Pool& forms :
-       {test::Enumerate(QuotientTimesBracketSum, low), test::Enumerate(QuotientTimesBracketSum, high)})
-    for (const Problem& p : forms) listed[13].insert(p.Field);
 
   struct Runs {
     int type, length, full_runs;
@@ -308,13 +286,9 @@ TEST(DealSet, ClassSetRulesHoldForEveryNumber) {
 TEST(DealSet, AnotherProcessDealsTheSameSet) {
   for (std::int32_t number : {482913, kFirstSetNumber, kLastSetNumber}) {
     const std::string command = std::string(NUMORIA_SET_DUMP) + " " + std::to_string(number);
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr) << command;
-    std::string printed;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
-    ASSERT_EQ(pclose(pipe), 0) << command;
-    EXPECT_EQ(printed, test::SheetTableText(DealOf(number))) << number;
+    const std::optional<std::string> printed = test::OutputOf(command);
+    ASSERT_TRUE(printed) << command;
+    EXPECT_EQ(*printed, test::SheetTableText(DealOf(number))) << number;
   }
 }
 

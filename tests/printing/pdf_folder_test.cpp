@@ -24,6 +24,8 @@
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/app_fakes.h"
+#include "support/cancel_after.h"
+#include "support/file_bytes.h"
 #include "support/languages.h"
 #include "types/generation.h"
 
@@ -31,17 +33,6 @@ namespace numoria::test {
 namespace {
 
 constexpr std::int32_t kSet = 482913;
-
-QByteArray Contents(const QString& file) {
-  QFile f(file);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& file, const QByteArray& bytes) {
-  QFile f(file);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // The pages of a whole PDF (one that ends with its end-of-file marker), as
 // its page objects count them; -1 when it is not whole.
@@ -83,18 +74,6 @@ std::vector<QByteArray> PagePictures(const QString& file) {
   }
   return pages;
 }
-
-// Cancels once `after` sheets are done.
-class CancelAfter final : public RunControl {
- public:
-  explicit CancelAfter(int after) : after_(after) {}
-  bool CancelRequested() const override { return done_ >= after_; }
-  void SheetDone(int done, int) override { done_ = done; }
-
- private:
-  int after_;
-  int done_ = 0;
-};
 
 class PdfFolder : public ::testing::Test {
  protected:

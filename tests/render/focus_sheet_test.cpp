@@ -312,26 +312,12 @@ constexpr Paper kPapers[] = {
 
 // What runs into what on any of the 36 sheets of set 482913 of `focus`.
 SheetOverlaps OverlapsOfSet(const FakeGlyphs& glyphs, Focus focus, const PageMetrics& m, bool everything) {
-  const SheetTable table = DealOf(482913, focus);
-  SheetOverlaps all;
-  for (int s = 0; s < kSheets; ++s) {
-    const SheetOptions options{.AnswerStrip = everything,
-                               .AnswerBoxes = everything,
-                               .SheetNumber = everything,
-                               .SetNumber = 482913,
-                               .SheetIndex = s + 1,
-                               .Focus = focus};
-    RecordingCanvas canvas;
-    DrawSheet(canvas, glyphs.Tables(), m, table[static_cast<std::size_t>(s)], options);
-    const SheetOverlaps found = FindSheetOverlaps(canvas.Ops(), m);
-    all.Problems |= found.Problems;
-    all.Answers |= found.Answers;
-    all.FramesOverProblems |= found.FramesOverProblems;
-    all.FramesOverFrames |= found.FramesOverFrames;
-    all.SheetNumber |= found.SheetNumber;
-    all.Places.insert(all.Places.end(), found.Places.begin(), found.Places.end());
-  }
-  return all;
+  return OverlapsOnEverySheet(glyphs.Tables(), m, DealOf(482913, focus),
+                              SheetOptions{.AnswerStrip = everything,
+                                           .AnswerBoxes = everything,
+                                           .SheetNumber = everything,
+                                           .SetNumber = 482913,
+                                           .Focus = focus});
 }
 
 // At both fine-tunes 0 no sheet of any focus runs into itself on these

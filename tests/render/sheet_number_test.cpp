@@ -145,22 +145,7 @@ class LabelledSheetsOnPaper : public ::testing::Test {
     const SheetSetup setup{QPageLayout(QPageSize(paper.size), paper.orientation,
                                        QMarginsF(margin_points, margin_points, margin_points, margin_points)),
                            glyph_tune, answer_tune, SheetOptions{strip, boxes, true, kSet, 0}};
-    const PageMetrics metrics = SetupMetrics(setup);
-    SheetOverlaps all;
-    for (int s = 0; s < kSheets; ++s) {
-      SheetOptions options = setup.Options;
-      options.SheetIndex = s + 1;
-      RecordingCanvas canvas;
-      DrawSheet(canvas, glyphs_.Tables(), metrics, table_[static_cast<std::size_t>(s)], options);
-      const SheetOverlaps found = FindSheetOverlaps(canvas.Ops(), metrics);
-      all.Problems |= found.Problems;
-      all.Answers |= found.Answers;
-      all.FramesOverProblems |= found.FramesOverProblems;
-      all.FramesOverFrames |= found.FramesOverFrames;
-      all.SheetNumber |= found.SheetNumber;
-      all.Places.insert(all.Places.end(), found.Places.begin(), found.Places.end());
-    }
-    return all;
+    return OverlapsOnEverySheet(glyphs_.Tables(), SetupMetrics(setup), table_, setup.Options);
   }
 
   FakeGlyphs glyphs_;

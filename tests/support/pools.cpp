@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "support/test_random.h"
+#include "types/problem_types.h"
 
 namespace numoria::test {
 
@@ -34,6 +35,36 @@ bool SameProblems(Pool a, Pool b) {
   std::sort(a.begin(), a.end(), less);
   std::sort(b.begin(), b.end(), less);
   return a == b;
+}
+
+const Rule kTypeRules[kProblemTypes] = {
+    types::DecimalPlusWhole,
+    types::DecimalMinusWhole,
+    types::CoprimeFractionSum,
+    types::LikeFractionDifference,
+    types::MultipleDenominatorDifference,
+    types::WholeMinusFraction,
+    types::FractionTimesTwoDigit,
+    types::MixedTimesFraction,
+    types::FractionDividedByDigit,
+    types::FractionDividedByFraction,
+    types::QuotientTimesDigit,
+    types::NumberMinusQuotient,
+    types::BracketQuotientMinusDigit,
+    types::QuotientTimesBracketSum,
+};
+
+std::set<std::array<std::int32_t, 12>> ProblemsOfType(int type) {
+  std::set<std::array<std::int32_t, 12>> listed;
+  const Rule rule = kTypeRules[type - 1];
+  if (type != 14) {
+    for (const Problem& p : Enumerate(rule)) listed.insert(p.Field);
+    return listed;
+  }
+  ScriptedRandom low(Lowest()), high(Highest());
+  for (const Pool& forms : {Enumerate(rule, low), Enumerate(rule, high)})
+    for (const Problem& p : forms) listed.insert(p.Field);
+  return listed;
 }
 
 }  // namespace numoria::test

@@ -1,7 +1,9 @@
 #pragma once
 // Lists of problem records, for tests of the store and the rules.
 
+#include <array>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "problems/problem.h"
@@ -23,5 +25,14 @@ Pool Records(const ProblemStore& store, std::int32_t first, std::int32_t last);
 
 // Whether two lists hold the same records, in any order.
 bool SameProblems(Pool a, Pool b);
+
+// The rules of the fourteen problem types, type k's at k - 1.
+extern const Rule kTypeRules[kProblemTypes];
+
+// Every problem (its twelve fields) that type `type` (1..14) may deal: the
+// records its rule lists; for type 14, whose rule draws, every candidate in
+// both of its forms (with its first dividend, draws below 7, and with its
+// second, draws of 7 to 9).
+std::set<std::array<std::int32_t, 12>> ProblemsOfType(int type);
 
 }  // namespace numoria::test

@@ -113,4 +113,22 @@ Sheet BusySheet() {
   return sheet;
 }
 
+SheetOverlaps OverlapsOnEverySheet(const GlyphTables& tables, const PageMetrics& metrics, const SheetTable& table,
+                                   SheetOptions options) {
+  SheetOverlaps all;
+  for (int s = 0; s < kSheets; ++s) {
+    options.SheetIndex = s + 1;
+    RecordingCanvas canvas;
+    DrawSheet(canvas, tables, metrics, table[static_cast<std::size_t>(s)], options);
+    const SheetOverlaps found = FindSheetOverlaps(canvas.Ops(), metrics);
+    all.Problems |= found.Problems;
+    all.Answers |= found.Answers;
+    all.FramesOverProblems |= found.FramesOverProblems;
+    all.FramesOverFrames |= found.FramesOverFrames;
+    all.SheetNumber |= found.SheetNumber;
+    all.Places.insert(all.Places.end(), found.Places.begin(), found.Places.end());
+  }
+  return all;
+}
+
 }  // namespace numoria::test

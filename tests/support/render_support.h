@@ -10,9 +10,11 @@
 
 #include "problems/problem.h"
 #include "render/glyphs.h"
+#include "render/overlap.h"
 #include "render/page_metrics.h"
 #include "render/recording_canvas.h"
 #include "render/renderer.h"
+#include "render/sheet.h"
 
 namespace numoria {
 
@@ -75,5 +77,11 @@ Problem Record(std::initializer_list<std::int32_t> fields);
 // 2/3 + 3/4, 5/8 - 3/8, 2/3 - 2/9, 3 - 2/5, 9/10 x 58, 4 8/9 x 5/7, 8/9 ÷ 9,
 // 2/93 ÷ 8/9, 48 ÷ 2 x 4, 99 - 81 ÷ 9, 10 ÷ (11 - 6) - 2, 105 ÷ 7 x (7 + 8).
 Sheet BusySheet();
+
+// What runs into what on any of the 36 sheets of `table`, each drawn with
+// `options` but for its own place in the set (SheetIndex, 1-based); the
+// places of all of them, in the order of the sheets.
+SheetOverlaps OverlapsOnEverySheet(const GlyphTables& tables, const PageMetrics& metrics, const SheetTable& table,
+                                   SheetOptions options);
 
 }  // namespace numoria::test

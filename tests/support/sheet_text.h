@@ -1,7 +1,9 @@
 #pragma once
-// The dealt part of a sheet table as text, for comparing deals made in
-// different processes.
+// The dealt part of a sheet table as text, and what another process printed,
+// for comparing deals made in different processes.
 
+#include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +24,18 @@ inline std::string SheetTableText(const SheetTable& table) {
     }
   }
   return out.str();
+}
+
+// What `command` (another process: the set dump) writes on its standard
+// output; nothing when it could not be started or did not end with status 0.
+inline std::optional<std::string> OutputOf(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string printed;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) printed.append(buffer, got);
+  if (pclose(pipe) != 0) return std::nullopt;
+  return printed;
 }
 
 }  // namespace numoria::test

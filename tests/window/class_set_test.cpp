@@ -16,6 +16,7 @@
 #include "render/answer_key.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
+#include "support/cancel_after.h"
 #include "support/languages.h"
 #include "support/spooler.h"
 #include "types/generation.h"
@@ -24,18 +25,6 @@ namespace numoria::test {
 namespace {
 
 constexpr std::int32_t kSet = 482913;
-
-// Cancels once `after` sheets are done, or at once with 0.
-class CancelAfter final : public RunControl {
- public:
-  explicit CancelAfter(int after) : after_(after) {}
-  bool CancelRequested() const override { return done_ >= after_; }
-  void SheetDone(int done, int) override { done_ = done; }
-
- private:
-  int after_;
-  int done_ = 0;
-};
 
 // Cancels while the key's second page is due.
 class CancelOnSecondPage final : public RunControl {

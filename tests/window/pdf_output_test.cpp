@@ -26,6 +26,8 @@
 #include "printing/print_run.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
+#include "support/cancel_after.h"
+#include "support/file_bytes.h"
 #include "support/languages.h"
 #include "support/spooler.h"
 #include "types/generation.h"
@@ -42,17 +44,6 @@ int WholePdfPages(const QString& file) {
   return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
 }
 
-QByteArray Contents(const QString& file) {
-  QFile f(file);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& file, const QByteArray& bytes) {
-  QFile f(file);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 PrintTarget FileTarget(const QString& file) {
   PrintTarget t;
   t.Destination = PrintTarget::Kind::PdfFile;
@@ -60,18 +51,6 @@ PrintTarget FileTarget(const QString& file) {
   t.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
   return t;
 }
-
-// Cancels once `after` sheets are done.
-class CancelAfter final : public RunControl {
- public:
-  explicit CancelAfter(int after) : after_(after) {}
-  bool CancelRequested() const override { return done_ >= after_; }
-  void SheetDone(int done, int) override { done_ = done; }
-
- private:
-  int after_;
-  int done_ = 0;
-};
 
 class PdfOutput : public ::testing::Test {
  protected:
