@@ -23,6 +23,7 @@
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
 #include "printing/printer_directory.h"
+#include "printing/printer_maker.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
@@ -532,8 +533,7 @@ MadePrinters MakePrinters(const Request& r) {
   }
   // One printer object for everything: the queue's, then switched to PDF
   // output to draw the documents; without a queue, a PDF printer.
-  m.Engine = queue_info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                 : std::make_unique<QPrinter>(queue_info, QPrinter::HighResolution);
+  m.Engine = MakePrinter(queue_info);
   QPrinter& p = *m.Engine;
   const QPageLayout::Orientation orientation = r.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   // Points the printer at the queue or a PDF file, on the paper asked for.
@@ -797,26 +797,17 @@ int PrintJob::Run() {
 }
 
 int ListPrintersCommand(bool default_only, QTextStream& out, QTextStream& err, const CommandLineServices& services) {
-  OffThread<PrinterList> asking([default_only] {
-    if (!default_only) return ListPrinters();
-    PrinterList queues;
-    queues.Default = DefaultPrinter(queues.Problem);
-    return queues;
-  });
-  const auto deadline = std::chrono::steady_clock::now() + services.AnswerLimit;
-  switch (asking.Wait(deadline, services.StopSignal)) {
-    case OffThread<PrinterList>::Outcome::Done: break;
-    case OffThread<PrinterList>::Outcome::Stopped:
-      err << CommandLine::tr("Stopped.") << Qt::endl;
-      return -(kExitInterrupted + services.StopSignal->load());
-    case OffThread<PrinterList>::Outcome::TimedOut: {
-      RunResult result;
-      result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
-      err << PrintMessages::WhatWentWrong(result.Problem) << Qt::endl;
-      return -kExitFailed;
-    }
+  const PrinterList queues = default_only ? AskDefaultPrinter(services.AnswerLimit, services.StopSignal)
+                                          : AskPrinters(services.AnswerLimit, services.StopSignal);
+  if (queues.Stopped) {
+    err << CommandLine::tr("Stopped.") << Qt::endl;
+    return -(kExitInterrupted + services.StopSignal->load());
   }
-  const PrinterList queues = asking.Take();
+  if (queues.Problem.Cause == PrintProblem::Kind::ServiceNotAnswering) {
+    // The question is still under way on its thread: end at once.
+    err << PrintMessages::WhatWentWrong(queues.Problem) << Qt::endl;
+    return -kExitFailed;
+  }
   if (queues.Problem) {
     RunResult result;
     result.Problem = queues.Problem;

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "printing/printer_maker.h"
 #include "printing/printer_settings.h"
 
 namespace numoria {
@@ -48,10 +50,8 @@ void WindowPrinter::Start() {
     maker_->Started = true;
   }
   std::thread([maker = maker_, self = this] {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    UseDefaultPaper(*printer);
-    auto pdf_engine = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdf_engine->setOutputFormat(QPrinter::PdfFormat);
+    std::unique_ptr<QPrinter> printer = MakePrinter(QPrinterInfo());
+    std::unique_ptr<QPrinter> pdf_engine = MakePdfEngine();
     {
       const std::lock_guard lock(maker->Mutex);
       if (!maker->Abandoned) {

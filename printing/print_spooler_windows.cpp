@@ -1,0 +1,54 @@
+#include <windows.h>
+#include <winspool.h>
+
+#include <QString>
+
+#include "printing/print_spooler.h"
+
+namespace numoria {
+namespace {
+
+// The system's own words for `error`, in the user's language.
+QString SystemWords(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  QString words = length != 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed() : QString();
+  if (text != nullptr) LocalFree(text);
+  return words;
+}
+
+PrintProblem NotRunning(DWORD error) { return {PrintProblem::Kind::ServiceNotRunning, QString(), SystemWords(error)}; }
+
+// Whether the Service Control Manager says the "Spooler" service runs; true
+// when it cannot be asked (then the spooler's own answer decides).
+bool SpoolerServiceRuns() {
+  SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+  if (manager == nullptr) return true;
+  bool runs = true;
+  if (SC_HANDLE spooler = OpenServiceW(manager, L"Spooler", SERVICE_QUERY_STATUS)) {
+    SERVICE_STATUS status{};
+    if (QueryServiceStatus(spooler, &status) != 0) runs = status.dwCurrentState == SERVICE_RUNNING;
+    CloseServiceHandle(spooler);
+  }
+  CloseServiceHandle(manager);
+  return runs;
+}
+
+}  // namespace
+
+PrintProblem PrintSpoolerProblem() {
+  if (!SpoolerServiceRuns()) return NotRunning(ERROR_SERVICE_NOT_ACTIVE);
+  // The spooler itself: with no buffer, a spooler that answers asks for a
+  // bigger one (or lists nothing); one that is not there fails otherwise.
+  DWORD needed = 0;
+  DWORD returned = 0;
+  if (EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &returned) == 0) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_INSUFFICIENT_BUFFER) return NotRunning(error);
+  }
+  return {};
+}
+
+}  // namespace numoria
