@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     const int status = numoria::RunCommandLine(args, glyphs, out, err, services, &end_at_once);
     // A thread still waiting for the print service would be in the way of
     // tidying up: the program ends where it stands.
-    if (end_at_once) std::_Exit(status);
+    if (end_at_once) numoria::Terminal::EndAtOnce(status);
     return status;
   }
 

@@ -36,19 +36,36 @@ bool SpoolerServiceRuns() {
   return runs;
 }
 
+// The spooler's own answer: with no buffer, a spooler that answers asks for
+// a bigger one (or lists nothing); one that is not there fails otherwise.
+// winspool.drv is loaded here, on the asking thread, and not with the
+// program: loading it asks the print service (under Wine, for as long as the
+// service takes), and nothing else may wait for that.
+PrintProblem SpoolerProblem() {
+  HMODULE winspool = LoadLibraryW(L"winspool.drv");
+  if (winspool == nullptr) return NotRunning(GetLastError());
+  using EnumPrintersFunction = BOOL(WINAPI*)(DWORD, LPWSTR, DWORD, LPBYTE, DWORD, LPDWORD, LPDWORD);
+  const auto enum_printers =
+      reinterpret_cast<EnumPrintersFunction>(reinterpret_cast<void (*)()>(GetProcAddress(winspool, "EnumPrintersW")));
+  PrintProblem problem;
+  DWORD needed = 0;
+  DWORD returned = 0;
+  if (enum_printers == nullptr) {
+    problem = NotRunning(GetLastError());
+  } else if (enum_printers(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &returned) ==
+             0) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_INSUFFICIENT_BUFFER) problem = NotRunning(error);
+  }
+  FreeLibrary(winspool);
+  return problem;
+}
+
 }  // namespace
 
 PrintProblem PrintSpoolerProblem() {
   if (!SpoolerServiceRuns()) return NotRunning(ERROR_SERVICE_NOT_ACTIVE);
-  // The spooler itself: with no buffer, a spooler that answers asks for a
-  // bigger one (or lists nothing); one that is not there fails otherwise.
-  DWORD needed = 0;
-  DWORD returned = 0;
-  if (EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &returned) == 0) {
-    const DWORD error = GetLastError();
-    if (error != ERROR_INSUFFICIENT_BUFFER) return NotRunning(error);
-  }
-  return {};
+  return SpoolerProblem();
 }
 
 }  // namespace numoria
