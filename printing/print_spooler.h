@@ -9,10 +9,11 @@ namespace numoria {
 
 // ServiceNotRunning, with the system's own words, when the spooler is
 // stopped or takes no connection; none when it runs. May wait as long as the
-// system takes: call it where the caller can walk away. On Windows, the
-// Service Control Manager's word on the "Spooler" service and EnumPrinters'
-// failure (print_spooler_windows.cpp); elsewhere, whether the CUPS scheduler
-// takes a connection (print_spooler_cups.cpp).
+// system takes: call it where the caller can walk away. On Windows, whether
+// EnumPrinters can ask the spooler, in the Service Control Manager's words
+// when the "Spooler" service is stopped (print_spooler_windows.cpp);
+// elsewhere, whether the CUPS scheduler takes a connection
+// (print_spooler_cups.cpp).
 PrintProblem PrintSpoolerProblem();
 
 }  // namespace numoria

@@ -63,9 +63,14 @@ PrintProblem SpoolerProblem() {
 
 }  // namespace
 
+// A spooler that cannot be asked is one that is not running; the Service
+// Control Manager names why when it says the service is stopped. The
+// service's state alone does not decide: under Wine the printers are reached
+// in-process and the "Spooler" service stays stopped while they print.
 PrintProblem PrintSpoolerProblem() {
-  if (!SpoolerServiceRuns()) return NotRunning(ERROR_SERVICE_NOT_ACTIVE);
-  return SpoolerProblem();
+  PrintProblem problem = SpoolerProblem();
+  if (problem && !SpoolerServiceRuns()) problem = NotRunning(ERROR_SERVICE_NOT_ACTIVE);
+  return problem;
 }
 
 }  // namespace numoria
