@@ -12,9 +12,11 @@
 # (Terminal::EndAtOnce).
 #
 # The delay-import library is made from Qt's own import library: every
-# function it exports (its data, type information and vtables, cannot be
-# delay-loaded; the program uses none, and the link fails if it ever does).
-# It stands in for Qt's import library in Qt6::PrintSupport.
+# function it exports. It stands in for Qt's import library in
+# Qt6::PrintSupport, with Qt's own after it for the data (meta-objects, type
+# information, vtables), which cannot be delay-loaded: a program that uses
+# any (the tests look for Qt's print dialog) loads the library at its start
+# as before; the program itself uses none.
 function(numoria_delay_load_print_support)
   get_target_property(_implib Qt6::PrintSupport IMPORTED_IMPLIB_RELEASE)
   if(NOT _implib OR NOT CMAKE_NM OR NOT CMAKE_DLLTOOL)
@@ -41,4 +43,5 @@ function(numoria_delay_load_print_support)
     set_property(TARGET Qt6::PrintSupport PROPERTY IMPORTED_IMPLIB_${_configuration} ${_delaylib})
   endforeach()
   set_property(TARGET Qt6::PrintSupport PROPERTY IMPORTED_IMPLIB ${_delaylib})
+  set_property(TARGET Qt6::PrintSupport APPEND PROPERTY INTERFACE_LINK_LIBRARIES ${_implib})
 endfunction()
