@@ -280,7 +280,8 @@ TEST_P(AskingForPrinters, TellTheServicesStateWithinTheLimit) {
   std::atomic<int> stop{c.Where == Service::SilentAndStopped ? SIGINT : 0};
   constexpr auto kLimit = 1500ms;
   const auto start = std::chrono::steady_clock::now();
-  const PrinterList list = c.DefaultOnly ? AskDefaultPrinter(kLimit, &stop, c.Path) : AskPrinters(kLimit, &stop, c.Path);
+  const PrinterList list =
+      c.DefaultOnly ? AskDefaultPrinter(kLimit, &stop, c.Path) : AskPrinters(kLimit, &stop, c.Path);
   const auto took = std::chrono::steady_clock::now() - start;
   const QString queue = QString::fromLatin1(PrivateSpooler::kQueue);
   switch (c.Where) {
@@ -312,23 +313,22 @@ TEST_P(AskingForPrinters, TellTheServicesStateWithinTheLimit) {
 }
 
 using S = AskCase::Service;
-INSTANTIATE_TEST_SUITE_P(
-    Printing, AskingForPrinters,
-    ::testing::Values(AskCase{"EngineList", PrintPath::Engine, false, S::Private},
-                      AskCase{"EngineDefault", PrintPath::Engine, true, S::Private},
-                      AskCase{"CupsList", PrintPath::Cups, false, S::Private},
-                      AskCase{"CupsDefault", PrintPath::Cups, true, S::Private},
-                      AskCase{"EngineListNoService", PrintPath::Engine, false, S::None},
-                      AskCase{"EngineDefaultNoService", PrintPath::Engine, true, S::None},
-                      AskCase{"CupsListNoService", PrintPath::Cups, false, S::None},
-                      AskCase{"CupsDefaultNoService", PrintPath::Cups, true, S::None},
-                      AskCase{"EngineListSilent", PrintPath::Engine, false, S::Silent},
-                      AskCase{"EngineDefaultSilent", PrintPath::Engine, true, S::Silent},
-                      AskCase{"CupsListSilent", PrintPath::Cups, false, S::Silent},
-                      AskCase{"CupsDefaultSilent", PrintPath::Cups, true, S::Silent},
-                      AskCase{"EngineListStopped", PrintPath::Engine, false, S::SilentAndStopped},
-                      AskCase{"CupsDefaultStopped", PrintPath::Cups, true, S::SilentAndStopped}),
-    [](const ::testing::TestParamInfo<AskCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Printing, AskingForPrinters,
+                         ::testing::Values(AskCase{"EngineList", PrintPath::Engine, false, S::Private},
+                                           AskCase{"EngineDefault", PrintPath::Engine, true, S::Private},
+                                           AskCase{"CupsList", PrintPath::Cups, false, S::Private},
+                                           AskCase{"CupsDefault", PrintPath::Cups, true, S::Private},
+                                           AskCase{"EngineListNoService", PrintPath::Engine, false, S::None},
+                                           AskCase{"EngineDefaultNoService", PrintPath::Engine, true, S::None},
+                                           AskCase{"CupsListNoService", PrintPath::Cups, false, S::None},
+                                           AskCase{"CupsDefaultNoService", PrintPath::Cups, true, S::None},
+                                           AskCase{"EngineListSilent", PrintPath::Engine, false, S::Silent},
+                                           AskCase{"EngineDefaultSilent", PrintPath::Engine, true, S::Silent},
+                                           AskCase{"CupsListSilent", PrintPath::Cups, false, S::Silent},
+                                           AskCase{"CupsDefaultSilent", PrintPath::Cups, true, S::Silent},
+                                           AskCase{"EngineListStopped", PrintPath::Engine, false, S::SilentAndStopped},
+                                           AskCase{"CupsDefaultStopped", PrintPath::Cups, true, S::SilentAndStopped}),
+                         [](const ::testing::TestParamInfo<AskCase>& info) { return std::string(info.param.Name); });
 
 // The program picks Qt's engine when NUMORIA_PRINT_ENGINE says "qt", and
 // libcups otherwise. Told apart at the scheduler: the libcups path asks for
