@@ -10,6 +10,7 @@
 #include "app/display_check.h"
 #include "app/language.h"
 #include "cli/command_line.h"
+#include "cli/terminal.h"
 #include "printing/walk_away.h"
 #include "render/glyphs.h"
 #include "version.h"
@@ -47,7 +48,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
 // may hold a printer object of Qt's: Qt is not torn down under it, the
 // program ends where it stands.
 int EndProgram(int status) {
-  if (numoria::WalkAwayThreads::Running() > 0) std::_Exit(status);
+  if (numoria::WalkAwayThreads::Running() > 0) numoria::Terminal::EndAtOnce(status);
   return status;
 }
 

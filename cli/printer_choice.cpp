@@ -5,6 +5,7 @@
 
 #include "cli/command_line_parser.h"
 #include "printing/printer_directory.h"
+#include "printing/printer_maker.h"
 
 namespace numoria {
 
@@ -50,8 +51,7 @@ MadePrinters MakePrinters(const PrinterChoice& choice) {
   }
   // One printer object for everything: the queue's, then switched to PDF
   // output to draw the documents; without a queue, a PDF printer.
-  m.Engine = queue_info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                 : std::make_unique<QPrinter>(queue_info, QPrinter::HighResolution);
+  m.Engine = MakePrinter(queue_info);
   QPrinter& p = *m.Engine;
   const QPageLayout::Orientation orientation = choice.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   // Points the printer at the queue or a PDF file, on the paper asked for.

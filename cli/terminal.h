@@ -22,6 +22,11 @@ class Terminal {
   // The program writes UTF-8; a console that shows another code page (a
   // Japanese Windows console shows code page 932) is told to show UTF-8.
   static void ShowUtf8();
+  // Ends the program there and then with `status`, tidying nothing up: for a
+  // program with a thread still inside the print service. On Windows not
+  // even the loader's own ending runs, which waits for a thread still
+  // loading a library (the print support, whose loading asks the service).
+  [[noreturn]] static void EndAtOnce(int status);
 };
 
 }  // namespace numoria

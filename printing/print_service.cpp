@@ -293,11 +293,24 @@ PrintProblem LastRequestProblem() {
   return {PrintProblem::Kind::ServiceNotRunning, QString(), QString::fromUtf8(cupsLastErrorString())};
 }
 
+// A connection to the scheduler of this user's settings, or null with
+// ServiceNotRunning in `problem` when it takes none.
+http_t* ConnectToScheduler(PrintProblem& problem) {
+  errno = 0;
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+  if (http == nullptr) {
+    const int error = errno;
+    problem = {PrintProblem::Kind::ServiceNotRunning, QString(),
+               error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString::fromUtf8(cupsLastErrorString())};
+  }
+  return http;
+}
+
 }  // namespace
 
-PrintService::Queues PrintService::ListQueues() {
+PrinterList PrintService::ListQueues() {
   cupsSetPasswordCB2(NoPassword, nullptr);
-  Queues queues;
+  PrinterList queues;
   cups_dest_t* dests = nullptr;
   const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   for (int i = 0; i < count; ++i) {
@@ -313,14 +326,8 @@ QString PrintService::DefaultQueue(PrintProblem& problem) {
   cupsSetPasswordCB2(NoPassword, nullptr);
   // Connected first: "no default" and "no service to ask" look alike
   // afterwards.
-  errno = 0;
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-  if (http == nullptr) {
-    const int error = errno;
-    problem = {PrintProblem::Kind::ServiceNotRunning, QString(),
-               error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString::fromUtf8(cupsLastErrorString())};
-    return {};
-  }
+  http_t* http = ConnectToScheduler(problem);
+  if (http == nullptr) return {};
   cups_dest_t* dest = cupsGetNamedDest(http, nullptr, nullptr);
   QString name;
   if (dest != nullptr) {
@@ -331,6 +338,12 @@ QString PrintService::DefaultQueue(PrintProblem& problem) {
   }
   httpClose(http);
   return name;
+}
+
+PrintProblem PrintService::SchedulerProblem() {
+  PrintProblem problem;
+  if (http_t* http = ConnectToScheduler(problem)) httpClose(http);
+  return problem;
 }
 
 PrintProblem PrintService::Print(const PrintTarget& target, const QByteArray& pdf, const QString& title) {

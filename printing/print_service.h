@@ -12,6 +12,7 @@
 
 #include "printing/print_problem.h"
 #include "printing/print_target.h"
+#include "printing/printer_directory.h"
 #include "printing/sheet_on_its_way.h"
 
 namespace numoria {
@@ -53,19 +54,18 @@ class PrintService {
   PrintProblem Print(const PrintTarget& target, const QByteArray& pdf, const QString& title);
 
   // The print service's printers ("queue", or "queue/instance" for a set of
-  // saved options), its default printer, and what went wrong asking. These
-  // wait as long as the service takes: call them where the caller can walk
-  // away (a thread of their own).
-  struct Queues {
-    QStringList Names;
-    QString Default;       // empty when there is none
-    PrintProblem Problem;  // ServiceNotRunning when the service could not be asked
-  };
-  static Queues ListQueues();
+  // saved options), its default printer, and what went wrong asking
+  // (ServiceNotRunning when the service could not be asked). These wait as
+  // long as the service takes: call them where the caller can walk away
+  // (printer_directory.h bounds them).
+  static PrinterList ListQueues();
   // Only the default printer's name, without looking for printers on the
   // network: one question to the service (or none, when the user's own
   // settings name the default). Empty, without a problem, when there is none.
   static QString DefaultQueue(PrintProblem& problem);
+  // Whether the scheduler takes a connection: ServiceNotRunning, with the
+  // system's words, when it does not; none when it does.
+  static PrintProblem SchedulerProblem();
 
   // The connection and the deadline of the request under way (public for
   // libcups's callback).

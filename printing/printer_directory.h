@@ -1,9 +1,11 @@
 #pragma once
 // The printers there are, and the default one, asked along the print path in
-// use: the one place the command line asks.
+// use: the one place both front ends ask.
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <chrono>
 
 #include "printing/print_path.h"
 #include "printing/print_problem.h"
@@ -12,18 +14,32 @@ namespace numoria {
 
 struct PrinterList {
   QStringList Names;
-  QString Default;       // empty when there is none
-  PrintProblem Problem;  // ServiceNotRunning when the print service could not be asked
+  QString Default;  // empty when there is none
+  // ServiceNotRunning when the print service could not be asked;
+  // ServiceNotAnswering when it gave no answer in time.
+  PrintProblem Problem;
+  bool Stopped = false;  // a stop signal ended the wait first (Problem is ServiceNotAnswering then)
 };
 
 // Over libcups: PrintService::ListQueues (queues and "queue/instance"
 // names). Through Qt's print engine: QPrinterInfo's printer names and
-// default; the engine has no failure to tell, so "no printer" and "no print
-// service" look alike there. Either may wait as long as the system takes:
-// call it where the caller can walk away.
+// default; when it lists none, the system's spooler is asked whether it is
+// there at all (print_spooler.h), so that "no printer" and "no print service"
+// are told apart as far as the system tells. Either may wait as long as the
+// system takes: the caller must be able to walk away (AskPrinters does).
 PrinterList ListPrinters(PrintPath path = DefaultPrintPath());
 // Only the default printer's name (one question to the print service over
 // libcups); empty, without a problem, when there is none.
 QString DefaultPrinter(PrintProblem& problem, PrintPath path = DefaultPrintPath());
+
+// ListPrinters, and only the default printer (in Default), asked on a thread
+// the caller walks away from at `answer_limit` (ServiceNotAnswering) or soon
+// after `stop` (may be null) became non-zero (Stopped). Whenever either
+// ended the wait, the question may still be under way on its thread
+// (WalkAwayThreads::Running).
+PrinterList AskPrinters(std::chrono::milliseconds answer_limit, const std::atomic<int>* stop,
+                        PrintPath path = DefaultPrintPath());
+PrinterList AskDefaultPrinter(std::chrono::milliseconds answer_limit, const std::atomic<int>* stop,
+                              PrintPath path = DefaultPrintPath());
 
 }  // namespace numoria

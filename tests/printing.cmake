@@ -42,6 +42,10 @@ gtest_discover_tests(numoria_repeated_go_test
 # build: tools/windows/test prints to it from the Windows program under Wine.
 add_executable(numoria_spooler_helper ${CMAKE_CURRENT_LIST_DIR}/support/spooler_helper.cpp)
 target_link_libraries(numoria_spooler_helper PRIVATE numoria_test_support)
+# A print service that never answers, as a program of its own, for
+# tools/windows/test.
+add_executable(numoria_silent_service_helper ${CMAKE_CURRENT_LIST_DIR}/support/silent_service_helper.cpp)
+target_link_libraries(numoria_silent_service_helper PRIVATE numoria_test_support)
 # Two programs that each start the private spooler take turns.
 add_test(NAME spooler.OneAtATime
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/support/spooler_turns.sh $<TARGET_FILE:numoria_spooler_helper>

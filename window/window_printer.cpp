@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPrinter>
+#include <QPrinterInfo>
 
+#include "printing/printer_maker.h"
 #include "printing/printer_settings.h"
 #include "printing/walk_away.h"
 
@@ -19,12 +21,7 @@ struct Printers {
 // Asks the print service for its printers and the default paper: as long as
 // the service takes.
 Printers MakePrinters() {
-  Printers made;
-  made.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  UseDefaultPaper(*made.Printer);
-  made.PdfEngine = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  made.PdfEngine->setOutputFormat(QPrinter::PdfFormat);
-  return made;
+  return {MakePrinter(QPrinterInfo()), MakePdfEngine()};
 }
 
 }  // namespace

@@ -567,6 +567,48 @@ INSTANTIATE_TEST_SUITE_P(
                                "Stopped. Sheets handed to the print queue: 0 of 2."}),
     [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.Name); });
 
+struct ListCase {
+  const char* Name;
+  const char* Option;
+  bool Engine;  // through Qt's print engine (NUMORIA_PRINT_ENGINE=qt), else over libcups
+  bool Silent;  // a service that takes the connection and never answers, else none at all
+  const char* Says;
+};
+
+std::ostream& operator<<(std::ostream& os, const ListCase& c) { return os << c.Name; }
+
+class PrinterListsWithoutAnAnswer : public ::testing::TestWithParam<ListCase> {};
+
+// Either print path tells "no print service" and "a service that does not
+// answer" from "no printer", and gives up at the answer limit (30 s).
+TEST_P(PrinterListsWithoutAnAnswer, FailWithTheReasonWithinTheAnswerLimit) {
+  const ListCase& c = GetParam();
+  const SilentService service;
+  QProcessEnvironment env = Environment();
+  if (c.Silent) env.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(service.Address()));
+  if (c.Engine) env.insert(QStringLiteral("NUMORIA_PRINT_ENGINE"), QStringLiteral("qt"));
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome o = RunProgram({QString::fromLatin1(c.Option)}, env);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(c.Silent ? 40 : 10)) << o;
+  EXPECT_EQ(o.Status, kExitFailed) << o;
+  EXPECT_TRUE(o.Err.contains(QString::fromLatin1(c.Says))) << o;
+  EXPECT_FALSE(o.Err.contains(QStringLiteral("There is no"))) << o;
+  EXPECT_EQ(o.Out, QString()) << o;
+  if (c.Silent) {
+    EXPECT_GT(service.Connections(), 0) << "the service was never asked";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, PrinterListsWithoutAnAnswer,
+    ::testing::Values(ListCase{"EngineListNoService", "--list-printers", true, false, "is not running"},
+                      ListCase{"EngineDefaultNoService", "--default-printer", true, false, "is not running"},
+                      ListCase{"EngineListSilentService", "--list-printers", true, true, "does not answer"},
+                      ListCase{"EngineDefaultSilentService", "--default-printer", true, true, "does not answer"},
+                      ListCase{"CupsListSilentService", "--list-printers", false, true, "does not answer"},
+                      ListCase{"CupsDefaultSilentService", "--default-printer", false, true, "does not answer"}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.Name); });
+
 // The first stop signal is the program's to handle; the second one ends it
 // there and then.
 TEST(CommandLine, ASecondStopSignalFindsTheDefaultAction) {

@@ -9,9 +9,13 @@
 #include <QPrinterInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 
 #include "cli/command_line.h"
 #include "printing/engine_queue_device.h"
@@ -27,6 +31,7 @@
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "support/loopback.h"
 #include "support/program_run.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
@@ -228,6 +233,103 @@ TEST_F(EngineThroughSpooler, ThePrinterListsOfBothPathsAgree) {
   EXPECT_EQ(DefaultPrinter(problem, PrintPath::Engine), QString::fromLatin1(PrivateSpooler::kQueue));
   EXPECT_FALSE(problem);
 }
+
+// Where libcups, and Qt's CUPS plugin over it, look for the print service
+// for a while: each question runs on a new thread, which reads CUPS_SERVER
+// afresh.
+class ServiceAt {
+ public:
+  explicit ServiceAt(const std::string& server) : before_(qgetenv("CUPS_SERVER")) {
+    qputenv("CUPS_SERVER", QByteArray::fromStdString(server));
+  }
+  ~ServiceAt() { qputenv("CUPS_SERVER", before_); }
+  ServiceAt(const ServiceAt&) = delete;
+  ServiceAt& operator=(const ServiceAt&) = delete;
+
+ private:
+  QByteArray before_;
+};
+
+struct AskCase {
+  const char* Name;
+  PrintPath Path;
+  bool DefaultOnly;  // AskDefaultPrinter, else AskPrinters
+  enum class Service { Private, None, Silent, SilentAndStopped } Where;
+};
+
+std::ostream& operator<<(std::ostream& os, const AskCase& c) { return os << c.Name; }
+
+class AskingForPrinters : public ThroughSpooler, public ::testing::WithParamInterface<AskCase> {
+ protected:
+  void SetUp() override {
+    ThroughSpooler::SetUp();
+    g_spooler->AddQueue();
+  }
+};
+
+// Both paths' questions about printers: the private spooler's queue and
+// default; "not running" without a service (never "no printer"); "does not
+// answer" at the answer limit from one that never answers; a stop signal
+// ends the wait soon.
+TEST_P(AskingForPrinters, TellTheServicesStateWithinTheLimit) {
+  const AskCase& c = GetParam();
+  using Service = AskCase::Service;
+  const SilentService silent;
+  std::optional<ServiceAt> at;
+  if (c.Where == Service::None) at.emplace("/nonexistent/cups.sock");
+  if (c.Where == Service::Silent || c.Where == Service::SilentAndStopped) at.emplace(silent.Address());
+  std::atomic<int> stop{c.Where == Service::SilentAndStopped ? SIGINT : 0};
+  constexpr auto kLimit = 1500ms;
+  const auto start = std::chrono::steady_clock::now();
+  const PrinterList list =
+      c.DefaultOnly ? AskDefaultPrinter(kLimit, &stop, c.Path) : AskPrinters(kLimit, &stop, c.Path);
+  const auto took = std::chrono::steady_clock::now() - start;
+  const QString queue = QString::fromLatin1(PrivateSpooler::kQueue);
+  switch (c.Where) {
+    case Service::Private:
+      EXPECT_FALSE(list.Problem) << list.Problem.Detail.toStdString();
+      EXPECT_EQ(list.Default, queue);
+      if (!c.DefaultOnly) {
+        EXPECT_TRUE(list.Names.contains(queue));
+      }
+      break;
+    case Service::None:
+      EXPECT_EQ(list.Problem.Cause, Kind::ServiceNotRunning);
+      EXPECT_LT(took, kLimit);
+      break;
+    case Service::Silent:
+      EXPECT_EQ(list.Problem.Cause, Kind::ServiceNotAnswering);
+      EXPECT_FALSE(list.Stopped);
+      EXPECT_GE(took, kLimit);
+      EXPECT_LT(took, kLimit + 5s);
+      EXPECT_GT(silent.Connections(), 0) << "the service was never asked";
+      break;
+    case Service::SilentAndStopped:
+      EXPECT_EQ(list.Problem.Cause, Kind::ServiceNotAnswering);
+      EXPECT_TRUE(list.Stopped);
+      EXPECT_LT(took, kLimit);
+      break;
+  }
+  EXPECT_TRUE(list.Names.isEmpty() || c.Where == Service::Private);
+}
+
+using S = AskCase::Service;
+INSTANTIATE_TEST_SUITE_P(Printing, AskingForPrinters,
+                         ::testing::Values(AskCase{"EngineList", PrintPath::Engine, false, S::Private},
+                                           AskCase{"EngineDefault", PrintPath::Engine, true, S::Private},
+                                           AskCase{"CupsList", PrintPath::Cups, false, S::Private},
+                                           AskCase{"CupsDefault", PrintPath::Cups, true, S::Private},
+                                           AskCase{"EngineListNoService", PrintPath::Engine, false, S::None},
+                                           AskCase{"EngineDefaultNoService", PrintPath::Engine, true, S::None},
+                                           AskCase{"CupsListNoService", PrintPath::Cups, false, S::None},
+                                           AskCase{"CupsDefaultNoService", PrintPath::Cups, true, S::None},
+                                           AskCase{"EngineListSilent", PrintPath::Engine, false, S::Silent},
+                                           AskCase{"EngineDefaultSilent", PrintPath::Engine, true, S::Silent},
+                                           AskCase{"CupsListSilent", PrintPath::Cups, false, S::Silent},
+                                           AskCase{"CupsDefaultSilent", PrintPath::Cups, true, S::Silent},
+                                           AskCase{"EngineListStopped", PrintPath::Engine, false, S::SilentAndStopped},
+                                           AskCase{"CupsDefaultStopped", PrintPath::Cups, true, S::SilentAndStopped}),
+                         [](const ::testing::TestParamInfo<AskCase>& info) { return std::string(info.param.Name); });
 
 // The program picks Qt's engine when NUMORIA_PRINT_ENGINE says "qt", and
 // libcups otherwise. Told apart at the scheduler: the libcups path asks for
