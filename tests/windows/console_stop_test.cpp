@@ -100,7 +100,6 @@ TEST(Console, CtrlCDuringAWaitEndsTheCommandWithStatus130WithinASecond) {
   Terminal::InstallStopHandlers(stop);
   QTemporaryDir dir;
   const QString err_file = dir.filePath(QStringLiteral("err.txt"));
-  qputenv(kHoldAfterSheetVariable, "1");
   int status = -1;
   QString out_text;
   std::chrono::steady_clock::time_point returned_at;
@@ -115,17 +114,22 @@ TEST(Console, CtrlCDuringAWaitEndsTheCommandWithStatus130WithinASecond) {
     CtrlCWhenHeld ctrl_c(QDir::toNativeSeparators(err_file).toStdString(), stop);
     CommandLineServices services;
     services.StopSignal = &stop;
-    bool end_at_once = false;
+    // Held after the first sheet until the console's handler tells the stop
+    // (polled: the handler only stores the number).
+    services.AfterSheet = [&err](int done) {
+      if (done != 1) return;
+      err << "held" << Qt::endl;
+      while (stop.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     status = RunCommandLine({QStringLiteral("numoria"), QStringLiteral("--pdf"), dir.filePath(QStringLiteral("a.pdf")),
                              QStringLiteral("--sheets"), QStringLiteral("3")},
-                            Glyphs(), out, err, services, &end_at_once);
+                            Glyphs(), out, err, services);
     returned_at = std::chrono::steady_clock::now();
     ctrl_c.Ended();
     raised = ctrl_c.Raised();
     error = ctrl_c.Error();
     raised_at = ctrl_c.RaisedAt();
   }
-  qunsetenv(kHoldAfterSheetVariable);
   QFile said_file(err_file);
   const QString said = said_file.open(QIODevice::ReadOnly) ? QString::fromUtf8(said_file.readAll()) : QString();
   ASSERT_TRUE(raised) << "no console to raise Ctrl+C in: error " << error << "; " << said.toStdString();
