@@ -147,9 +147,10 @@ class FakeDialogs final : public Dialogs {
     ++SetupsDone;
     return confirmed;
   }
-  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override {
+  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
+                                                 Focus focus) override {
     ++PrintAgainAsked;
-    PrintAgainDialog dialog(set_number, sheet_count, parent);
+    PrintAgainDialog dialog(set_number, sheet_count, focus, parent);
     dialog.show();
     if (OnPrintAgain) OnPrintAgain(dialog);
     return dialog.Request();

@@ -46,6 +46,9 @@ const Announced kControls[] = {
     {"sheetNumbersBox",    QAccessible::CheckBox,   "番号つき",         "Sheet numbers",      true,  "sheetNumbersLabel"},
     {"sheetNumbersLabel",  QAccessible::StaticText, "番号つき",         "Sheet numbers",      false},
     {"printAgainButton",   QAccessible::Button,     "もう一度印刷…",    "Print again…",       true},
+    {"focusLabel",         QAccessible::StaticText, "問題",             "Problems",           false},
+    // A drop-down is announced by the entry chosen, and labelled by its caption.
+    {"focusBox",           QAccessible::ComboBox,   "14種類",           "All fourteen kinds", true,  "focusLabel"},
 };
 // clang-format on
 
