@@ -429,6 +429,13 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
       ASSERT_FALSE(PrintRun(device, Glyphs(), store.Sheets(), settings).Problem);
     }
     EXPECT_EQ(Facts(file).Pages, 2);
+    std::string info;
+    ASSERT_EQ(RunTool({"pdfinfo", "-enc", "UTF-8", file.toStdString()}, {}, &info), 0);
+    const QString title = QStringLiteral("Numoria worksheets, set %1").arg(set);
+    EXPECT_TRUE(QString::fromUtf8(info).contains(
+        QRegularExpression(QStringLiteral("^Title:\\s*%1\\n").arg(QRegularExpression::escape(title)),
+                           QRegularExpression::MultilineOption)))
+        << info;
     for (int page : {1, 2}) {
       const QImage got = Page(file, page, scratch.path());
       ASSERT_FALSE(got.isNull());

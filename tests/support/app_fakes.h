@@ -74,8 +74,9 @@ class FakeDevice {
   // One per opened job; a job of several pages (the answer key) has one
   // more for each page after its first.
   std::vector<RecordingCanvas> Jobs;
-  int EndedJobs = 0;            // jobs whose end was asked for, over all runs
-  std::int32_t SetNumber = -1;  // what the last run said it prints (-1: nothing)
+  int EndedJobs = 0;              // jobs whose end was asked for, over all runs
+  std::int32_t SetNumber = -1;    // what the last run said it prints (-1: nothing)
+  std::optional<Focus> SetFocus;  // and the focus of that set (nothing: none said)
 
   std::unique_ptr<PrintDevice> MakeRunDevice();
 };

@@ -157,6 +157,7 @@ TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
   ASSERT_EQ(go.Focus, Focus::FractionQuotients);
   ASSERT_EQ(t.Device->Jobs.size(), 3u);
   ExpectSheets(*t.Device, 0, 3, sheets, go, 0);
+  EXPECT_EQ(t.Device->SetFocus, Focus::FractionQuotients) << "the device names the jobs without the focus";
 
   auto* label = t.Control<QLabel>("setNumberLabel");
   const QString named = QStringLiteral("セット %1・分数のわり算").arg(set);
@@ -237,6 +238,7 @@ TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
   const SheetTable sheets = Dealt(set, Focus::WholeNumbers);
   ExpectSheets(*t.Device, 0, 5, sheets, run, 0);
   ExpectSheets(*t.Device, 5, 4, sheets, run, 4);
+  EXPECT_EQ(t.Device->SetFocus, Focus::WholeNumbers);
 }
 
 }  // namespace
