@@ -16,7 +16,8 @@ if [ "$focus_status" -eq 0 ] && [ -f "$pages/windows-focus.pdf" ] && [ "$focus_l
   compare_pages focus "$pages/windows-focus.pdf" "$pages/linux-focus.pdf"
   for focus_side in windows linux; do
     focus_title=$(pdfinfo -enc UTF-8 "$pages/$focus_side-focus.pdf" 2>/dev/null | sed -n 's/^Title: *//p')
-    if [ "$focus_title" = "Numoria worksheets, set 482913, fractions ÷" ]; then
+    # The unit's words are English in every language; the rest is the user's.
+    if [[ $focus_title == *482913*', fractions ÷' ]]; then
       pass "focus: the $focus_side PDF is titled \"$focus_title\""
     else
       fail "focus: the $focus_side PDF is titled \"$focus_title\", not for set 482913 of fractions ÷"
