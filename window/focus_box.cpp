@@ -26,8 +26,13 @@ QString FocusBox::Caption(Focus focus) {
 FocusBox::FocusBox(QWidget* parent) : QComboBox(parent) {
   for (const Focus focus : kFocuses) addItem(Caption(focus), FocusNumber(focus));
   setCurrentIndex(0);
-  // The list, when open, shows every caption whole however narrow the box.
-  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
+}
+
+void FocusBox::showPopup() {
+  // The list shows every caption whole, in the box's font, however narrow
+  // the box.
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+  QComboBox::showPopup();
 }
 
 Focus FocusBox::Chosen() const {

@@ -25,6 +25,9 @@ class FocusBox : public QComboBox {
   Focus Chosen() const;
   void Choose(Focus focus);
 
+ public:
+  void showPopup() override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -551,13 +551,20 @@ bool MainWindow::Generate(std::int32_t set_number, Focus focus) {
     dialogs_->ShowError(this, WindowMessages::Failure(result));
     return false;
   }
+  store_focus_ = set_number != 0 ? focus : Focus::All;
   developer_panel_->ShowCounters();
   return true;
 }
 
 // The settings and sheets of the command that asked for the run are used,
 // whatever the teacher does meanwhile.
-void MainWindow::StartPrintRun() { StartRun(PrintTask::What::Sheets, Settings(), store_->Sheets()); }
+// The sheets are drawn for the focus they were dealt for, whatever the
+// drop-down says now.
+void MainWindow::StartPrintRun() {
+  PrintSettings settings = Settings();
+  settings.Focus = store_focus_;
+  StartRun(PrintTask::What::Sheets, settings, store_->Sheets());
+}
 
 void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
                           std::optional<QString> file) {

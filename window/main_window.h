@@ -156,6 +156,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<ProblemStore> store_;
+  Focus store_focus_ = Focus::All;  // the focus of the sheets in the store
   WindowPrinter printer_;
 
   // The print runs, one at a time, and their dialogs.

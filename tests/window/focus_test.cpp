@@ -208,6 +208,30 @@ TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
   EXPECT_TRUE(t.Window->Store().Sheets() == Dealt(t.Window->LastSetNumber(), Focus::All));
 }
 
+// The developer panel's print draws the store's sheets for the focus they
+// were dealt for, whatever the drop-down says by then; after its generation
+// pass they are fourteen-type sheets again.
+TEST(FocusGo, TheDeveloperPrintDrawsTheStoresSheetsForTheirFocus) {
+  TestWindow t;
+  t.ShowActive();
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::Decimals);
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::WholeNumbers);
+  t.Window->Developer().onPrint();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+  PrintSettings settings = t.Window->Settings();
+  settings.Focus = Focus::Decimals;
+  ExpectSheets(*t.Device, 1, 1, t.Window->Store().Sheets(), settings, 0);
+
+  t.Window->Developer().onGenerate();
+  t.Window->Developer().onPrint();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 3));
+  settings.Focus = Focus::All;
+  ExpectSheets(*t.Device, 2, 1, t.Window->Store().Sheets(), settings, 0);
+}
+
 // A sheet of a focus set is refused part-way: the rest is the rest of the
 // same focus set, though the drop-down has changed meanwhile.
 TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
