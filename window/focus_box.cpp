@@ -23,6 +23,8 @@ QString FocusBox::Caption(Focus focus) {
   return {};
 }
 
+QString FocusBox::Label() { return tr("Problems"); }
+
 FocusBox::FocusBox(QWidget* parent) : QComboBox(parent) {
   for (const Focus focus : kFocuses) addItem(Caption(focus), FocusNumber(focus));
   setCurrentIndex(0);

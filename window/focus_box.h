@@ -21,6 +21,8 @@ class FocusBox : public QComboBox {
 
   // What the box offers for `focus`: "All fourteen kinds", "Fractions: ÷", …
   static QString Caption(Focus focus);
+  // The caption that names the box wherever it stands: "Problems".
+  static QString Label();
 
   Focus Chosen() const;
   void Choose(Focus focus);

@@ -260,7 +260,7 @@ void MainWindow::Build() {
   focus_box_->setFont(Face(kPGothic, 12, false));
   focus_box_->setAccessibleDescription(tr("Which problems the sheets of the sets GO deals practise"));
   // Above the box, as wide as it: the caption may only get a smaller font.
-  focus_label_ = MakeLabel(this, "focusLabel", tr("Problems"), {164, 336, 124, 14}, gothic, kWhite, 164);
+  focus_label_ = MakeLabel(this, "focusLabel", FocusBox::Label(), {164, 336, 124, 14}, gothic, kWhite, 164);
   focus_label_->setBuddy(focus_box_);
   focus_label_->setFocusPolicy(Qt::NoFocus);
   focus_box_->setAccessibleName(focus_label_->text());

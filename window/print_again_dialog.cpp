@@ -34,7 +34,6 @@ QLineEdit* MakeField(QWidget* parent, const char* name, const QString& text, con
 }  // namespace
 
 QString PrintAgainDialog::SetNumberCaption() { return tr("Set number"); }
-QString PrintAgainDialog::FocusCaption() { return tr("Problems"); }
 QString PrintAgainDialog::FirstSheetCaption() { return tr("First sheet"); }
 QString PrintAgainDialog::LastSheetCaption() { return tr("Last sheet"); }
 
@@ -109,10 +108,10 @@ PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, Foc
     label->setBuddy(field);
     form->addRow(label, field);
     if (field == set_number_edit_) {
-      auto* focus_label = new QLabel(FocusCaption(), this);
+      auto* focus_label = new QLabel(FocusBox::Label(), this);
       focus_label->setObjectName(QStringLiteral("focusLabel"));
       focus_label->setBuddy(focus_box_);
-      focus_box_->setAccessibleName(FocusCaption());
+      focus_box_->setAccessibleName(FocusBox::Label());
       form->addRow(focus_label, focus_box_);
     }
   }

@@ -56,7 +56,6 @@ class PrintAgainDialog : public QDialog {
 
   // The captions of the fields, as the messages name them.
   static QString SetNumberCaption();
-  static QString FocusCaption();
   static QString FirstSheetCaption();
   static QString LastSheetCaption();
 

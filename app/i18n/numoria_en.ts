@@ -682,6 +682,10 @@
         <source>Whole numbers</source>
         <translation>Whole numbers</translation>
     </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problems</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>
@@ -766,10 +770,6 @@
         <translation>Which problems the sheets of the sets GO deals practise</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Problems</translation>
-    </message>
-    <message>
         <source>Set %1 · %2</source>
         <translation>Set %1 · %2</translation>
     </message>
@@ -851,10 +851,6 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Problems</source>
-        <translation>Problems</translation>
     </message>
     <message>
         <source>Which problems the sheets of the set practise, as GO dealt it</source>

@@ -682,6 +682,10 @@
         <source>Whole numbers</source>
         <translation>整数の計算</translation>
     </message>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>
@@ -766,10 +770,6 @@
         <translation>GO で作るセットのシートで練習する問題</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>問題</translation>
-    </message>
-    <message>
         <source>Set %1 · %2</source>
         <translation>セット %1・%2</translation>
     </message>
@@ -851,10 +851,6 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Problems</source>
-        <translation>問題</translation>
     </message>
     <message>
         <source>Which problems the sheets of the set practise, as GO dealt it</source>
