@@ -4,8 +4,11 @@
 #include <QCommandLineParser>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "cli/shell_word.h"
+#include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
 
@@ -30,6 +33,19 @@ constexpr std::array<PaperName, 6> kPapers{{{"A4", QPageSize::A4},
 QString PaperList() {
   QStringList names;
   for (const PaperName& p : kPapers) names << QString::fromLatin1(p.Name);
+  return names.join(QStringLiteral(", "));
+}
+
+QString NameOfFocus(Focus focus) {
+  const std::string_view name = FocusName(focus);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// "all, decimals, …": the focuses' names in the order a teacher is offered
+// them.
+QString FocusList() {
+  QStringList names;
+  for (const Focus f : kFocuses) names << NameOfFocus(f);
   return names.join(QStringLiteral(", "));
 }
 
@@ -165,6 +181,27 @@ std::vector<CommandLineOption> MakeTable() {
        },
        [](const CommandLineOption& self, const RestOf& rest) {
          return WithValue(self, QString::number(rest.SetNumber));
+       }},
+      {OptionId::Focus,
+       Role::SetNumber,
+       {QStringLiteral("focus")},
+       QStringLiteral("NAME"),
+       [] {
+         return CommandLine::tr(
+                    "Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of "
+                    "each). Default: all.")
+             .arg(FocusList());
+       },
+       [](const CommandLineOption&, const QString& value, Request& r) {
+         const std::optional<Focus> focus = FocusFromName(value.trimmed().toLower().toStdString());
+         if (!focus) return CommandLine::tr("--focus %1: the focuses are %2.").arg(value, FocusList());
+         r.Settings.Focus = *focus;
+         return QString();
+       },
+       // The fourteen-type set is the default: only another focus is named.
+       [](const CommandLineOption& self, const RestOf& rest) {
+         const Focus focus = rest.Request.Settings.Focus;
+         return focus == Focus::All ? QString() : WithValue(self, NameOfFocus(focus));
        }},
       {OptionId::NoAnswers,
        Role::Look,

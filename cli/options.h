@@ -24,6 +24,7 @@ enum class OptionId {
   Printer,
   Sheets,
   Set,
+  Focus,
   NoAnswers,
   AnswerBoxes,
   SheetNumbers,
@@ -44,7 +45,7 @@ enum class OptionId {
 enum class OptionRole {
   Destination,     // where the sheets go
   KeyDestination,  // where the answer key goes
-  SetNumber,       // which set
+  SetNumber,       // which set (its number and its focus)
   SheetRange,      // which sheets of it
   Look,            // how the sheets look
   Action,          // something else than printing: help, version, printers

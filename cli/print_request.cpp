@@ -1,6 +1,7 @@
 #include "cli/print_request.h"
 
 #include <chrono>
+#include <string_view>
 
 #include "cli/command_line_messages.h"
 #include "cli/options.h"
@@ -10,6 +11,7 @@
 #include "printing/print_messages.h"
 #include "printing/print_run.h"
 #include "printing/walk_away.h"
+#include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
 #include "types/generation.h"
@@ -54,6 +56,13 @@ PrintSettings RequestRun::Settings() const {
   return s;
 }
 
+QString RequestRun::SetName() const {
+  const std::string_view words = FocusWords(r_.Settings.Focus);
+  const QString number = QString::number(set_number_);
+  if (words.empty()) return number;
+  return number + QStringLiteral(", ") + QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
 QString RequestRun::What(bool key) const {
   const QString sheets = SheetsText(r_.Settings.FirstSheet, r_.Settings.Sheets);
   return key ? CommandLine::tr("the answer key of %1").arg(sheets) : sheets;
@@ -73,8 +82,7 @@ QStringList RequestRun::RestCommands(bool key, int done) const {
 
 void RequestRun::Tell(bool key, const QStringList& lines) {
   progress_.ClearProgress();
-  err_ << CommandLine::tr("Set %1, %2:").arg(QString::number(set_number_), What(key)) << '\n'
-       << lines.join(u'\n') << Qt::endl;
+  err_ << CommandLine::tr("Set %1, %2:").arg(SetName(), What(key)) << '\n' << lines.join(u'\n') << Qt::endl;
 }
 
 void RequestRun::TellNotMade(const PrintProblem& problem) {
@@ -126,11 +134,9 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
   }
   progress_.ClearProgress();
   if (to_file) {
-    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(QString::number(set_number_), What(key), target.File)
-         << Qt::endl;
+    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(SetName(), What(key), target.File) << Qt::endl;
   } else {
-    out_ << CommandLine::tr("Set %1: %2 handed to the printer \"%3\"")
-                .arg(QString::number(set_number_), What(key), target.Queue)
+    out_ << CommandLine::tr("Set %1: %2 handed to the printer \"%3\"").arg(SetName(), What(key), target.Queue)
          << Qt::endl;
   }
   return kExitOk;
@@ -170,7 +176,7 @@ Ending RequestRun::Run() {
   if (made.Key && made.Key->Destination == PrintTarget::Kind::Queue) queue_ = made.Key->Queue;
 
   store_ = std::make_unique<ProblemStore>(random_);
-  DealSet(*store_, set_number_);
+  DealSet(*store_, set_number_, r_.Settings.Focus);
 
   int status = kExitOk;
   if (made.Sheets) {

@@ -43,6 +43,9 @@ class RequestRun {
   QStringList RestCommands(bool key, int done) const;
   // A message about the run of the sheets or the key, with its heading.
   void Tell(bool key, const QStringList& lines);
+  // The set as the messages name it: "482913", with a focus's words after
+  // it ("482913, fractions ÷").
+  QString SetName() const;
   // "sheets 1-36", or "the answer key of sheets 1-36".
   QString What(bool key) const;
   PrintSettings Settings() const;
@@ -56,7 +59,7 @@ class RequestRun {
   SeededRandom random_;
   std::unique_ptr<ProblemStore> store_;
   std::int32_t set_number_ = 0;
-  QString queue_;  // the printer printed on, once known
+  QString queue_;             // the printer printed on, once known
   bool walked_away_ = false;  // a sheet was left on its way, unanswered
 };
 

@@ -99,10 +99,12 @@ EngineQueueDevice::~EngineQueueDevice() {
   line_->Changed.notify_all();
 }
 
-Canvas* EngineQueueDevice::BeginJob(int sheet, int count) { return Open(SheetJobName(sheet, count, set_number_)); }
+Canvas* EngineQueueDevice::BeginJob(int sheet, int count) {
+  return Open(SheetJobName(sheet, count, set_number_, focus_));
+}
 
 Canvas* EngineQueueDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
-  return Open(AnswerKeyJobName(set_number_, first_sheet, last_sheet));
+  return Open(AnswerKeyJobName(set_number_, first_sheet, last_sheet, focus_));
 }
 
 Canvas* EngineQueueDevice::NewPage() {

@@ -58,6 +58,7 @@ class EngineQueueDevice final : public PrintDevice {
   Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
   Canvas* NewPage() override;
   void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
+  void SetFocus(Focus focus) override { focus_ = focus; }
   bool EndJob() override;
   void AbortJob() noexcept override;
   bool Settle() override { return Collect(); }
@@ -93,6 +94,7 @@ class EngineQueueDevice final : public PrintDevice {
   std::optional<Job> job_;                // the job being drawn
   std::optional<PageRecorder> recorder_;  // the canvas of its last page
   std::int32_t set_number_ = 0;
+  Focus focus_ = Focus::All;
   SheetTally tally_;
 };
 

@@ -23,6 +23,7 @@ class ForwardingDevice : public PrintDevice {
   }
   Canvas* NewPage() override { return inner_->NewPage(); }
   void SetSetNumber(std::int32_t set_number) override { inner_->SetSetNumber(set_number); }
+  void SetFocus(Focus focus) override { inner_->SetFocus(focus); }
   bool EndJob() override { return inner_->EndJob(); }
   void AbortJob() noexcept override { inner_->AbortJob(); }
   bool Settle() override { return inner_->Settle(); }

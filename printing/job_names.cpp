@@ -3,39 +3,34 @@
 #include <QCoreApplication>
 
 namespace numoria {
-namespace {
 
-// A name and, for one unit's focus, its words after a comma. The words are
-// the unit's fixed English ones, whatever the language of the rest.
-QString WithFocus(QString name, Focus focus) {
+QString WithFocusWords(QString name, Focus focus) {
   const std::string_view words = FocusWords(focus);
   if (words.empty()) return name;
   return name + QStringLiteral(", ") + QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
 }
 
-}  // namespace
-
 QString SheetJobName(int sheet, int count, std::int32_t set_number, Focus focus) {
   if (set_number == 0) {
-    return WithFocus(QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2")
-                         .arg(QString::number(sheet + 1), QString::number(count)),
-                     focus);
+    return WithFocusWords(QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2")
+                              .arg(QString::number(sheet + 1), QString::number(count)),
+                          focus);
   }
-  return WithFocus(QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2, set %3")
-                       .arg(QString::number(sheet + 1), QString::number(count), QString::number(set_number)),
-                   focus);
+  return WithFocusWords(QCoreApplication::translate("PrintJobs", "Numoria worksheet %1 of %2, set %3")
+                            .arg(QString::number(sheet + 1), QString::number(count), QString::number(set_number)),
+                        focus);
 }
 
 QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet, Focus focus) {
   const QString first = QString::number(first_sheet + 1);
   const QString last = QString::number(last_sheet + 1);
   if (set_number == 0) {
-    return WithFocus(QCoreApplication::translate("PrintJobs", "Numoria answer key, sheets %1-%2").arg(first, last),
-                     focus);
+    return WithFocusWords(QCoreApplication::translate("PrintJobs", "Numoria answer key, sheets %1-%2").arg(first, last),
+                          focus);
   }
-  return WithFocus(QCoreApplication::translate("PrintJobs", "Numoria answer key, set %1, sheets %2-%3")
-                       .arg(QString::number(set_number), first, last),
-                   focus);
+  return WithFocusWords(QCoreApplication::translate("PrintJobs", "Numoria answer key, set %1, sheets %2-%3")
+                            .arg(QString::number(set_number), first, last),
+                        focus);
 }
 
 }  // namespace numoria

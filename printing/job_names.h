@@ -20,4 +20,8 @@ QString SheetJobName(int sheet, int count, std::int32_t set_number = 0, Focus fo
 // for the sheets.
 QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet, Focus focus = Focus::All);
 
+// `name`, and for one unit's focus its words after a comma ("…, fractions
+// ÷"): the unit's fixed English words, whatever the language of the rest.
+QString WithFocusWords(QString name, Focus focus);
+
 }  // namespace numoria

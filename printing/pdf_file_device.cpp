@@ -29,17 +29,18 @@ PrintProblem WriteFailure(const QString& file, const QString& reason, qint64 sti
 
 PdfFileDevice::PdfFileDevice(const PrintTarget& target, QString title) : target_(target), title_(std::move(title)) {}
 
-QString PdfFileDevice::DocumentTitle(std::int32_t set_number) {
-  if (set_number == 0) return QCoreApplication::translate("PrintJobs", "Numoria worksheets");
-  return QCoreApplication::translate("PrintJobs", "Numoria worksheets, set %1").arg(QString::number(set_number));
+QString PdfFileDevice::DocumentTitle(std::int32_t set_number, Focus focus) {
+  if (set_number == 0) return WithFocusWords(QCoreApplication::translate("PrintJobs", "Numoria worksheets"), focus);
+  return WithFocusWords(
+      QCoreApplication::translate("PrintJobs", "Numoria worksheets, set %1").arg(QString::number(set_number)), focus);
 }
 
 Canvas* PdfFileDevice::BeginJob(int /*sheet*/, int /*count*/) {
-  return Page(title_.isEmpty() ? DocumentTitle(set_number_) : title_);
+  return Page(title_.isEmpty() ? DocumentTitle(set_number_, focus_) : title_);
 }
 
 Canvas* PdfFileDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
-  return Page(AnswerKeyJobName(set_number_, first_sheet, last_sheet));
+  return Page(AnswerKeyJobName(set_number_, first_sheet, last_sheet, focus_));
 }
 
 Canvas* PdfFileDevice::NewPage() {

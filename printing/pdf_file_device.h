@@ -26,6 +26,7 @@ class PdfFileDevice final : public PrintDevice {
   Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
   Canvas* NewPage() override;
   void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
+  void SetFocus(Focus focus) override { focus_ = focus; }
   bool EndJob() override;
   void AbortJob() noexcept override;
   bool Finish() override;
@@ -34,8 +35,9 @@ class PdfFileDevice final : public PrintDevice {
   bool SavesToFile() const override { return true; }
 
   // The title of the document of a run's sheets, of the class set
-  // `set_number` (none when 0); the answer key's is its job's name.
-  static QString DocumentTitle(std::int32_t set_number);
+  // `set_number` (none when 0) of `focus` (its words after the set's: "…,
+  // set 482913, fractions ÷"); the answer key's is its job's name.
+  static QString DocumentTitle(std::int32_t set_number, Focus focus = Focus::All);
 
   // Writes `bytes` to `file` whole or not at all; the problem if it failed.
   static PrintProblem WriteWhole(const QString& file, const QByteArray& bytes);
@@ -48,6 +50,7 @@ class PdfFileDevice final : public PrintDevice {
   QString title_;
   std::optional<PdfDocument> document_;
   std::int32_t set_number_ = 0;
+  Focus focus_ = Focus::All;
   int finished_ = 0;
   int saved_ = 0;
   bool aborted_ = false;

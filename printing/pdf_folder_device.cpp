@@ -21,6 +21,7 @@ Canvas* PdfFolderDevice::Open(const QString& file, const QString& title, Begin b
   one_file.File = file;
   job_.emplace(one_file, title);
   job_->SetSetNumber(set_number_);
+  job_->SetFocus(focus_);
   job_file_ = file;
   Canvas* canvas = begin(*job_);
   if (canvas == nullptr) {
@@ -32,7 +33,8 @@ Canvas* PdfFolderDevice::Open(const QString& file, const QString& title, Begin b
 
 Canvas* PdfFolderDevice::BeginJob(int sheet, int count) {
   // `sheet` is the sheet's place in the class set, whatever the run's first.
-  return Open(QDir(folder_).filePath(SheetFileName(set_number_, sheet + 1)), SheetJobName(sheet, count, set_number_),
+  return Open(QDir(folder_).filePath(SheetFileName(set_number_, sheet + 1)),
+              SheetJobName(sheet, count, set_number_, focus_),
               [&](PdfFileDevice& job) { return job.BeginJob(sheet, count); });
 }
 

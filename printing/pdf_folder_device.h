@@ -38,6 +38,7 @@ class PdfFolderDevice final : public PrintDevice {
   Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
   Canvas* NewPage() override;
   void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
+  void SetFocus(Focus focus) override { focus_ = focus; }
   bool EndJob() override;
   void AbortJob() noexcept override;
   bool Finish() override { return true; }
@@ -60,6 +61,7 @@ class PdfFolderDevice final : public PrintDevice {
   QString folder_;
   QString answer_key_file_;
   std::int32_t set_number_ = 0;
+  Focus focus_ = Focus::All;
   // The open job: its document, and where it goes.
   std::optional<PdfFileDevice> job_;
   QString job_file_;

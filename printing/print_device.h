@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "printing/print_problem.h"
+#include "problems/focus.h"
 
 namespace numoria {
 
@@ -25,8 +26,8 @@ class Canvas;
 // there, whole, with the sheets that were finished. A null or false result
 // means a failure, which Problem() then describes.
 //
-// A run tells the device first which class set it prints (SetSetNumber), for
-// the names of its jobs and the title of its documents. A job of several
+// A run tells the device first which class set it prints (SetSetNumber and
+// SetFocus), for the names of its jobs and the title of its documents. A job of several
 // pages (the answer key) opens with BeginAnswerKeyJob and gets each further
 // page from NewPage; the canvas of a page lives until the next NewPage,
 // EndJob or AbortJob.
@@ -46,6 +47,9 @@ class PrintDevice {
   virtual Canvas* NewPage() { return nullptr; }
   // The class set of the run's sheets (0: none), before the first job.
   virtual void SetSetNumber(std::int32_t set_number) { (void)set_number; }
+  // The focus of that set (All, the fourteen-type set, unless told), with
+  // the set number.
+  virtual void SetFocus(Focus focus) { (void)focus; }
   virtual bool EndJob() = 0;
   virtual void AbortJob() noexcept = 0;
   virtual bool Settle() { return true; }

@@ -51,6 +51,7 @@ RunStart StartRun(PrintDevice& device, const GlyphStore& glyphs, const PrintSett
   RunStart start{ComputePageMetrics(page.width(), page.height(), settings.GlyphTune, settings.AnswerTune),
                  LoadGlyphTables(glyphs)};
   device.SetSetNumber(settings.SetNumber);
+  device.SetFocus(settings.Focus);
   return start;
 }
 

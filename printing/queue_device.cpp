@@ -11,10 +11,10 @@ QueueDevice::QueueDevice(const PrintTarget& target, std::chrono::milliseconds an
 // A sheet still on its way is left to its own thread (see PrintService).
 QueueDevice::~QueueDevice() = default;
 
-Canvas* QueueDevice::BeginJob(int sheet, int count) { return Open(SheetJobName(sheet, count, set_number_)); }
+Canvas* QueueDevice::BeginJob(int sheet, int count) { return Open(SheetJobName(sheet, count, set_number_, focus_)); }
 
 Canvas* QueueDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
-  return Open(numoria::AnswerKeyJobName(set_number_, first_sheet, last_sheet));
+  return Open(numoria::AnswerKeyJobName(set_number_, first_sheet, last_sheet, focus_));
 }
 
 Canvas* QueueDevice::NewPage() {

@@ -38,6 +38,7 @@ class QueueDevice final : public PrintDevice {
   Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
   Canvas* NewPage() override;
   void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
+  void SetFocus(Focus focus) override { focus_ = focus; }
   bool EndJob() override;
   void AbortJob() noexcept override;
   bool Settle() override { return Collect(); }
@@ -48,13 +49,13 @@ class QueueDevice final : public PrintDevice {
 
   // The name of the job of sheet `sheet` (0-based) of `count`, of the class
   // set `set_number` (none when 0).
-  static QString JobName(int sheet, int count, std::int32_t set_number = 0) {
-    return SheetJobName(sheet, count, set_number);
+  static QString JobName(int sheet, int count, std::int32_t set_number = 0, Focus focus = Focus::All) {
+    return SheetJobName(sheet, count, set_number, focus);
   }
   // The name of the job of the answer key of sheets first_sheet..last_sheet
   // (0-based, inclusive) of the class set `set_number` (none when 0).
-  static QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet) {
-    return numoria::AnswerKeyJobName(set_number, first_sheet, last_sheet);
+  static QString AnswerKeyJobName(std::int32_t set_number, int first_sheet, int last_sheet, Focus focus = Focus::All) {
+    return numoria::AnswerKeyJobName(set_number, first_sheet, last_sheet, focus);
   }
 
  private:
@@ -69,6 +70,7 @@ class QueueDevice final : public PrintDevice {
   std::optional<PdfDocument> document_;
   QString job_name_;
   std::int32_t set_number_ = 0;
+  Focus focus_ = Focus::All;
   SheetTally tally_;  // Through: accepted by the scheduler
 };
 

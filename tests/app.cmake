@@ -14,6 +14,7 @@ set(_app_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/window/messages_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/run_faults_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/print_rest_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/focus_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/progress_delay_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/language_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/translation_files_test.cpp

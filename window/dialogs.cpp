@@ -275,8 +275,9 @@ bool QtDialogs::AskStopAndClose(QWidget* parent) {
 
 namespace numoria {
 
-std::optional<PrintAgainRequest> QtDialogs::AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) {
-  PrintAgainDialog dialog(set_number, sheet_count, parent);
+std::optional<PrintAgainRequest> QtDialogs::AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
+                                                          Focus focus) {
+  PrintAgainDialog dialog(set_number, sheet_count, focus, parent);
   dialog.setWindowModality(Qt::WindowModal);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Request();

@@ -44,9 +44,10 @@ class Dialogs {
   // the question is dismissed).
   virtual bool AskStopAndClose(QWidget* parent) = 0;
   // Print again (PrintAgainDialog), starting from the last GO's set number
-  // (0: none yet) and sheet count; what the teacher asked to print, nothing
+  // (0: none yet), sheet count and focus; what the teacher asked to print, nothing
   // when the dialog was closed.
-  virtual std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) = 0;
+  virtual std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
+                                                         Focus focus) = 0;
 };
 
 // The real, modal dialogs.
@@ -62,7 +63,8 @@ class QtDialogs final : public Dialogs {
   bool AskWriteOverSavedSheets(QWidget* parent, const QString& file) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
   bool AskStopAndClose(QWidget* parent) override;
-  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override;
+  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
+                                                 Focus focus) override;
 };
 
 }  // namespace numoria

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include "types/generation.h"
 #include "version.h"
 #include "window/caption_fitting.h"
+#include "window/focus_box.h"
 #include "window/picture_button.h"
 #include "window/sheet_miniature.h"
 #include "window/sheet_preview_window.h"
@@ -250,11 +253,22 @@ void MainWindow::Build() {
   FitButtonCaption(print_again_button_, tr("Print again…"));
   print_again_button_->setAccessibleDescription(
       tr("Prints sheets of a set again, or their answer key, by the set number"));
+
+  focus_box_ = new FocusBox(this);
+  focus_box_->setObjectName(QStringLiteral("focusBox"));
+  focus_box_->setGeometry(164, 352, 124, 24);
+  focus_box_->setFont(Face(kPGothic, 12, false));
+  focus_box_->setAccessibleDescription(tr("Which problems the sheets of the sets GO deals practise"));
+  // Above the box, as wide as it: the caption may only get a smaller font.
+  focus_label_ = MakeLabel(this, "focusLabel", FocusBox::Label(), {164, 336, 124, 14}, gothic, kWhite, 164);
+  focus_label_->setBuddy(focus_box_);
+  focus_label_->setFocusPolicy(Qt::NoFocus);
+  focus_box_->setAccessibleName(focus_label_->text());
   sheet_miniature_->setSetup(CurrentSheetSetup());
 
   QWidget* order[] = {sheet_count_edit_,  printer_setup_button_, answer_strip_box_, go_button_,
                       glyph_tune_edit_,   answer_tune_edit_,     answer_boxes_box_, sheet_miniature_,
-                      sheet_numbers_box_, print_again_button_};
+                      sheet_numbers_box_, print_again_button_,   focus_box_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(go_button_, &QPushButton::clicked, this, &MainWindow::onGo);
@@ -267,6 +281,7 @@ void MainWindow::Build() {
   for (QCheckBox* box : {answer_strip_box_, answer_boxes_box_, sheet_numbers_box_}) {
     connect(box, &QCheckBox::toggled, this, &MainWindow::OnSheetSetupChanged);
   }
+  connect(focus_box_, &QComboBox::currentIndexChanged, this, &MainWindow::OnSheetSetupChanged);
   connect(sheet_miniature_, &SheetMiniature::clicked, this, &MainWindow::onShowPreview);
 
   // The developer panel's generation pass and print, ignored while busy as
@@ -287,7 +302,8 @@ PrintSettings MainWindow::Settings() const {
           .AnswerTune = answer_tune_edit_->value(),
           .AnswerStrip = answer_strip_box_->isChecked(),
           .AnswerBoxes = answer_boxes_box_->isChecked(),
-          .SheetNumbers = sheet_numbers_box_->isChecked()};
+          .SheetNumbers = sheet_numbers_box_->isChecked(),
+          .Focus = focus_box_->Chosen()};
 }
 
 SheetSetup MainWindow::CurrentSheetSetup() const {
@@ -298,7 +314,9 @@ SheetSetup MainWindow::CurrentSheetSetup() const {
 }
 
 SheetOptions MainWindow::SampleOptions() const {
-  SheetOptions options{.AnswerStrip = answer_strip_box_->isChecked(), .AnswerBoxes = answer_boxes_box_->isChecked()};
+  SheetOptions options{.AnswerStrip = answer_strip_box_->isChecked(),
+                       .AnswerBoxes = answer_boxes_box_->isChecked(),
+                       .Focus = focus_box_->Chosen()};
   if (sheet_numbers_box_->isChecked()) {
     // The label of the last GO's set, or of a sample number; each picture
     // puts in the number of the sample it shows.
@@ -385,13 +403,14 @@ void MainWindow::onGo() {
   go_button_->setFocus(Qt::OtherFocusReason);
   for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
   const std::int32_t set_number = NewSetNumber();
-  if (!Generate(set_number)) {
+  PrintSettings settings = Settings();
+  if (!Generate(set_number, settings.Focus)) {
     emit runFinished();
     return;
   }
-  PrintSettings settings = Settings();
   settings.SetNumber = set_number;
   last_set_number_ = set_number;
+  last_focus_ = settings.Focus;
   last_sheet_count_ = settings.Sheets;
   ShowSetNumber();
   OnSheetSetupChanged();
@@ -401,7 +420,8 @@ void MainWindow::onGo() {
 void MainWindow::onPrintAgain() {
   if (Busy()) return;
   for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
-  const std::optional<PrintAgainRequest> request = dialogs_->AskPrintAgain(this, last_set_number_, last_sheet_count_);
+  const std::optional<PrintAgainRequest> request =
+      dialogs_->AskPrintAgain(this, last_set_number_, last_sheet_count_, last_focus_);
   if (!request || Busy()) return;
   // The answer key never takes the sheets' file: with a PDF file chosen in
   // printer setup, it is saved in a file of its own.
@@ -418,7 +438,7 @@ void MainWindow::onPrintAgain() {
   SheetTable sheets{};
   try {
     ProblemStore store(*random_);
-    DealSet(store, request->SetNumber);
+    DealSet(store, request->SetNumber, request->Focus);
     sheets = store.Sheets();
   } catch (const std::bad_alloc&) {
     RunResult result;
@@ -431,6 +451,7 @@ void MainWindow::onPrintAgain() {
   settings.Sheets = request->Sheets;
   settings.FirstSheet = request->FirstSheet;
   settings.SetNumber = request->SetNumber;
+  settings.Focus = request->Focus;
   StartRun(request->Print == PrintAgainRequest::What::AnswerKey ? PrintTask::What::AnswerKey : PrintTask::What::Sheets,
            settings, sheets, key_file);
 }
@@ -470,8 +491,40 @@ void MainWindow::OnRestChosen(const PrintRunController::Rest& rest) {
 }
 
 void MainWindow::ShowSetNumber() {
-  const QString text = last_set_number_ != 0 ? tr("Set %1").arg(last_set_number_) : QString();
-  set_number_label_->setText(text);
+  const QFont home = Face(kTahoma, 14, true);
+  QString text;
+  QString shown;
+  if (last_set_number_ != 0 && last_focus_ == Focus::All) {
+    text = shown = tr("Set %1").arg(last_set_number_);
+  } else if (last_set_number_ != 0) {
+    // "Set 482913 · Fractions: ÷", the focus on a line of its own where the
+    // whole does not fit on one.
+    const QString number = QString::number(last_set_number_);
+    const QString focus = FocusBox::Caption(last_focus_);
+    text = shown = tr("Set %1 · %2").arg(number, focus);
+    const QString head = tr("Set %1 · %2").arg(number, QString());
+    if (QFontMetrics(home).horizontalAdvance(text) > set_number_label_->width() && text.startsWith(head)) {
+      shown = head.trimmed() + u'\n' + focus;
+    }
+  }
+  // A second line takes the room down to the sheet numbers' box.
+  const bool two_lines = shown.contains(u'\n');
+  set_number_label_->resize(set_number_label_->width(), two_lines ? 31 : 18);
+  // A focus's lines in as large a font as fits the label.
+  QFont font = home;
+  const auto fits = [&](const QFont& f) {
+    const QFontMetrics metrics(f);
+    const QStringList lines = shown.split(u'\n');
+    for (const QString& line : lines) {
+      if (metrics.horizontalAdvance(line) > set_number_label_->width()) return false;
+    }
+    return metrics.lineSpacing() * lines.size() <= set_number_label_->height() + metrics.leading();
+  };
+  while (last_focus_ != Focus::All && !fits(font) && font.pixelSize() > kSmallestCaptionPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  set_number_label_->setFont(font);
+  set_number_label_->setText(shown);
   set_number_label_->setAccessibleName(text.isEmpty() ? tr("No set printed yet") : text);
 }
 
@@ -485,10 +538,10 @@ void MainWindow::OpenPrinterSetup() {
   if (dialogs_->SetupPrinter(this, printer_.Get())) printer_.SettingsConfirmed();
 }
 
-bool MainWindow::Generate(std::int32_t set_number) {
+bool MainWindow::Generate(std::int32_t set_number, Focus focus) {
   try {
     if (set_number != 0) {
-      DealSet(*store_, set_number);
+      DealSet(*store_, set_number, focus);
     } else {
       GenerateProblems(*store_);
     }
@@ -498,13 +551,20 @@ bool MainWindow::Generate(std::int32_t set_number) {
     dialogs_->ShowError(this, WindowMessages::Failure(result));
     return false;
   }
+  store_focus_ = set_number != 0 ? focus : Focus::All;
   developer_panel_->ShowCounters();
   return true;
 }
 
 // The settings and sheets of the command that asked for the run are used,
 // whatever the teacher does meanwhile.
-void MainWindow::StartPrintRun() { StartRun(PrintTask::What::Sheets, Settings(), store_->Sheets()); }
+// The sheets are drawn for the focus they were dealt for, whatever the
+// drop-down says now.
+void MainWindow::StartPrintRun() {
+  PrintSettings settings = Settings();
+  settings.Focus = store_focus_;
+  StartRun(PrintTask::What::Sheets, settings, store_->Sheets());
+}
 
 void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
                           std::optional<QString> file) {

@@ -30,6 +30,7 @@ class QPushButton;
 
 namespace numoria {
 
+class FocusBox;
 class PictureButton;
 class SheetMiniature;
 class SheetPreviewWindow;
@@ -75,6 +76,8 @@ class MainWindow : public QWidget {
   // and how many sheets it printed.
   std::int32_t LastSetNumber() const { return last_set_number_; }
   int LastSheetCount() const { return last_sheet_count_; }
+  // The focus of the last GO's set (All before the first GO).
+  Focus LastFocus() const { return last_focus_; }
   // The set number the pictures of the sheet label their sheets with, while
   // no GO has dealt one.
   static constexpr std::int32_t kSampleSetNumber = 123456;
@@ -113,8 +116,9 @@ class MainWindow : public QWidget {
 
  private:
   void Build();
-  // The generation pass, or the deal of set `set_number` when it is not 0.
-  bool Generate(std::int32_t set_number = 0);
+  // The generation pass, or the deal of set `set_number` of `focus` when the
+  // number is not 0.
+  bool Generate(std::int32_t set_number = 0, Focus focus = Focus::All);
   // The developer panel's print: the store's sheets with the window's settings.
   void StartPrintRun();
   // Starts a run printing `what` of `sheets` with `settings`: the one way
@@ -152,6 +156,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<ProblemStore> store_;
+  Focus store_focus_ = Focus::All;  // the focus of the sheets in the store
   WindowPrinter printer_;
 
   // The print runs, one at a time, and their dialogs.
@@ -162,8 +167,9 @@ class MainWindow : public QWidget {
   // Every file GO, print again or a rest saved sheets to since the window
   // was made (FileKey): nothing else is written over them without asking.
   QSet<QString> saved_sheet_files_;
-  // The last GO's set and sheet count.
+  // The last GO's set, its focus and sheet count.
   std::int32_t last_set_number_ = 0;
+  Focus last_focus_ = Focus::All;
   int last_sheet_count_ = 1;
 
   // The settings and commands, top to bottom.
@@ -189,6 +195,10 @@ class MainWindow : public QWidget {
   QCheckBox* sheet_numbers_box_ = nullptr;
   QLabel* sheet_numbers_label_ = nullptr;
   QPushButton* print_again_button_ = nullptr;
+  // At the bottom: which problems GO's sets are made of (the fourteen kinds
+  // at every start).
+  QLabel* focus_label_ = nullptr;
+  FocusBox* focus_box_ = nullptr;
   SheetPreviewWindow* preview_window_ = nullptr;  // made when first opened
   SampleSheets samples_;
   QPageLayout paper_ = StartingPaper();

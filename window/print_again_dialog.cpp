@@ -8,10 +8,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "window/spin_edit.h"
 #include "printing/print_settings.h"
 #include "problems/problem.h"
 #include "problems/set_number.h"
+#include "window/focus_box.h"
+#include "window/spin_edit.h"
 
 namespace numoria {
 namespace {
@@ -73,7 +74,8 @@ PrintAgainDialog::Checked PrintAgainDialog::Check(const QString& set_number, con
   return c;
 }
 
-PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, QWidget* parent) : QDialog(parent) {
+PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, Focus focus, QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("printAgainDialog"));
   setWindowTitle(tr("Print again"));
 
@@ -85,6 +87,11 @@ PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, QWi
   set_number_edit_ = MakeField(this, "setNumberEdit", set_number != 0 ? QString::number(set_number) : QString(),
                                tr("The six-digit number of the set, as the window shows it after GO"));
   if (set_number == 0) set_number_edit_->setPlaceholderText(tr("No GO yet: type a set number"));
+  // The set is named by its number and its focus together.
+  focus_box_ = new FocusBox(this);
+  focus_box_->setObjectName(QStringLiteral("focusBox"));
+  focus_box_->Choose(focus);
+  focus_box_->setAccessibleDescription(tr("Which problems the sheets of the set practise, as GO dealt it"));
   const int count = std::clamp(sheet_count, 1, kSheets);
   first_sheet_edit_ =
       MakeField(this, "firstSheetEdit", QStringLiteral("1"), tr("The first sheet printed, from 1 to 36"));
@@ -100,6 +107,13 @@ PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, QWi
     label->setObjectName(field->objectName().replace(QStringLiteral("Edit"), QStringLiteral("Label")));
     label->setBuddy(field);
     form->addRow(label, field);
+    if (field == set_number_edit_) {
+      auto* focus_label = new QLabel(FocusBox::Label(), this);
+      focus_label->setObjectName(QStringLiteral("focusLabel"));
+      focus_label->setBuddy(focus_box_);
+      focus_box_->setAccessibleName(FocusBox::Label());
+      form->addRow(focus_label, focus_box_);
+    }
   }
 
   // What is wrong with the fields; empty until a command finds something.
@@ -161,6 +175,7 @@ void PrintAgainDialog::Try(PrintAgainRequest::What what) {
     return;
   }
   request_ = c.Request;
+  request_->Focus = focus_box_->Chosen();
   accept();
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "problems/focus.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,12 +20,15 @@ struct PrintAgainRequest {
   enum class What { Sheets, AnswerKey };
   What Print = What::Sheets;
   std::int32_t SetNumber = 0;
-  int FirstSheet = 0;  // 0-based
-  int Sheets = 0;      // how many, from FirstSheet on
+  int FirstSheet = 0;                          // 0-based
+  int Sheets = 0;                              // how many, from FirstSheet on
+  numoria::Focus Focus = numoria::Focus::All;  // the set's focus: which problems its sheets hold
   friend bool operator==(const PrintAgainRequest&, const PrintAgainRequest&) = default;
 };
 
-// A small dialog: the set number, the first and the last sheet (1..36), and
+class FocusBox;
+
+// A small dialog: the set number and its focus, the first and the last sheet (1..36), and
 // two commands, one printing those sheets, one their answer key. A command
 // with something wrong in the fields prints nothing: the dialog says what is
 // wrong, naming the field, puts the cursor there and keeps what was typed.
@@ -34,8 +39,9 @@ class PrintAgainDialog : public QDialog {
 
  public:
   // `set_number` is the last GO's (0 before any: the field starts empty, and
-  // says so); the sheets offered are 1 to `sheet_count`, the last GO's count.
-  PrintAgainDialog(std::int32_t set_number, int sheet_count, QWidget* parent = nullptr);
+  // says so); the sheets offered are 1 to `sheet_count`, the last GO's count;
+  // the focus offered first is `focus`, the last GO's.
+  PrintAgainDialog(std::int32_t set_number, int sheet_count, Focus focus = Focus::All, QWidget* parent = nullptr);
 
   // What a command finds in the fields: the request, or which field is wrong
   // and what to tell the teacher about it, in the language in force.
@@ -65,6 +71,7 @@ class PrintAgainDialog : public QDialog {
   void Try(PrintAgainRequest::What what);
 
   QLineEdit* set_number_edit_ = nullptr;
+  FocusBox* focus_box_ = nullptr;
   QLineEdit* first_sheet_edit_ = nullptr;
   QLineEdit* last_sheet_edit_ = nullptr;
   QLabel* problem_label_ = nullptr;

@@ -8,14 +8,19 @@
 
 namespace numoria {
 
-const Sheet& SampleSheets::At(int index) {
-  if (!sheets_) {
+const Sheet& SampleSheets::At(Focus focus, int index) {
+  std::unique_ptr<SheetTable>& sheets = sheets_[static_cast<std::size_t>(FocusNumber(focus))];
+  if (!sheets) {
     SeededRandom random(kSeed);
     auto store = std::make_unique<ProblemStore>(random);
-    GenerateProblems(*store);
-    sheets_ = std::make_unique<SheetTable>(store->Sheets());
+    if (focus == Focus::All) {
+      GenerateProblems(*store);
+    } else {
+      DealSet(*store, kFocusSet, focus);
+    }
+    sheets = std::make_unique<SheetTable>(store->Sheets());
   }
-  return (*sheets_)[static_cast<std::size_t>(std::clamp(index, 0, kSheets - 1))];
+  return (*sheets)[static_cast<std::size_t>(std::clamp(index, 0, kSheets - 1))];
 }
 
 }  // namespace numoria

@@ -67,7 +67,8 @@ void SheetMiniature::Redraw() {
   // The sample's label, when sheets carry one, names the sample shown.
   SheetSetup setup = setup_;
   if (setup.Options.SheetNumber) setup.Options.SheetIndex = sample_ + 1;
-  image_ = DrawPaperImage(tables_, setup, samples_.At(sample_), (QSizeF(paper.size()) * ratio).toSize());
+  image_ = DrawPaperImage(tables_, setup, samples_.At(setup.Options.Focus, sample_),
+                          (QSizeF(paper.size()) * ratio).toSize());
   image_.setDevicePixelRatio(ratio);
   update();
 }

@@ -358,7 +358,8 @@ void SheetPreviewWindow::Refresh() {
   // The sample's label, when sheets carry one, names the sample shown.
   SheetSetup setup = setup_;
   if (setup.Options.SheetNumber) setup.Options.SheetIndex = sample_ + 1;
-  QImage picture = DrawPaperImage(tables_, setup, samples_.At(sample_), (QSizeF(paper_size) * ratio).toSize());
+  QImage picture =
+      DrawPaperImage(tables_, setup, samples_.At(setup.Options.Focus, sample_), (QSizeF(paper_size) * ratio).toSize());
   picture.setDevicePixelRatio(ratio);
 
   std::vector<QRectF> marks;
@@ -378,7 +379,7 @@ void SheetPreviewWindow::CheckOverlaps() {
     canvas.Clear();
     SheetOptions options = setup_.Options;
     if (options.SheetNumber) options.SheetIndex = s + 1;
-    DrawSheet(canvas, tables_, metrics, samples_.At(s), options);
+    DrawSheet(canvas, tables_, metrics, samples_.At(options.Focus, s), options);
     overlaps_.push_back(FindSheetOverlaps(canvas.Ops(), metrics));
   }
 }

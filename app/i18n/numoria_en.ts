@@ -183,6 +183,14 @@
         <source>Standard output could not be written%1.</source>
         <translation>Standard output could not be written%1.</translation>
     </message>
+    <message>
+        <source>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</source>
+        <translation>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</translation>
+    </message>
+    <message>
+        <source>--focus %1: the focuses are %2.</source>
+        <translation>--focus %1: the focuses are %2.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineMessages</name>
@@ -641,6 +649,37 @@
     </message>
 </context>
 <context>
+    <name>numoria::FocusBox</name>
+    <message>
+        <source>All fourteen kinds</source>
+        <translation>All fourteen kinds</translation>
+    </message>
+    <message>
+        <source>Decimals: + and −</source>
+        <translation>Decimals: + and −</translation>
+    </message>
+    <message>
+        <source>Fractions: + and −</source>
+        <translation>Fractions: + and −</translation>
+    </message>
+    <message>
+        <source>Fractions: ×</source>
+        <translation>Fractions: ×</translation>
+    </message>
+    <message>
+        <source>Fractions: ÷</source>
+        <translation>Fractions: ÷</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Whole numbers</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problems</translation>
+    </message>
+</context>
+<context>
     <name>numoria::MainWindow</name>
     <message>
         <source>Sheets</source>
@@ -717,6 +756,14 @@
     <message>
         <source>Makes the digits of the answers smaller or larger, from −%1 to %1</source>
         <translation>Makes the digits of the answers smaller or larger, from −%1 to %1</translation>
+    </message>
+    <message>
+        <source>Which problems the sheets of the sets GO deals practise</source>
+        <translation>Which problems the sheets of the sets GO deals practise</translation>
+    </message>
+    <message>
+        <source>Set %1 · %2</source>
+        <translation>Set %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -796,6 +843,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Which problems the sheets of the set practise, as GO dealt it</source>
+        <translation>Which problems the sheets of the set practise, as GO dealt it</translation>
     </message>
 </context>
 <context>

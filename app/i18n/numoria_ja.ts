@@ -183,6 +183,14 @@
         <source>Standard output could not be written%1.</source>
         <translation>標準出力に書き込めませんでした%1。</translation>
     </message>
+    <message>
+        <source>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</source>
+        <translation>ひとつの単元を練習するセットを作ります。NAME は %1 のどれか(all は 14 種類を 1 問ずつ)。既定値: all。</translation>
+    </message>
+    <message>
+        <source>--focus %1: the focuses are %2.</source>
+        <translation>--focus %1: 問題は %2 のどれかです。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineMessages</name>
@@ -641,6 +649,37 @@
     </message>
 </context>
 <context>
+    <name>numoria::FocusBox</name>
+    <message>
+        <source>All fourteen kinds</source>
+        <translation>14種類</translation>
+    </message>
+    <message>
+        <source>Decimals: + and −</source>
+        <translation>小数のたし算・ひき算</translation>
+    </message>
+    <message>
+        <source>Fractions: + and −</source>
+        <translation>分数のたし算・ひき算</translation>
+    </message>
+    <message>
+        <source>Fractions: ×</source>
+        <translation>分数のかけ算</translation>
+    </message>
+    <message>
+        <source>Fractions: ÷</source>
+        <translation>分数のわり算</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>整数の計算</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+</context>
+<context>
     <name>numoria::MainWindow</name>
     <message>
         <source>Sheets</source>
@@ -717,6 +756,14 @@
     <message>
         <source>Makes the digits of the answers smaller or larger, from −%1 to %1</source>
         <translation>答えの文字を小さく、または大きくします（−%1〜%1）</translation>
+    </message>
+    <message>
+        <source>Which problems the sheets of the sets GO deals practise</source>
+        <translation>GO で作るセットのシートで練習する問題</translation>
+    </message>
+    <message>
+        <source>Set %1 · %2</source>
+        <translation>セット %1・%2</translation>
     </message>
 </context>
 <context>
@@ -796,6 +843,10 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Which problems the sheets of the set practise, as GO dealt it</source>
+        <translation>セットのシートで練習する問題(GO で作ったときのもの)</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@ void BM_OverlapCheckOfTheSamples(benchmark::State& state) {
     overlapping = 0;
     for (int s = 0; s < kSheets; ++s) {
       canvas.Clear();
-      DrawSheet(canvas, tables, metrics, samples.At(s), setup.Options);
+      DrawSheet(canvas, tables, metrics, samples.At(setup.Options.Focus, s), setup.Options);
       overlapping += FindSheetOverlaps(canvas.Ops(), metrics).Any() ? 1 : 0;
     }
     benchmark::DoNotOptimize(overlapping);

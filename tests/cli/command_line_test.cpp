@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "--sheets <N\\|A-B>.*1 to 36.*Default: 1", "--set <NUMBER>.*100000 to 999999", "--no-answers",
                       "--answer-boxes", "--sheet-numbers", "--glyph-size <N>.*-16 to 16.*Default: 0",
                       "--answer-size <N>.*-16 to 16.*Default: 0", "--answer-key <FILE>", "--print-answer-key",
-                      "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal", "--landscape", "--list-printers", "--version"},
+                      "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal", "--landscape", "--list-printers", "--version",
+                      "--focus <NAME>.*all, decimals, fraction-sums, fraction-products, fraction-quotients, "
+                      "whole-numbers.*Default: all"},
                      {}},
         ArgumentCase{
             "Version", {"--version"}, kExitOk, {"^Numoria " + QRegularExpression::escape(kVersion) + "\n$"}, {}},
@@ -201,6 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"is not running", "Start the print service",
                       "^Set ([1-9][0-9]{5}), sheets 1-2:\n[\\s\\S]*\n  numoria --print --set \\1 --sheets 1-2 "
                       "--sheet-numbers\n$"}},
+        ArgumentCase{
+            "PrintAFocusWithoutPrintService",
+            {"--print", "--focus", "whole-numbers", "--sheets", "2"},
+            kExitFailed,
+            {},
+            {"^Set ([1-9][0-9]{5}), whole numbers, sheets 1-2:\n[\\s\\S]*\n  numoria --print --set \\1 --focus "
+             "whole-numbers --sheets 1-2\n$"}},
         ArgumentCase{"FolderMissing",
                      {"--pdf", "%D/no/such/folder/a.pdf", "--set", "482913", "--answer-size", "-3"},
                      kExitFailed,
@@ -263,6 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
                      kExitBadArguments,
                      {},
                      {"--paper A5: the papers are A4, B5, B4, A3, Letter, Legal\\."}},
+        ArgumentCase{"UnknownFocus",
+                     {"--pdf", "%D/a.pdf", "--focus", "fractions"},
+                     kExitBadArguments,
+                     {},
+                     {"^--focus fractions: the focuses are all, decimals, fraction-sums, fraction-products, "
+                      "fraction-quotients, whole-numbers\\.\n$"}},
         ArgumentCase{"MissingFileName", {"--pdf"}, kExitBadArguments, {}, {"--pdf"}},
         ArgumentCase{"EmptyFileName", {"--pdf", ""}, kExitBadArguments, {}, {"--pdf needs the name of a file\\."}},
         ArgumentCase{"TwoPlacesForTheSheets",
@@ -380,6 +395,64 @@ TEST(CommandLine, PdfAndAnswerKeyHoldTheRangeOfTheSetOnJisB5) {
     ASSERT_FALSE(PrintAnswerKey(device, Glyphs(), store.Sheets(), settings).Problem);
   }
   EXPECT_NE(Page(key_pdf, 1, scratch.path()), Page(expected_key, 1, scratch.path()));
+}
+
+// Every focus by its name: the run names the set with the focus's words (the
+// fourteen-type set as always), and the file holds that focus's sheets of
+// the set, as a run in this process prints them.
+TEST(CommandLine, FocusDealsThatFocusSet) {
+  QTemporaryDir dir;
+  QTemporaryDir scratch;
+  SeededRandom random(7);
+  ProblemStore store(random);
+  for (const Focus focus : kFocuses) {
+    const QString name = QString::fromLatin1(FocusName(focus).data(), static_cast<qsizetype>(FocusName(focus).size()));
+    SCOPED_TRACE(name.toStdString());
+    const QString file = dir.filePath(name + QStringLiteral(".pdf"));
+    const Outcome o = RunProgram({QStringLiteral("--pdf"), file, QStringLiteral("--set"), QString::number(kSet),
+                                  QStringLiteral("--focus"), name, QStringLiteral("--sheets"), QStringLiteral("2-3")});
+    ASSERT_EQ(o.Status, kExitOk) << o;
+    const QString words = QString::fromUtf8(FocusWords(focus).data(), static_cast<qsizetype>(FocusWords(focus).size()));
+    const QString set =
+        focus == Focus::All ? QString::number(kSet) : QString::number(kSet) + QStringLiteral(", ") + words;
+    EXPECT_EQ(o.Out, QStringLiteral("Set %1: sheets 2-3 saved to %2\n").arg(set, file)) << o;
+
+    DealSet(store, kSet, focus);
+    PrintSettings settings;
+    settings.Sheets = 2;
+    settings.FirstSheet = 1;
+    settings.SetNumber = kSet;
+    settings.Focus = focus;
+    const QString expected = dir.filePath(QStringLiteral("expected.pdf"));
+    InProcessPdf target(expected, QPageSize::A4);
+    {
+      PdfFileDevice device(target.Target);
+      ASSERT_FALSE(PrintRun(device, Glyphs(), store.Sheets(), settings).Problem);
+    }
+    EXPECT_EQ(Facts(file).Pages, 2);
+    std::string info;
+    ASSERT_EQ(RunTool({"pdfinfo", "-enc", "UTF-8", file.toStdString()}, {}, &info), 0);
+    const QString title = QStringLiteral("Numoria worksheets, set %1").arg(set);
+    EXPECT_TRUE(QString::fromUtf8(info).contains(
+        QRegularExpression(QStringLiteral("^Title:\\s*%1\\n").arg(QRegularExpression::escape(title)),
+                           QRegularExpression::MultilineOption)))
+        << info;
+    for (int page : {1, 2}) {
+      const QImage got = Page(file, page, scratch.path());
+      ASSERT_FALSE(got.isNull());
+      EXPECT_EQ(got, Page(expected, page, scratch.path())) << "page " << page;
+    }
+    // The fourteen-type sheet of the same number is another picture.
+    if (focus != Focus::All) {
+      DealSet(store, kSet);
+      settings.Focus = Focus::All;
+      {
+        PdfFileDevice device(target.Target);
+        ASSERT_FALSE(PrintRun(device, Glyphs(), store.Sheets(), settings).Problem);
+      }
+      EXPECT_NE(Page(file, 1, scratch.path()), Page(expected, 1, scratch.path()));
+    }
+  }
 }
 
 TEST(CommandLine, PaperOrientationAndDefaultPaperOfAPdf) {

@@ -50,6 +50,46 @@ TEST(Options, RowsAreInTheOrderOfTheirIds) {
   EXPECT_EQ(Option(OptionId::Version).Dashed(), QStringLiteral("--version"));
 }
 
+QString NameOf(Focus focus) {
+  return QString::fromLatin1(FocusName(focus).data(), static_cast<qsizetype>(FocusName(focus).size()));
+}
+
+// The names --focus takes, in the order a teacher is offered them, are the
+// ones the completion offers and the manual page explains; each reads back
+// as its focus, in any case, and a command for the rest names a focus only
+// when it is not the fourteen-type set.
+TEST(Options, EveryFocusIsOfferedAndReadByItsName) {
+  QStringList names;
+  for (const Focus focus : kFocuses) names << NameOf(focus);
+
+  const QRegularExpressionMatch offered =
+      QRegularExpression(QStringLiteral("--focus\\)\\s+COMPREPLY=\\(\\$\\(compgen -W \\$'([^']*)'"))
+          .match(ReadText(NUMORIA_BASH_COMPLETION));
+  ASSERT_TRUE(offered.hasMatch()) << "no focus names in the completion";
+  EXPECT_EQ(offered.captured(1).split(QStringLiteral("\\n")), names);
+
+  const QString man = ReadText(NUMORIA_MAN_PAGE).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+  const qsizetype entry = man.indexOf(QStringLiteral(".BI --focus"));
+  ASSERT_GE(entry, 0);
+  const QString text = man.mid(entry, man.indexOf(QStringLiteral(".TP"), entry) - entry);
+  for (const QString& name : names) {
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("^\\.BR? %1\\b").arg(name), QRegularExpression::MultilineOption)))
+        << name.toStdString();
+  }
+
+  for (const Focus focus : kFocuses) {
+    for (const QString& given : {NameOf(focus), NameOf(focus).toUpper()}) {
+      const ParsedCommandLine parsed = CommandLine::Parse({QStringLiteral("numoria"), QStringLiteral("--pdf"),
+                                                           QStringLiteral("a.pdf"), QStringLiteral("--focus"), given});
+      ASSERT_TRUE(parsed.Request) << given.toStdString() << ": " << parsed.Error.toStdString();
+      EXPECT_EQ(parsed.Request->Settings.Focus, focus) << given.toStdString();
+      const QString command = RestCommand(OptionRole::Destination, {*parsed.Request, 482913, {0, 1}, {}});
+      EXPECT_EQ(command.contains(QStringLiteral("--focus")), focus != Focus::All) << command.toStdString();
+    }
+  }
+}
+
 // Every option has an entry of its own in OPTIONS (".TP", then the line that
 // names it), and no entry names an option the program does not have.
 TEST(Options, TheManualPageDescribesEveryOption) {
@@ -163,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"DefaultPrinter", {"--print", "--sheets", "20-36"}, OptionRole::Destination},
         RestCase{"NamedPrinter", {"--printer", "lab", "--answer-size", "2"}, OptionRole::Destination},
         RestCase{"NamedPrinterAsPrintEquals", {"--print=lab", "--sheet-numbers"}, OptionRole::Destination},
+        RestCase{"FocusSet",
+                 {"--pdf", "/tmp/a.pdf", "--focus", "fraction-quotients", "--sheet-numbers"},
+                 OptionRole::Destination},
+        RestCase{"FocusKey", {"--print", "--focus", "decimals", "--print-answer-key"}, OptionRole::KeyDestination},
         RestCase{"KeyFile",
                  {"--pdf", "/tmp/a.pdf", "--answer-key", "/tmp/k.pdf", "--paper", "Letter"},
                  OptionRole::KeyDestination},

@@ -131,6 +131,45 @@ TEST_F(EngineThroughSpooler, EachSheetIsAJobOfOnePageNamedAsOnTheCupsPathAndLaid
   }
 }
 
+// The jobs of a focus set, sheets and key, name its unit after the set on
+// either path; the fourteen-type set's are named as they always were.
+TEST_F(EngineThroughSpooler, AFocusSetsJobsNameItsUnitOnEitherPath) {
+  const ScopedLanguage english(English());
+  // The libcups path draws its jobs as PDF documents.
+  QPrinter pdf_engine(QPrinter::HighResolution);
+  pdf_engine.setOutputFormat(QPrinter::PdfFormat);
+  PrintTarget target = Target();
+  target.PdfEngine = &pdf_engine;
+  std::vector<std::string> expected;
+  for (const PrintPath path : {PrintPath::Cups, PrintPath::Engine}) {
+    for (const Focus focus : {Focus::FractionQuotients, Focus::All}) {
+      SCOPED_TRACE(std::string(path == PrintPath::Cups ? "libcups " : "engine ") + std::string(FocusName(focus)));
+      DealSet(store_, kSet, focus);
+      PrintSettings settings;
+      settings.Sheets = 2;
+      settings.FirstSheet = 10;
+      settings.SetNumber = kSet;
+      settings.Focus = focus;
+      const auto device = MakePrintDevice(target, 30s, nullptr, AvailablePrintPath(path));
+      ASSERT_NE(device, nullptr);
+      RunResult result = PrintRun(*device, Glyphs(), store_.Sheets(), settings);
+      ASSERT_FALSE(result.Problem) << PrintMessages::FailureFacts(result).join(u'\n').toStdString();
+      const auto key_device = MakePrintDevice(target, 30s, nullptr, AvailablePrintPath(path));
+      result = PrintAnswerKey(*key_device, Glyphs(), store_.Sheets(), settings);
+      ASSERT_FALSE(result.Problem) << PrintMessages::FailureFacts(result).join(u'\n').toStdString();
+      const std::string unit = focus == Focus::All ? "" : ", fractions \u00f7";
+      expected.push_back("Numoria worksheet 11 of 12, set 482913" + unit);
+      expected.push_back("Numoria worksheet 12 of 12, set 482913" + unit);
+      expected.push_back("Numoria answer key, set 482913, sheets 11-12" + unit);
+    }
+  }
+  const int sent = static_cast<int>(expected.size());
+  EXPECT_EQ(NewCompletedJobs(sent), sent);
+  std::vector<std::string> names;
+  for (const PrivateSpooler::Job& job : NewJobs()) names.push_back(job.Name);
+  EXPECT_EQ(names, expected);
+}
+
 TEST_F(EngineThroughSpooler, TheAnswerKeyIsOneJobOfSeveralPages) {
   const ScopedLanguage english(English());
   const PrintTarget target = Target();

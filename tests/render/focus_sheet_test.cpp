@@ -65,7 +65,8 @@ std::vector<CanvasOp> Shifted(std::vector<CanvasOp> ops, std::int32_t dx, std::i
 }
 
 void Append(std::vector<CanvasOp>& to, const std::vector<CanvasOp>& ops) {
-  to.insert(to.end(), ops.begin(), ops.end());
+  to.reserve(to.size() + ops.size());
+  for (const CanvasOp& op : ops) to.push_back(op);
 }
 
 // The ops a drawing step makes on a fresh renderer.

@@ -37,6 +37,7 @@ class FakeRunDevice final : public PrintDevice {
     return &printer_.Jobs.back();
   }
   void SetSetNumber(std::int32_t set_number) override { printer_.SetNumber = set_number; }
+  void SetFocus(Focus focus) override { printer_.SetFocus = focus; }
   bool EndJob() override {
     printer_.Log.push_back("end");
     const int job = printer_.EndedJobs++;

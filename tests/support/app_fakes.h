@@ -74,8 +74,9 @@ class FakeDevice {
   // One per opened job; a job of several pages (the answer key) has one
   // more for each page after its first.
   std::vector<RecordingCanvas> Jobs;
-  int EndedJobs = 0;            // jobs whose end was asked for, over all runs
-  std::int32_t SetNumber = -1;  // what the last run said it prints (-1: nothing)
+  int EndedJobs = 0;              // jobs whose end was asked for, over all runs
+  std::int32_t SetNumber = -1;    // what the last run said it prints (-1: nothing)
+  std::optional<Focus> SetFocus;  // and the focus of that set (nothing: none said)
 
   std::unique_ptr<PrintDevice> MakeRunDevice();
 };
@@ -147,9 +148,10 @@ class FakeDialogs final : public Dialogs {
     ++SetupsDone;
     return confirmed;
   }
-  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count) override {
+  std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
+                                                 Focus focus) override {
     ++PrintAgainAsked;
-    PrintAgainDialog dialog(set_number, sheet_count, parent);
+    PrintAgainDialog dialog(set_number, sheet_count, focus, parent);
     dialog.show();
     if (OnPrintAgain) OnPrintAgain(dialog);
     return dialog.Request();

@@ -24,6 +24,10 @@ struct Announced {
   QString english;                // and in English
   bool described;                 // whether it says what it does
   const char* caption = nullptr;  // the label that names it
+  // A drop-down's chosen entry, which it says as its value (and which Qt
+  // on Linux says as its name too).
+  QString entry_japanese = {};
+  QString entry_english = {};
 };
 
 // clang-format off
@@ -46,6 +50,8 @@ const Announced kControls[] = {
     {"sheetNumbersBox",    QAccessible::CheckBox,   "番号つき",         "Sheet numbers",      true,  "sheetNumbersLabel"},
     {"sheetNumbersLabel",  QAccessible::StaticText, "番号つき",         "Sheet numbers",      false},
     {"printAgainButton",   QAccessible::Button,     "もう一度印刷…",    "Print again…",       true},
+    {"focusLabel",         QAccessible::StaticText, "問題",             "Problems",           false},
+    {"focusBox",           QAccessible::ComboBox,   "問題",             "Problems",           true,  "focusLabel", "14種類", "All fourteen kinds"},
 };
 // clang-format on
 
@@ -78,7 +84,14 @@ TEST_P(Accessibility, EveryVisibleControlIsAnnouncedByWhatItIs) {
     QAccessibleInterface* control = Interface(a.widget);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->role(), a.role);
-    EXPECT_EQ(control->text(QAccessible::Name), English() ? a.english : a.japanese);
+    const QString name = control->text(QAccessible::Name);
+    if (a.entry_english.isEmpty()) {
+      EXPECT_EQ(name, English() ? a.english : a.japanese);
+    } else {
+      const QString entry = English() ? a.entry_english : a.entry_japanese;
+      EXPECT_EQ(control->text(QAccessible::Value), entry);
+      EXPECT_TRUE(name == (English() ? a.english : a.japanese) || name == entry) << name.toStdString();
+    }
     EXPECT_EQ(!control->text(QAccessible::Description).isEmpty(), a.described)
         << control->text(QAccessible::Description).toStdString();
     if (a.caption) {

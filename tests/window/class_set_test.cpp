@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
 
+#include "printing/job_names.h"
 #include "printing/pdf_file_device.h"
+#include "printing/pdf_folder_device.h"
 #include "printing/print_run.h"
 #include "printing/queue_device.h"
 #include "problems/problem_store.h"
@@ -225,6 +228,71 @@ TEST(ClassSetPdf, TheKeyToAFileIsOneDocumentTitledWithTheSet) {
   ASSERT_NE(at, std::string::npos) << info;
   EXPECT_EQ(std::atoi(info.c_str() + at + 6), pages) << info;
   EXPECT_NE(info.find("482913"), std::string::npos) << "the title names the set: " << info;
+}
+
+// The title pdfinfo reads in a PDF file.
+QString PdfTitle(const QString& file) {
+  std::string info;
+  if (RunTool({"pdfinfo", "-enc", "UTF-8", file.toStdString()}, {}, &info) != 0) return {};
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption)
+          .match(QString::fromUtf8(info));
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// A focus set's files name its unit after the set: the one file of its
+// sheets, the file of each sheet of a folder and the key's file; the
+// fourteen-type set's are titled as they always were.
+TEST(ClassSetPdf, AFocusSetsDocumentsNameItsUnit) {
+  const ScopedLanguage english(English());
+  struct Case {
+    const char* name;
+    Focus focus;
+    const char* unit;
+  };
+  for (const Case& c : {Case{"fractions ÷", Focus::FractionQuotients, ", fractions \u00f7"},
+                        Case{"whole numbers", Focus::WholeNumbers, ", whole numbers"}, Case{"all", Focus::All, ""}}) {
+    SCOPED_TRACE(c.name);
+    const QString unit = QString::fromUtf8(c.unit);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SeededRandom random(3);
+    ProblemStore store(random);
+    DealSet(store, kSet, c.focus);
+    QPrinter engine(QPrinter::HighResolution);
+    PrintTarget target;
+    target.Destination = PrintTarget::Kind::PdfFile;
+    target.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    target.PdfEngine = &engine;
+    const PrintSettings settings{.Sheets = 2, .FirstSheet = 10, .SetNumber = kSet, .Focus = c.focus};
+
+    target.File = QDir(dir.path()).filePath(QStringLiteral("sheets.pdf"));
+    {
+      PdfFileDevice device(target);
+      ASSERT_FALSE(PrintRun(device, Glyphs(), store.Sheets(), settings).Problem);
+    }
+    EXPECT_EQ(PdfTitle(target.File), QStringLiteral("Numoria worksheets, set 482913") + unit);
+    target.File = QDir(dir.path()).filePath(QStringLiteral("key.pdf"));
+    {
+      PdfFileDevice device(target);
+      ASSERT_FALSE(PrintAnswerKey(device, Glyphs(), store.Sheets(), settings).Problem);
+    }
+    EXPECT_EQ(PdfTitle(target.File), QStringLiteral("Numoria answer key, set 482913, sheets 11-12") + unit);
+
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("each"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+      PdfFolderDevice device(target, folder);
+      ASSERT_FALSE(PrintRun(device, Glyphs(), store.Sheets(), settings).Problem);
+    }
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2);
+    for (int s = 0; s < 2; ++s) {
+      EXPECT_EQ(PdfTitle(QDir(folder).filePath(files[s])),
+                QStringLiteral("Numoria worksheet %1 of 12, set 482913").arg(11 + s) + unit)
+          << files[s].toStdString();
+    }
+  }
 }
 
 }  // namespace

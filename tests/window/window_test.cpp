@@ -42,6 +42,7 @@ TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
       {"infoLabel", {33, 183, 249, 13}},     {"sheetMiniature", {8, 200, 150, 189}},
       {"setNumberLabel", {164, 204, 124, 18}}, {"sheetNumbersBox", {164, 236, 15, 17}},
       {"sheetNumbersLabel", {184, 237, 104, 14}}, {"printAgainButton", {164, 266, 124, 30}},
+      {"focusLabel", {164, 336, 124, 14}},   {"focusBox", {164, 352, 124, 24}},
   };
   // clang-format on
   for (const Placed& c : controls) {
@@ -68,6 +69,7 @@ TEST(Window, CaptionsAndDefaults) {
       {"answerTuneLabel", QStringLiteral("答えサイズ微調整")},
       {"sheetNumbersLabel", QStringLiteral("番号つき")},
       {"setNumberLabel", QString()},  // no set before the first GO
+      {"focusLabel", QStringLiteral("問題")},
   };
   // clang-format on
   for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
@@ -96,7 +98,8 @@ TEST(Window, CaptionsAndDefaults) {
   const std::pair<const char*, const char*> buddies[] = {
       {"sheetCountLabel", "sheetCountEdit"},  {"answerStripLabel", "answerStripBox"},
       {"answerBoxesLabel", "answerBoxesBox"}, {"glyphTuneLabel", "glyphTuneEdit"},
-      {"answerTuneLabel", "answerTuneEdit"},  {"sheetNumbersLabel", "sheetNumbersBox"}};
+      {"answerTuneLabel", "answerTuneEdit"},  {"sheetNumbersLabel", "sheetNumbersBox"},
+      {"focusLabel", "focusBox"}};
   for (QLabel* l : t.Window->findChildren<QLabel*>()) {
     const std::string name = l->objectName().toStdString();
     EXPECT_FALSE(l->text().contains(u'&')) << name;
@@ -241,6 +244,7 @@ TEST(Window, InEnglishTheCaptionsAreEnglishAndTheCommandsKeepTheirNames) {
       {"glyphTuneLabel", QStringLiteral("Problem digit size")},
       {"answerTuneLabel", QStringLiteral("Answer digit size")},
       {"sheetNumbersLabel", QStringLiteral("Sheet numbers")},
+      {"focusLabel", QStringLiteral("Problems")},
   };
   // clang-format on
   for (const auto& [name, text] : captions) EXPECT_EQ(t.Control<QLabel>(name)->text(), text) << name;
@@ -254,7 +258,7 @@ TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
   t.ShowActive();
   const char* order[] = {"sheetCountEdit",  "printerSetupButton", "answerStripBox", "goButton",
                          "glyphTuneEdit",   "answerTuneEdit",     "answerBoxesBox", "sheetMiniature",
-                         "sheetNumbersBox", "printAgainButton",   "sheetCountEdit"};
+                         "sheetNumbersBox", "printAgainButton",   "focusBox",       "sheetCountEdit"};
   t.Control<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(t.Control<QWidget>(order[0])->hasFocus());
   for (std::size_t i = 1; i < std::size(order); ++i) {

@@ -1,0 +1,269 @@
+// Focus sets in the window: the drop-down of the focuses, the pictures of
+// the sheet following it, and GO, print again and the rest of a run dealing
+// and printing the set of the focus chosen.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "problems/problem_store.h"
+#include "problems/random_source.h"
+#include "render/sheet.h"
+#include "support/app_fakes.h"
+#include "support/languages.h"
+#include "types/generation.h"
+#include "window/focus_box.h"
+#include "window/print_again_dialog.h"
+#include "window/sheet_miniature.h"
+
+namespace numoria::test {
+namespace {
+
+// Sheet `index` (0-based) of a set as a run of `s` draws it.
+std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const PrintSettings& s, int index) {
+  RecordingCanvas canvas;
+  DrawSheet(canvas, LoadGlyphTables(Glyphs()),
+            ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune), sheet,
+            SheetOptions{.AnswerStrip = s.AnswerStrip,
+                         .AnswerBoxes = s.AnswerBoxes,
+                         .SheetNumber = s.SheetNumbers,
+                         .SetNumber = s.SetNumber,
+                         .SheetIndex = index + 1,
+                         .Focus = s.Focus});
+  return canvas.Ops();
+}
+
+// The set `number` of `focus`, dealt here.
+SheetTable Dealt(std::int32_t number, Focus focus) {
+  SeededRandom random(99);
+  ProblemStore store(random);
+  DealSet(store, number, focus);
+  return store.Sheets();
+}
+
+// Chooses `focus` in `box` as the teacher does: the box takes the keyboard
+// focus, and the arrow keys walk its entries from the first.
+void ChooseWithKeys(QComboBox* box, Focus focus) {
+  box->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(box, Qt::Key_Home);
+  for (int i = 0; i < FocusNumber(focus); ++i) QTest::keyClick(box, Qt::Key_Down);
+}
+
+// Jobs `first`..`first + count - 1` of the device hold sheets `sheet`.. of
+// `sheets` as a run of `s` draws them.
+void ExpectSheets(const FakeDevice& device, std::size_t first, int count, const SheetTable& sheets,
+                  const PrintSettings& s, int sheet) {
+  ASSERT_GE(device.Jobs.size(), first + static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const int index = sheet + i;
+    EXPECT_TRUE(device.Jobs[first + static_cast<std::size_t>(i)].Ops() ==
+                Drawn(sheets[static_cast<std::size_t>(index)], device.Page, s, index))
+        << "job " << first + static_cast<std::size_t>(i) << " is not sheet " << index + 1 << " of the focus set";
+  }
+}
+
+class FocusBoxIn : public ::testing::TestWithParam<const char*> {};
+
+// Six entries in the order of the focuses, named in the language in force;
+// the fourteen kinds chosen at every start; named by its caption.
+TEST_P(FocusBoxIn, OffersTheSixFocusesAndStartsAtTheFourteenKinds) {
+  const bool english = std::string(GetParam()) == "English";
+  std::optional<ScopedLanguage> language;
+  if (english) language.emplace(English());
+  TestWindow t;
+  t.Window->show();
+  auto* box = t.Control<QComboBox>("focusBox");
+  ASSERT_NE(box, nullptr);
+  const QStringList japanese{
+      QStringLiteral("14種類"),       QStringLiteral("小数のたし算・ひき算"), QStringLiteral("分数のたし算・ひき算"),
+      QStringLiteral("分数のかけ算"), QStringLiteral("分数のわり算"),         QStringLiteral("整数の計算")};
+  const QStringList inglish{QStringLiteral("All fourteen kinds"), QStringLiteral("Decimals: + and −"),
+                            QStringLiteral("Fractions: + and −"), QStringLiteral("Fractions: ×"),
+                            QStringLiteral("Fractions: ÷"),       QStringLiteral("Whole numbers")};
+  QStringList entries;
+  for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+  EXPECT_EQ(entries, english ? inglish : japanese);
+  EXPECT_EQ(box->currentIndex(), 0);
+  EXPECT_EQ(t.Window->Settings().Focus, Focus::All);
+  // Named by its caption, which labels it for a screen reader too.
+  const QString caption = english ? QStringLiteral("Problems") : QStringLiteral("問題");
+  EXPECT_EQ(box->accessibleName(), caption);
+  EXPECT_EQ(t.Control<QLabel>("focusLabel")->text(), caption);
+  EXPECT_EQ(t.Control<QLabel>("focusLabel")->buddy(), box);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+  EXPECT_FALSE(a->text(QAccessible::Description).isEmpty());
+  for (const Focus focus : kFocuses) {
+    SCOPED_TRACE(FocusName(focus).data());
+    box->setCurrentIndex(FocusNumber(focus));
+    EXPECT_EQ(t.Window->Settings().Focus, focus);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FocusBoxIn, ::testing::Values("Japanese", "English"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The miniature draws the sample of the focus chosen: six focuses, six
+// pictures, each with the focus's types in the slots; back at the fourteen
+// kinds it is the picture it started with.
+TEST(FocusBox, TheMiniatureFollowsIt) {
+  TestWindow t;
+  t.ShowActive();
+  auto* box = t.Control<QComboBox>("focusBox");
+  auto* miniature = t.Control<SheetMiniature>("sheetMiniature");
+  const QImage start = miniature->PaperImage();
+  std::vector<QImage> pictures;
+  for (const Focus focus : kFocuses) {
+    SCOPED_TRACE(FocusName(focus).data());
+    ChooseWithKeys(box, focus);
+    ASSERT_EQ(box->currentIndex(), FocusNumber(focus));
+    EXPECT_EQ(miniature->setup().Options.Focus, focus);
+    const QImage picture = miniature->PaperImage();
+    for (const QImage& other : pictures) EXPECT_NE(picture, other) << "two focuses show the same sheet";
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(pictures.front(), start);
+  ChooseWithKeys(box, Focus::All);
+  EXPECT_EQ(miniature->PaperImage(), start);
+}
+
+// GO deals the set of the focus chosen and prints its sheets; the window
+// names the set with its focus. Print again starts at that focus and prints
+// the same sheets; another focus there prints that focus's set of the same
+// number. The fourteen-type set is named as it always was.
+TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
+  TestWindow t;
+  t.ShowActive();
+  t.TypeInto("sheetCountEdit", "3");
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::FractionQuotients);
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  const std::int32_t set = t.Window->LastSetNumber();
+  ASSERT_NE(set, 0);
+  EXPECT_EQ(t.Window->LastFocus(), Focus::FractionQuotients);
+  const SheetTable sheets = Dealt(set, Focus::FractionQuotients);
+  EXPECT_TRUE(t.Window->Store().Sheets() == sheets) << "GO's store holds another deal";
+  EXPECT_FALSE(sheets == Dealt(set, Focus::All));
+  PrintSettings go = t.Window->Settings();
+  go.SetNumber = set;
+  ASSERT_EQ(go.Focus, Focus::FractionQuotients);
+  ASSERT_EQ(t.Device->Jobs.size(), 3u);
+  ExpectSheets(*t.Device, 0, 3, sheets, go, 0);
+  EXPECT_EQ(t.Device->SetFocus, Focus::FractionQuotients) << "the device names the jobs without the focus";
+
+  auto* label = t.Control<QLabel>("setNumberLabel");
+  const QString named = QStringLiteral("セット %1・分数のわり算").arg(set);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), named);
+  EXPECT_EQ(label->text().remove(u'\n'), named);
+  // Every line of it shows whole, above the sheet numbers' box.
+  for (const QString& line : label->text().split(u'\n')) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+  }
+  EXPECT_LE(label->geometry().bottom(), t.Control<QWidget>("sheetNumbersBox")->y());
+
+  // The teacher sets the drop-down back meanwhile: print again still offers
+  // the set as GO dealt it.
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::All);
+  Focus offered = Focus::All;
+  t.Dialogs->OnPrintAgain = [&](PrintAgainDialog& dialog) {
+    auto* box = dialog.findChild<FocusBox*>(QStringLiteral("focusBox"));
+    ASSERT_NE(box, nullptr);
+    offered = box->Chosen();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("printSheetsButton")), Qt::LeftButton);
+  };
+  QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+  EXPECT_EQ(offered, Focus::FractionQuotients);
+  ASSERT_EQ(t.Device->Jobs.size(), 6u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(t.Device->Jobs[3 + i].Ops() == t.Device->Jobs[i].Ops()) << "sheet " << i + 1 << " printed again";
+  }
+
+  // Another focus in the dialog: that focus's set of the same number.
+  t.Dialogs->OnPrintAgain = [&](PrintAgainDialog& dialog) {
+    ChooseWithKeys(dialog.findChild<FocusBox*>(QStringLiteral("focusBox")), Focus::Decimals);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("printSheetsButton")), Qt::LeftButton);
+  };
+  QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 3));
+  PrintSettings decimals = go;
+  decimals.Focus = Focus::Decimals;
+  ExpectSheets(*t.Device, 6, 3, Dealt(set, Focus::Decimals), decimals, 0);
+  EXPECT_EQ(t.Window->LastFocus(), Focus::FractionQuotients) << "print again is no GO";
+
+  // GO at the fourteen kinds: the set named as before focuses existed.
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 4));
+  EXPECT_EQ(t.Window->LastFocus(), Focus::All);
+  EXPECT_EQ(label->text(), QStringLiteral("セット %1").arg(t.Window->LastSetNumber()));
+  EXPECT_EQ(label->height(), 18);
+  EXPECT_TRUE(t.Window->Store().Sheets() == Dealt(t.Window->LastSetNumber(), Focus::All));
+}
+
+// The developer panel's print draws the store's sheets for the focus they
+// were dealt for, whatever the drop-down says by then; after its generation
+// pass they are fourteen-type sheets again.
+TEST(FocusGo, TheDeveloperPrintDrawsTheStoresSheetsForTheirFocus) {
+  TestWindow t;
+  t.ShowActive();
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::Decimals);
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::WholeNumbers);
+  t.Window->Developer().onPrint();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+  PrintSettings settings = t.Window->Settings();
+  settings.Focus = Focus::Decimals;
+  ExpectSheets(*t.Device, 1, 1, t.Window->Store().Sheets(), settings, 0);
+
+  t.Window->Developer().onGenerate();
+  t.Window->Developer().onPrint();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 3));
+  settings.Focus = Focus::All;
+  ExpectSheets(*t.Device, 2, 1, t.Window->Store().Sheets(), settings, 0);
+}
+
+// A sheet of a focus set is refused part-way: the rest is the rest of the
+// same focus set, though the drop-down has changed meanwhile.
+TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
+  const ScopedLanguage english(English());
+  TestWindow t;
+  t.ShowActive();
+  t.TypeInto("sheetCountEdit", "8");
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::WholeNumbers);
+  t.Device->FailEndAt = 4;   // sheet 5 is refused
+  t.Device->EndGate.At = 1;  // the run stands at sheet 2 while the teacher works on
+  t.Dialogs->OnAction = [](const QString&) { return true; };
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.Device->EndGate.WaitUntilHeld());
+  const std::int32_t set = t.Window->LastSetNumber();
+  PrintSettings run = t.Window->Settings();
+  run.SetNumber = set;
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::FractionSums);
+  t.Device->EndGate.Open();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+
+  ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
+  EXPECT_EQ(t.Dialogs->Actions, std::vector<QString>{QStringLiteral("Print the rest")});
+  EXPECT_EQ(t.Window->LastSetNumber(), set) << "the rest dealt a new set";
+  ASSERT_EQ(run.Focus, Focus::WholeNumbers);
+  // Five jobs of the run (the fifth refused), then sheets 5 to 8.
+  ASSERT_EQ(t.Device->Jobs.size(), 5u + 4u);
+  const SheetTable sheets = Dealt(set, Focus::WholeNumbers);
+  ExpectSheets(*t.Device, 0, 5, sheets, run, 0);
+  ExpectSheets(*t.Device, 5, 4, sheets, run, 4);
+  EXPECT_EQ(t.Device->SetFocus, Focus::WholeNumbers);
+}
+
+}  // namespace
+}  // namespace numoria::test
