@@ -136,6 +136,10 @@ QString WindowMessages::AnswerKeyFileTitle() { return tr("Save the answer key");
 
 QString WindowMessages::RestFileTitle() { return tr("Save the rest of the sheets"); }
 
+QString WindowMessages::SavePdfTitle() { return tr("Save as PDF"); }
+
+QString WindowMessages::SavePdfFolderTitle() { return tr("The folder for one PDF file a sheet"); }
+
 QString WindowMessages::ProgressTitle() { return tr("Printing"); }
 
 QString WindowMessages::CancelButton() { return tr("Cancel"); }

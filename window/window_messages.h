@@ -44,6 +44,9 @@ class WindowMessages {
   // The titles of the save dialogs for them.
   static QString AnswerKeyFileTitle();
   static QString RestFileTitle();
+  // The titles of the file and folder dialogs of Save as PDF.
+  static QString SavePdfTitle();
+  static QString SavePdfFolderTitle();
   // The progress dialog of a run: its title, its Cancel button, and its
   // text while the printer is waited for and once Cancel was pressed.
   static QString ProgressTitle();

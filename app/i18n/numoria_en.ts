@@ -466,6 +466,24 @@
         <source>Choose another file</source>
         <translation>Choose another file</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of these names are there already. Write over them?</source>
+        <translation>
+            <numerusform>%n file of these names is there already. Write over it?</numerusform>
+            <numerusform>%n files of these names are there already. Write over them?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Keep them</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>
@@ -647,6 +665,14 @@
         <source>Stopping after this sheet…</source>
         <translation>Stopping after this sheet…</translation>
     </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>The folder for one PDF file a sheet</source>
+        <translation>The folder for one PDF file a sheet</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>
@@ -726,6 +752,53 @@
         <source>Makes the digits of the answers smaller or larger, from −%1 to %1</source>
         <translation>Makes the digits of the answers smaller or larger, from −%1 to %1</translation>
     </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Deals a new set as GO does and saves it as PDF: one file, or one file a sheet</source>
+        <translation>Deals a new set as GO does and saves it as PDF: one file, or one file a sheet</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::PdfSaveDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>One file</source>
+        <translation>One file</translation>
+    </message>
+    <message>
+        <source>Saves every sheet as a page of one PDF file</source>
+        <translation>Saves every sheet as a page of one PDF file</translation>
+    </message>
+    <message>
+        <source>One file a sheet</source>
+        <translation>One file a sheet</translation>
+    </message>
+    <message>
+        <source>Saves each sheet as a PDF file of its own in a folder, named by its number in the set</source>
+        <translation>Saves each sheet as a PDF file of its own in a folder, named by its number in the set</translation>
+    </message>
+    <message>
+        <source>Save the answer key too</source>
+        <translation>Save the answer key too</translation>
+    </message>
+    <message>
+        <source>Saves the answer key of the sheets as a PDF file beside them</source>
+        <translation>Saves the answer key of the sheets as a PDF file beside them</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>numoria::PrintAgainDialog</name>
@@ -804,6 +877,14 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Saves these sheets of the set, or their answer key too, as PDF</source>
+        <translation>Saves these sheets of the set, or their answer key too, as PDF</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,22 @@
         <source>Choose another file</source>
         <translation>別のファイルを選ぶ</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of these names are there already. Write over them?</source>
+        <translation>
+            <numerusform>同じ名前のファイルが%n個あります。上書きしますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>上書きしない</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>
@@ -647,6 +663,14 @@
         <source>Stopping after this sheet…</source>
         <translation>このプリントを送り終えたら止めます…</translation>
     </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDFに保存</translation>
+    </message>
+    <message>
+        <source>The folder for one PDF file a sheet</source>
+        <translation>1枚ずつ保存するフォルダー</translation>
+    </message>
 </context>
 <context>
     <name>numoria::MainWindow</name>
@@ -726,6 +750,53 @@
         <source>Makes the digits of the answers smaller or larger, from −%1 to %1</source>
         <translation>答えの文字を小さく、または大きくします（−%1〜%1）</translation>
     </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDFに保存…</translation>
+    </message>
+    <message>
+        <source>Deals a new set as GO does and saves it as PDF: one file, or one file a sheet</source>
+        <translation>GOと同じく新しいセットを作り、PDFに保存します。1つのファイルか、1枚ずつ別のファイルに</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::PdfSaveDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDFに保存</translation>
+    </message>
+    <message>
+        <source>One file</source>
+        <translation>1つのファイル</translation>
+    </message>
+    <message>
+        <source>Saves every sheet as a page of one PDF file</source>
+        <translation>すべてのプリントを1つのPDFファイルのページとして保存します</translation>
+    </message>
+    <message>
+        <source>One file a sheet</source>
+        <translation>1枚ずつ別のファイル</translation>
+    </message>
+    <message>
+        <source>Saves each sheet as a PDF file of its own in a folder, named by its number in the set</source>
+        <translation>プリントを1枚ずつ、セットの中の番号を名前にしたPDFファイルとしてフォルダーに保存します</translation>
+    </message>
+    <message>
+        <source>Save the answer key too</source>
+        <translation>解答も保存</translation>
+    </message>
+    <message>
+        <source>Saves the answer key of the sheets as a PDF file beside them</source>
+        <translation>プリントの解答をPDFファイルとしてその横に保存します</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>numoria::PrintAgainDialog</name>
@@ -804,6 +875,14 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDFに保存…</translation>
+    </message>
+    <message>
+        <source>Saves these sheets of the set, or their answer key too, as PDF</source>
+        <translation>セットのこのプリントを（解答も）PDFに保存します</translation>
     </message>
 </context>
 <context>
