@@ -116,10 +116,6 @@
         <translation>--pdf and --answer-key name the same file: give the answer key a file of its own.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --pdf FILE or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
-        <translation>Nothing to do: give --pdf FILE or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</translation>
-    </message>
-    <message>
         <source>sheet %1</source>
         <translation>sheet %1</translation>
     </message>
@@ -182,6 +178,26 @@
     <message>
         <source>Standard output could not be written%1.</source>
         <translation>Standard output could not be written%1.</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each and --pdf cannot be used together: the sheets go to one place.</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
+        <translation>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</translation>
+    </message>
+    <message>
+        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
+        <translation>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a folder.</source>
+        <translation>%1 needs the name of a folder.</translation>
     </message>
 </context>
 <context>

@@ -116,10 +116,6 @@
         <translation>--pdf と --answer-key が同じファイルです。解答一覧には別のファイル名を指定してください。</translation>
     </message>
     <message>
-        <source>Nothing to do: give --pdf FILE or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
-        <translation>出力先がありません。--pdf FILE か --print、または --answer-key FILE か --print-answer-key を指定してください。オプションは numoria --help で確認できます。</translation>
-    </message>
-    <message>
         <source>sheet %1</source>
         <translation>%1 枚目のシート</translation>
     </message>
@@ -182,6 +178,26 @@
     <message>
         <source>Standard output could not be written%1.</source>
         <translation>標準出力に書き込めませんでした%1。</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each と --pdf は一緒に使えません。シートの出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each と --print(または --printer)は一緒に使えません。シートの出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
+        <translation>出力先がありません。--pdf FILE か --pdf-each DIR か --print、または --answer-key FILE か --print-answer-key を指定してください。オプションは numoria --help で確認できます。</translation>
+    </message>
+    <message>
+        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
+        <translation>シートを 1 枚ずつ、セット番号とシート番号を名前にした PDF ファイルとしてフォルダー DIR に保存します(numoria-482913-01.pdf〜numoria-482913-36.pdf。1 つずつ全部書けたときだけ保存されます)。</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a folder.</source>
+        <translation>%1 にはフォルダー名が必要です。</translation>
     </message>
 </context>
 <context>
