@@ -1,5 +1,6 @@
 #include "cli/print_request.h"
 
+#include <QDir>
 #include <chrono>
 
 #include "cli/command_line_messages.h"
@@ -95,6 +96,9 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
   // each sheet saved is a whole file, and the rest goes beside them.
   const auto left_from = [&](const RunResult& r) { return to_file && !to_folder ? 0 : r.HandedOver; };
   const OptionId place = key ? OptionId::AnswerKey : to_folder ? OptionId::PdfEach : OptionId::Pdf;
+  // --pdf-each names a folder that need not be there yet (a file in the
+  // way, or no right to make it, is told by the sheet's file failing).
+  if (to_folder) QDir().mkpath(target.File);
   RunResult result;
   std::unique_ptr<PrintDevice> device = MakePrintDevice(target, services_.AnswerLimit, services_.StopSignal);
   if (!device) {

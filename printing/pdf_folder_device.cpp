@@ -16,8 +16,6 @@ Canvas* PdfFolderDevice::Open(const QString& file, const QString& title, Begin b
   // Each job is a one-file device of its own, so that a sheet's file is
   // drawn, classified when it fails and written exactly as the one file of
   // a whole run.
-  // A folder not there yet is made (a file that fails names what is wrong).
-  if (!QDir(folder_).exists()) QDir().mkpath(folder_);
   PrintTarget one_file = target_;
   one_file.Destination = PrintTarget::Kind::PdfFile;
   one_file.File = file;

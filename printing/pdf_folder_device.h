@@ -17,7 +17,7 @@ namespace numoria {
 // 13..36 keep their numbers) and titled with the sheet's job name. The
 // answer key is one file of all its pages, `answer_key_file` (in `folder`
 // when the name is relative), or AnswerKeyFileName of the set when none is
-// given. The folder is made when it is not there.
+// given.
 //
 // A sheet's file is written as the sheet ends (EndJob), through QSaveFile
 // as PdfFileDevice writes its one file: the complete document or, when
