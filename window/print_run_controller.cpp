@@ -281,10 +281,12 @@ void PrintRunController::Finish(const RunResult& result) {
     }
   } else if (result.Cancelled) {
     if (rest) {
-      rest_chosen = dialogs_.ShowNoticeWithAction(&window_, WindowMessages::Cancelled(result, file_, rest->Settings),
-                                                  WindowMessages::RestButton());
+      const QString message = to_folder ? WindowMessages::CancelledInFolder(result, file_, rest->Settings)
+                                        : WindowMessages::Cancelled(result, file_, rest->Settings);
+      rest_chosen = dialogs_.ShowNoticeWithAction(&window_, message, WindowMessages::RestButton());
     } else {
-      dialogs_.ShowNotice(&window_, WindowMessages::Cancelled(result, file_));
+      dialogs_.ShowNotice(&window_, to_folder ? WindowMessages::CancelledInFolder(result, file_)
+                                              : WindowMessages::Cancelled(result, file_));
     }
   }
   emit runFinished();

@@ -33,6 +33,10 @@ class WindowMessages {
   // After a run the teacher stopped that leaves no rest to print (the
   // answer key, one job): what went through, to `file` if it saved to one.
   static QString Cancelled(const RunResult& result, const QString& file);
+  // The same for a run saving one file a sheet in `folder`: the files of the
+  // sheets before the stop are saved; the rest goes beside them.
+  static QString CancelledInFolder(const RunResult& result, const QString& folder, const PrintSettings& rest);
+  static QString CancelledInFolder(const RunResult& result, const QString& folder);
   // The button that prints the rest.
   static QString RestButton();
 

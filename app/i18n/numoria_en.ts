@@ -274,6 +274,10 @@
         <source>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
         <translation>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</translation>
     </message>
+    <message>
+        <source>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</source>
+        <translation>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -442,6 +446,10 @@
     <message>
         <source>sheets %1–%2</source>
         <translation>sheets %1–%2</translation>
+    </message>
+    <message>
+        <source>The files of the first %1 of the %2 sheets are saved, each whole; the file that failed is as it was before.</source>
+        <translation>The files of the first %1 of the %2 sheets are saved, each whole; the file that failed is as it was before.</translation>
     </message>
 </context>
 <context>
@@ -688,6 +696,14 @@
     <message>
         <source>The folder for one PDF file a sheet</source>
         <translation>The folder for one PDF file a sheet</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1 beside them.</source>
+        <translation>Press &quot;Print the rest&quot; to save %1 beside them.</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The files of the first %1 of the %2 sheets are saved in the folder &quot;%3&quot;.</source>
+        <translation>Saving was stopped. The files of the first %1 of the %2 sheets are saved in the folder &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

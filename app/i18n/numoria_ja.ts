@@ -274,6 +274,10 @@
         <source>Stopped. Sheets handed to the printer&apos;s driver: %1 of %2.</source>
         <translation>中止しました。プリンターのドライバーに渡したプリント：%2枚のうち%1枚。</translation>
     </message>
+    <message>
+        <source>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</source>
+        <translation>止めました。%2 枚のうち最初の %1 枚のファイルは「%3」に保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -442,6 +446,10 @@
     <message>
         <source>sheets %1–%2</source>
         <translation>%1〜%2 枚目</translation>
+    </message>
+    <message>
+        <source>The files of the first %1 of the %2 sheets are saved, each whole; the file that failed is as it was before.</source>
+        <translation>%2枚のうち最初の%1枚のファイルは、それぞれ全部保存されています。保存できなかったファイルは元のままです。</translation>
     </message>
 </context>
 <context>
@@ -686,6 +694,14 @@
     <message>
         <source>The folder for one PDF file a sheet</source>
         <translation>1枚ずつ保存するフォルダー</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1 beside them.</source>
+        <translation>「残りを印刷」を押すと、%1を同じフォルダーに保存します。</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The files of the first %1 of the %2 sheets are saved in the folder &quot;%3&quot;.</source>
+        <translation>保存を途中で止めました。フォルダー「%3」には、%2枚のうち最初の%1枚のファイルが保存されています。</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,11 @@ TEST_P(StopSignal, KeepsTheSheetsSavedOneFileASheetAndTellsTheRest) {
     EXPECT_EQ(Facts(QDir(folder).filePath(saved[k - 1])).Pages, 1) << k;
   }
   const QString message = QString::fromUtf8(err);
+  EXPECT_TRUE(
+      message.contains(QStringLiteral("Stopped. The files of the first %1 of the 36 sheets are saved in \"%2\".")
+                           .arg(saved.size())
+                           .arg(folder)))
+      << message.toStdString();
   EXPECT_TRUE(message.endsWith(
       QStringLiteral("\n  numoria --pdf-each %1 --set 482913 --sheets %2-36\n").arg(folder).arg(saved.size() + 1)))
       << message.toStdString();

@@ -183,6 +183,43 @@ TEST_F(SavePdf, APlaceThatCannotBeWrittenSaysSoAndLeavesNothing) {
   }
 }
 
+// One file a sheet stopped after two sheets: their files stay, the notice
+// says so, and the rest goes beside them, into the same folder unasked.
+TEST_F(SavePdf, TheRestOfAStoppedSaveOneFileASheetGoesBesideTheSheetsSaved) {
+  const ScopedLanguage english(English());  // the messages are checked in English
+  TestWindow::Setup setup;
+  setup.RealPrinter = true;
+  setup.ManualProgressDelay = true;
+  TestWindow t(setup);
+  t.ShowActive();
+  t.TypeInto("sheetCountEdit", "5");
+  t.RealGate.At = 1;
+  t.Dialogs->OnPdfSave = Choose(/*each_sheet=*/true, /*with_key=*/false);
+  t.Dialogs->OnFolder = [&](const QString&) { return Saved(); };
+  t.Dialogs->OnAction = [](const QString&) { return true; };
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("savePdfButton"), Qt::LeftButton);
+  ASSERT_TRUE(t.RealGate.WaitUntilHeld());
+  ASSERT_TRUE(t.Delay->Fire());
+  ASSERT_NE(t.Progress(), nullptr);
+  QTest::keyClick(t.Progress(), Qt::Key_Escape);
+  t.RealGate.Open();
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+
+  const std::int32_t set = t.Window->LastSetNumber();
+  ASSERT_EQ(t.Dialogs->Notices.size(), 1u);
+  const QString& notice = t.Dialogs->Notices[0];
+  EXPECT_TRUE(notice.contains(QStringLiteral("The files of the first 2 of the 5 sheets are saved in the folder")))
+      << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("save sheets 3–5 of set %1 beside them").arg(set)))
+      << notice.toStdString();
+  EXPECT_EQ(t.Dialogs->FolderOffers.size(), 1u) << "the rest asked for a folder again";
+  EXPECT_TRUE(t.Dialogs->Errors.empty());
+  QStringList expected;
+  for (int k = 1; k <= 5; ++k) expected << SheetFileName(set, k);
+  EXPECT_EQ(SavedFiles(), expected);
+}
+
 // Every way out, at every question: no set dealt (the set shown stays, the
 // printer gets nothing), no file written.
 TEST_F(SavePdf, EveryWayOutOfItsDialogsSavesAndDealsNothing) {
