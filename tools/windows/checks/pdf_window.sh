@@ -10,18 +10,18 @@ pdf_window_check() {
   local dir=$pages/pdf-window
   local saved=$dir/class.pdf linux_pdf=$dir/linux.pdf script=$tmp/pdf-window.sh shot=$tmp/pdf-window.png
   mkdir -p "$dir"
-  rm -f "$saved" "$linux_pdf" "$shot"
+  rm -f "$saved" "$linux_pdf" "$shot" "$tmp/pdf-window.log"
   local windows_path
-  windows_path=$("$wine" winepath -w "$saved" 2>/dev/null | tr -d '\r')
+  windows_path=$("$wine" winepath -w "$saved" 2>/dev/null | tr -d '\r') || true
   if [ -z "$windows_path" ]; then
     fail "Save as PDF… in the window: winepath gave no Windows name for $saved"
     return
   fi
   cat >"$script" <<'WINDOW'
 set -u
-"$WINE" "$INSTALLED/numoria.exe" >"$LOG" 2>&1 &
-id=$(timeout 120 xdotool search --sync --onlyvisible --name '^Numoria[0-9]' | head -n1)
-[ -n "$id" ] || { echo "the window did not show" >>"$LOG"; exit 1; }
+"$WINE" "$INSTALLED/numoria.exe" >>"$LOG" 2>&1 &
+id=$(timeout 240 xdotool search --sync --onlyvisible --name '^Numoria[0-9]' | head -n1)
+[ -n "$id" ] || { echo "the window did not show" >>"$LOG"; import -window root "$SHOT"; exit 1; }
 # The button stands at (164, 302), 124 x 30: clicked once its light face
 # shows over the navy.
 shows() {
@@ -66,10 +66,11 @@ WINDOW
   wineserver -w 2>/dev/null || true
   if [ ! -f "$saved" ]; then
     fail "Save as PDF… in the window: nothing saved ($(tail -n 3 "$tmp/pdf-window.log" 2>/dev/null | tr -d '\r' | tr '\n' ' ')); the screen then: $shot"
+    [ -f "$shot" ] && cp "$shot" "$out/pdf-window-failed.png"
     return
   fi
   local set
-  set=$(pdfinfo "$saved" 2>/dev/null | sed -n 's/^Title:.*\([1-9][0-9]\{5\}\).*/\1/p')
+  set=$(pdfinfo "$saved" 2>/dev/null | sed -n 's/^Title:.*\([1-9][0-9]\{5\}\).*/\1/p') || true
   if [ -z "$set" ]; then
     fail "Save as PDF… in the window: no set number in the title of $saved"
     return
