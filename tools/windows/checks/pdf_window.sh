@@ -1,10 +1,12 @@
-# Sourced by tools/windows/test once the program is installed: 「PDFに保存…」
+# Sourced by tools/windows/test after its GO in the installed window, while
+# the private scheduler ($server) runs (without one the program does not
+# start under Wine here): 「PDFに保存…」
 # (Save as PDF…) in the installed program's window, under Xvfb with xdotool,
 # as a teacher does it: 枚数 36, Save as PDF…, OK in the small dialog (one
 # file), a file name typed into Windows's own save dialog. The file's 36
 # pages are compared with the Linux program's --pdf of the same set (its
 # number read from the document's title), page by page (compare_pages).
-# With no print service the paper in force is A4 on both.
+# The paper in force is the scheduler's printer's, A4, as the Linux --pdf's.
 
 pdf_window_check() {
   local dir=$pages/pdf-window
@@ -15,7 +17,7 @@ pdf_window_check() {
   windows_path=$("$wine" winepath -w "$saved" 2>/dev/null | tr -d '\r') || true
   if [ -z "$windows_path" ]; then
     fail "Save as PDF… in the window: winepath gave no Windows name for $saved"
-    return
+    return 0
   fi
   cat >"$script" <<'WINDOW'
 set -u
@@ -59,28 +61,28 @@ for _ in $(seq 240); do [ -f "$SAVED" ] && break; sleep 0.5; done
 [ -f "$SAVED" ] || { echo "no file was saved" >>"$LOG"; import -window root "$SHOT"; exit 1; }
 WINDOW
   say "Save as PDF… in the installed program's window"
-  (cd "$pages" && CUPS_SERVER=/nonexistent/cups.sock DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent WINE=$wine \
+  (cd "$pages" && CUPS_SERVER=$server DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent WINE=$wine \
     INSTALLED=$installed LOG=$tmp/pdf-window.log SHOT=$shot SAVED=$saved WINDOWS_PATH=$windows_path \
     timeout 400 xvfb-run -a -s "-screen 0 1024x768x24" bash "$script") || true
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   if [ ! -f "$saved" ]; then
     fail "Save as PDF… in the window: nothing saved ($(tail -n 3 "$tmp/pdf-window.log" 2>/dev/null | tr -d '\r' | tr '\n' ' ')); the screen then: $shot"
-    [ -f "$shot" ] && cp "$shot" "$out/pdf-window-failed.png"
-    return
+    if [ -f "$shot" ]; then cp "$shot" "$out/pdf-window-failed.png"; fi
+    return 0
   fi
   local set
   set=$(pdfinfo "$saved" 2>/dev/null | sed -n 's/^Title:.*\([1-9][0-9]\{5\}\).*/\1/p') || true
   if [ -z "$set" ]; then
     fail "Save as PDF… in the window: no set number in the title of $saved"
-    return
+    return 0
   fi
   pass "Save as PDF… in the window: set $set saved through Windows's save dialog"
   if ! "$linux/app/numoria" --set "$set" --sheets 36 --pdf "$linux_pdf" >/dev/null 2>"$tmp/pdf-window-linux.log"; then
     fail "Save as PDF… in the window: the Linux program did not save set $set: $(tr '\n' ' ' <"$tmp/pdf-window-linux.log")"
-    return
+    return 0
   fi
   compare_pages pdf-window "$saved" "$linux_pdf"
 }
 
-if [ -n "$installed" ]; then pdf_window_check; fi
+pdf_window_check
