@@ -13,12 +13,9 @@ pdf_window_check() {
   local saved=$dir/class.pdf linux_pdf=$dir/linux.pdf script=$tmp/pdf-window.sh shot=$tmp/pdf-window.png
   mkdir -p "$dir"
   rm -f "$saved" "$linux_pdf" "$shot" "$tmp/pdf-window.log"
-  local windows_path
-  windows_path=$("$wine" winepath -w "$saved" 2>/dev/null | tr -d '\r') || true
-  if [ -z "$windows_path" ]; then
-    fail "Save as PDF… in the window: winepath gave no Windows name for $saved"
-    return 0
-  fi
+  # Wine's drive Z: is the root (asking winepath would start a wineserver
+  # with no display, which the window would then show itself on).
+  local windows_path=Z:${saved//\//\\}
   cat >"$script" <<'WINDOW'
 set -u
 "$WINE" "$INSTALLED/numoria.exe" >>"$LOG" 2>&1 &
