@@ -31,6 +31,11 @@ QString CommandLineMessages::Advice(const RunResult& result, const QString& file
 }
 
 QString CommandLineMessages::Stopped(const RunResult& result, const QString& file, int drawn) {
+  if (!file.isEmpty() && result.ToFile && result.HandedOver > 0) {
+    // One file a sheet: the sheets saved before the stop stay, each whole.
+    return tr("Stopped. The files of the first %1 of the %2 sheets are saved in \"%3\".")
+        .arg(QString::number(result.HandedOver), QString::number(result.Requested), file);
+  }
   if (!file.isEmpty()) {
     // A stopped command writes no file: what is there stays as it was.
     return tr("Stopped. Nothing was saved: \"%1\" is as it was before (%2 of the %3 sheets were ready).")

@@ -84,6 +84,12 @@ ParsedCommandLine CommandLine::Parse(const QStringList& args) {
   if (!r.PdfFile.isEmpty() && r.ToPrinter) {
     return Fail(tr("--pdf and --print (or --printer) cannot be used together: the sheets go to one place."));
   }
+  if (!r.PdfFolder.isEmpty() && !r.PdfFile.isEmpty()) {
+    return Fail(tr("--pdf-each and --pdf cannot be used together: the sheets go to one place."));
+  }
+  if (!r.PdfFolder.isEmpty() && r.ToPrinter) {
+    return Fail(tr("--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place."));
+  }
   if (!r.AnswerKeyFile.isEmpty() && r.PrintAnswerKey) {
     return Fail(tr("--answer-key and --print-answer-key cannot be used together: the answer key goes to one place."));
   }
@@ -91,10 +97,10 @@ ParsedCommandLine CommandLine::Parse(const QStringList& args) {
       QFileInfo(r.PdfFile).absoluteFilePath() == QFileInfo(r.AnswerKeyFile).absoluteFilePath()) {
     return Fail(tr("--pdf and --answer-key name the same file: give the answer key a file of its own."));
   }
-  if (r.PdfFile.isEmpty() && !r.ToPrinter && r.AnswerKeyFile.isEmpty() && !r.PrintAnswerKey) {
+  if (r.PdfFile.isEmpty() && r.PdfFolder.isEmpty() && !r.ToPrinter && r.AnswerKeyFile.isEmpty() && !r.PrintAnswerKey) {
     return Fail(
-        tr("Nothing to do: give --pdf FILE or --print, or --answer-key FILE or --print-answer-key. See "
-           "numoria --help for the options."));
+        tr("Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. "
+           "See numoria --help for the options."));
   }
   return {r, {}};
 }

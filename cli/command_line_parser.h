@@ -24,9 +24,11 @@ struct CommandLineRequest {
   };
   Action What = Action::Window;
 
-  // Where the sheets go: a PDF file, or a printer (empty name: the default
-  // printer). Neither when only the answer key is asked for.
+  // Where the sheets go: a PDF file, a folder of one PDF file a sheet, or a
+  // printer (empty name: the default printer). None when only the answer key
+  // is asked for.
   QString PdfFile;
+  QString PdfFolder;
   bool ToPrinter = false;
   QString Printer;
 

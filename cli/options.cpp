@@ -104,6 +104,25 @@ std::vector<CommandLineOption> MakeTable() {
        [](const CommandLineOption& self, const RestOf& rest) {
          return rest.Request.PdfFile.isEmpty() ? QString() : WithValue(self, ShellWord(rest.Request.PdfFile));
        }},
+      {OptionId::PdfEach,
+       Role::Destination,
+       {QStringLiteral("pdf-each")},
+       QStringLiteral("DIR"),
+       [] {
+         return CommandLine::tr(
+             "Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet's number "
+             "(numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.");
+       },
+       [](const CommandLineOption& self, const QString& value, Request& r) {
+         r.PdfFolder = value;
+         if (r.PdfFolder.trimmed().isEmpty())
+           return CommandLine::tr("%1 needs the name of a folder.").arg(self.Dashed());
+         return QString();
+       },
+       // The sheets saved before a failure stay saved: the rest goes beside them.
+       [](const CommandLineOption& self, const RestOf& rest) {
+         return rest.Request.PdfFolder.isEmpty() ? QString() : WithValue(self, ShellWord(rest.Request.PdfFolder));
+       }},
       {OptionId::Print,
        Role::Destination,
        {QStringLiteral("print")},
@@ -120,7 +139,7 @@ std::vector<CommandLineOption> MakeTable() {
        // The printer printed on, by name (--printer comes back as
        // --print=NAME), unless the sheets went to a file.
        [](const CommandLineOption& self, const RestOf& rest) {
-         if (!rest.Request.PdfFile.isEmpty()) return QString();
+         if (!rest.Request.PdfFile.isEmpty() || !rest.Request.PdfFolder.isEmpty()) return QString();
          const QString printer = rest.Queue.isEmpty() ? rest.Request.Printer : rest.Queue;
          return ShellWord(printer.isEmpty() ? self.Dashed() : self.Dashed() + u'=' + printer);
        }},

@@ -20,6 +20,7 @@ namespace numoria {
 // option stands for another); each is a row of the table.
 enum class OptionId {
   Pdf,
+  PdfEach,
   Print,
   Printer,
   Sheets,

@@ -1,5 +1,6 @@
 #include "cli/print_request.h"
 
+#include <QDir>
 #include <chrono>
 #include <string_view>
 
@@ -31,6 +32,7 @@ PrinterChoice ChoiceOf(const CommandLineRequest& r) {
   c.SheetsToPrinter = r.ToPrinter;
   c.KeyToPrinter = r.PrintAnswerKey;
   c.SheetsFile = r.PdfFile;
+  c.SheetsFolder = r.PdfFolder;
   c.KeyFile = r.AnswerKeyFile;
   c.Paper = r.Paper;
   c.Landscape = r.Landscape;
@@ -96,7 +98,15 @@ void RequestRun::TellNotMade(const PrintProblem& problem) {
 }
 
 int RequestRun::RunOnce(const PrintTarget& target, bool key) {
-  const bool to_file = target.Destination == PrintTarget::Kind::PdfFile;
+  const bool to_folder = target.Destination == PrintTarget::Kind::PdfFolder;
+  const bool to_file = target.Destination == PrintTarget::Kind::PdfFile || to_folder;
+  // One file holds nothing of a run that failed or was stopped; in a folder
+  // each sheet saved is a whole file, and the rest goes beside them.
+  const auto left_from = [&](const RunResult& r) { return to_file && !to_folder ? 0 : r.HandedOver; };
+  const OptionId place = key ? OptionId::AnswerKey : to_folder ? OptionId::PdfEach : OptionId::Pdf;
+  // --pdf-each names a folder that need not be there yet (a file in the
+  // way, or no right to make it, is told by the sheet's file failing).
+  if (to_folder) QDir().mkpath(target.File);
   RunResult result;
   std::unique_ptr<PrintDevice> device = MakePrintDevice(target, services_.AnswerLimit, services_.StopSignal);
   if (!device) {
@@ -119,15 +129,15 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
   if (Stopped()) {
     // Stopped by a signal: what went through, and how to do the rest.
     QStringList lines{CommandLineMessages::Stopped(result, to_file ? target.File : QString(), progress_.Done())};
-    lines << CommandLineMessages::RestIs(RestCommands(key, to_file ? 0 : result.HandedOver));
+    lines << CommandLineMessages::RestIs(RestCommands(key, left_from(result)));
     Tell(key, lines);
     return StopStatus();
   }
   if (result.Problem) {
     QStringList lines = PrintMessages::FailureFacts(result);
-    lines << CommandLineMessages::Advice(result, Option(key ? OptionId::AnswerKey : OptionId::Pdf).Dashed());
+    lines << CommandLineMessages::Advice(result, Option(place).Dashed());
     if (result.Problem.Cause != PrintProblem::Kind::NoPrinter) {
-      lines << CommandLineMessages::RestIs(RestCommands(key, to_file ? 0 : result.HandedOver));
+      lines << CommandLineMessages::RestIs(RestCommands(key, left_from(result)));
     }
     Tell(key, lines);
     return kExitFailed;

@@ -87,6 +87,13 @@ MadePrinters MakePrinters(const PrinterChoice& choice) {
     m.Sheets = target_for(true, choice.SheetsFile);
     if (!m.Sheets) return m;
   }
+  if (!choice.SheetsFolder.isEmpty()) {
+    // The paper of a PDF, one file a sheet.
+    m.Sheets = target_for(true, choice.SheetsFolder);
+    if (!m.Sheets) return m;
+    m.Sheets->Destination = PrintTarget::Kind::PdfFolder;
+    m.Sheets->File = choice.SheetsFolder;
+  }
   if (!choice.KeyFile.isEmpty()) {
     // On the paper of the sheets (or, with no sheets, the paper of a PDF).
     if (m.Sheets) {

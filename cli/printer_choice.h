@@ -21,6 +21,7 @@ struct PrinterChoice {
   bool SheetsToPrinter = false;
   bool KeyToPrinter = false;
   QString SheetsFile;                          // a PDF file, or empty
+  QString SheetsFolder;                        // a folder of one PDF file a sheet, or empty
   QString KeyFile;                             // likewise
   std::optional<QPageSize::PageSizeId> Paper;  // none: the printer's default paper, A4 for a file
   bool Landscape = false;

@@ -2,6 +2,7 @@
 
 #include "printing/engine_queue_device.h"
 #include "printing/pdf_file_device.h"
+#include "printing/pdf_folder_device.h"
 #if NUMORIA_PRINTS_THROUGH_CUPS
 #include "printing/queue_device.h"
 #endif
@@ -25,6 +26,7 @@ std::unique_ptr<PrintDevice> MakePrintDevice(const PrintTarget& target, std::chr
   switch (target.Destination) {
     case PrintTarget::Kind::Queue: return MakeQueueDevice(target, answer_limit, interrupt, path);
     case PrintTarget::Kind::PdfFile: return std::make_unique<PdfFileDevice>(target);
+    case PrintTarget::Kind::PdfFolder: return std::make_unique<PdfFolderDevice>(target, target.File);
     case PrintTarget::Kind::None: break;
   }
   return nullptr;

@@ -48,7 +48,12 @@ QStringList PrintMessages::FailureFacts(const RunResult& result) {
     const bool from_service = !result.ToFile && p.Cause != Kind::InternalError && p.Cause != Kind::OutOfMemory;
     parts << (from_service ? tr("The print service said: %1").arg(p.Detail) : tr("The system said: %1").arg(p.Detail));
   }
-  if (result.ToFile) {
+  if (result.ToFile && result.HandedOver > 0) {
+    // Only one file a sheet keeps sheets of a run that failed.
+    parts << tr("The files of the first %1 of the %2 sheets are saved, each whole; the file that failed is as it "
+                "was before.")
+                 .arg(Number(result.HandedOver), Number(result.Requested));
+  } else if (result.ToFile) {
     parts << tr("Nothing was saved; a file of that name from before is unchanged.");
   } else if (p.Cause != Kind::NoPrinter && result.Requested > 0) {
     parts << (result.ToDriver ? tr("Sheets handed to the printer's driver before this: %1 of %2.")

@@ -18,13 +18,14 @@ namespace numoria {
 // from it.
 struct TargetSettings {
   enum class Kind {
-    None,     // no printer and no file to print to
-    Queue,    // a printer's queue: over libcups, or through Qt's print engine
-    PdfFile,  // one PDF document holding every sheet
+    None,       // no printer and no file to print to
+    Queue,      // a printer's queue: over libcups, or through Qt's print engine
+    PdfFile,    // one PDF document holding every sheet
+    PdfFolder,  // one PDF file a sheet, in the folder File (PdfFolderDevice)
   };
   Kind Destination = Kind::None;
   QString Queue;  // the queue's name, without an instance
-  QString File;   // the PDF file chosen in printer setup
+  QString File;   // the PDF file chosen in printer setup, or the folder of PdfFolder
   // The paper in force: size, orientation and the printer's margins. The
   // sheet is laid out for its printable area in device pixels.
   QPageLayout Layout;

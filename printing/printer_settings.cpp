@@ -46,4 +46,15 @@ PrintTarget TargetOf(const QPrinter& p, QPrinter* pdf_engine) {
   return t;
 }
 
+PrintTarget SavedAsPdf(const PrintTarget& target, PrintTarget::Kind kind, const QString& path) {
+  PrintTarget t;
+  t.Destination = kind;
+  t.File = path;
+  t.PdfEngine = target.PdfEngine;
+  const QPageLayout pdf = PaperWithoutPrinter();
+  t.Layout = QPageLayout(target.Layout.pageSize(), target.Layout.orientation(), pdf.margins(pdf.units()), pdf.units());
+  if (t.PdfEngine != nullptr) t.Resolution = t.PdfEngine->resolution();
+  return t;
+}
+
 }  // namespace numoria

@@ -27,4 +27,10 @@ void UseDefaultPaper(QPrinter& printer, const QPageSize& queue_default);
 // documents drawn by `pdf_engine`.
 PrintTarget TargetOf(const QPrinter& printer, QPrinter* pdf_engine);
 
+// `target` saved instead to PDF (`kind` PdfFile or PdfFolder, at `path`), as
+// the command line's --pdf saves: the size and orientation of the paper in
+// force with the margins of Qt's PDF output, at the PDF engine's resolution;
+// nothing of a queue's (copies, duplex, options) goes with it.
+PrintTarget SavedAsPdf(const PrintTarget& target, PrintTarget::Kind kind, const QString& path);
+
 }  // namespace numoria

@@ -25,11 +25,17 @@ set(_app_test_sources
 if(NOT WIN32)
   list(APPEND _app_test_sources
     ${CMAKE_CURRENT_LIST_DIR}/window/class_set_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/window/pdf_output_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/window/pdf_output_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window/save_pdf_test.cpp)
 endif()
 add_executable(numoria_app_tests ${_app_test_sources})
 target_link_libraries(numoria_app_tests PRIVATE numoria_test_support numoria_app_pictures numoria_app_test_main)
 target_compile_definitions(numoria_app_tests PRIVATE NUMORIA_TS_DIR="${PROJECT_SOURCE_DIR}/app/i18n")
+if(NOT WIN32)
+  # Save as PDF is compared with what the program's --pdf saves.
+  target_compile_definitions(numoria_app_tests PRIVATE NUMORIA_EXE="$<TARGET_FILE:numoria>")
+  add_dependencies(numoria_app_tests numoria)
+endif()
 gtest_discover_tests(numoria_app_tests PROPERTIES ENVIRONMENT "${_headless_env}" DISCOVERY_TIMEOUT 60)
 
 # The language the program chooses from the environment it starts in, and

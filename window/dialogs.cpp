@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
 #include "version.h"
 
@@ -281,6 +282,50 @@ std::optional<PrintAgainRequest> QtDialogs::AskPrintAgain(QWidget* parent, std::
   dialog.setWindowModality(Qt::WindowModal);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Request();
+}
+
+}  // namespace numoria
+
+namespace numoria {
+
+std::optional<PdfSaveChoice> QtDialogs::AskPdfSave(QWidget* parent) {
+  PdfSaveDialog dialog(parent);
+  dialog.setWindowModality(Qt::WindowModal);
+  dialog.exec();
+  return dialog.Choice();
+}
+
+std::optional<QString> QtDialogs::AskFolder(QWidget* parent, const QString& title, const QString& offered) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, title, offered);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+bool QtDialogs::AskWriteOverFiles(QWidget* parent, const QStringList& files) {
+  QStringList shown;
+  for (const QString& file : files) shown << QDir::toNativeSeparators(file);
+  // A whole class set is 37 files: the first few name the rest.
+  constexpr int kNamed = 5;
+  QString list = shown.mid(0, kNamed).join(QLatin1Char('\n'));
+  if (shown.size() > kNamed) {
+    list += QLatin1Char('\n') + tr("and %n more", nullptr, static_cast<int>(shown.size() - kNamed));
+  }
+  QMessageBox box(
+      QMessageBox::Warning, QString::fromLatin1(kAppTitle),
+      tr("%n file(s) of these names are there already. Write over them?", nullptr, static_cast<int>(files.size())) +
+          QStringLiteral("\n\n") + list,
+      QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("writeOverFilesQuestion"));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* write_over = box.addButton(tr("Write over them"), QMessageBox::DestructiveRole);
+  write_over->setObjectName(QStringLiteral("writeOverFilesButton"));
+  QPushButton* keep = box.addButton(tr("Keep them"), QMessageBox::RejectRole);
+  keep->setObjectName(QStringLiteral("keepFilesButton"));
+  // Enter and Escape both keep the files: writing over them takes a choice.
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  return box.clickedButton() == write_over;
 }
 
 }  // namespace numoria

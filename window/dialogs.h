@@ -2,9 +2,11 @@
 // Every dialog the window opens goes through here, so tests can answer them.
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
+#include "window/pdf_save_dialog.h"
 #include "window/print_again_dialog.h"
 
 class QPrinter;
@@ -48,6 +50,15 @@ class Dialogs {
   // when the dialog was closed.
   virtual std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
                                                          Focus focus) = 0;
+  // Save as PDF (PdfSaveDialog): one file or one file a sheet, and the
+  // answer key; nothing when the dialog was cancelled or closed.
+  virtual std::optional<PdfSaveChoice> AskPdfSave(QWidget* parent) = 0;
+  // The system's folder dialog, titled `title`, starting at `offered`: the
+  // folder chosen, nothing when cancelled.
+  virtual std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& offered) = 0;
+  // Asked once for all of `files`, which a save would write over: true to
+  // write over every one, false (also when dismissed) to write none.
+  virtual bool AskWriteOverFiles(QWidget* parent, const QStringList& files) = 0;
 };
 
 // The real, modal dialogs.
@@ -65,6 +76,9 @@ class QtDialogs final : public Dialogs {
   bool AskStopAndClose(QWidget* parent) override;
   std::optional<PrintAgainRequest> AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
                                                  Focus focus) override;
+  std::optional<PdfSaveChoice> AskPdfSave(QWidget* parent) override;
+  std::optional<QString> AskFolder(QWidget* parent, const QString& title, const QString& offered) override;
+  bool AskWriteOverFiles(QWidget* parent, const QStringList& files) override;
 };
 
 }  // namespace numoria

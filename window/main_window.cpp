@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <algorithm>
 #include <limits>
 #include <new>
 
+#include "printing/pdf_file_names.h"
 #include "printing/print_settings.h"
 #include "printing/print_task.h"
 #include "printing/printer_settings.h"
@@ -253,6 +255,14 @@ void MainWindow::Build() {
   FitButtonCaption(print_again_button_, tr("Print again…"));
   print_again_button_->setAccessibleDescription(
       tr("Prints sheets of a set again, or their answer key, by the set number"));
+  save_pdf_button_ = new QPushButton(this);
+  save_pdf_button_->setObjectName(QStringLiteral("savePdfButton"));
+  save_pdf_button_->setGeometry(164, 302, 124, 30);
+  save_pdf_button_->setAutoDefault(false);
+  save_pdf_button_->setDefault(false);
+  FitButtonCaption(save_pdf_button_, tr("Save as PDF…"));
+  save_pdf_button_->setAccessibleDescription(
+      tr("Deals a new set as GO does and saves it as PDF: one file, or one file a sheet"));
 
   focus_box_ = new FocusBox(this);
   focus_box_->setObjectName(QStringLiteral("focusBox"));
@@ -268,7 +278,7 @@ void MainWindow::Build() {
 
   QWidget* order[] = {sheet_count_edit_,  printer_setup_button_, answer_strip_box_, go_button_,
                       glyph_tune_edit_,   answer_tune_edit_,     answer_boxes_box_, sheet_miniature_,
-                      sheet_numbers_box_, print_again_button_,   focus_box_};
+                      sheet_numbers_box_, print_again_button_,   save_pdf_button_, focus_box_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(go_button_, &QPushButton::clicked, this, &MainWindow::onGo);
@@ -278,6 +288,7 @@ void MainWindow::Build() {
     connect(spin, &SpinEdit::textChanged, this, &MainWindow::OnSheetSetupChanged);
   }
   connect(print_again_button_, &QPushButton::clicked, this, &MainWindow::onPrintAgain);
+  connect(save_pdf_button_, &QPushButton::clicked, this, &MainWindow::onSavePdf);
   for (QCheckBox* box : {answer_strip_box_, answer_boxes_box_, sheet_numbers_box_}) {
     connect(box, &QCheckBox::toggled, this, &MainWindow::OnSheetSetupChanged);
   }
@@ -389,11 +400,73 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::OnRunFinished() {
+  // The key of a save as PDF follows its sheets when they all went through.
+  std::optional<PendingKey> key = std::move(pending_key_);
+  pending_key_.reset();
   emit runFinished();
   if (close_when_stopped_) {
     close_when_stopped_ = false;
     close();
+    return;
   }
+  const RunResult& sheets = runs_->LastResult();
+  if (key && !sheets.Problem && !sheets.Cancelled && !Busy()) {
+    StartRun(PrintTask::What::AnswerKey, key->Settings, key->Sheets, std::nullopt, key->SaveAs);
+  }
+}
+
+void MainWindow::onSavePdf() {
+  if (Busy()) return;
+  // As GO: every value read is committed and within its range.
+  save_pdf_button_->setFocus(Qt::OtherFocusReason);
+  for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
+  PrintSettings settings = Settings();
+  settings.SetNumber = NewSetNumber();
+  const std::optional<PdfSavePlan> plan = AskPdfSavePlan(settings);
+  if (!plan || Busy()) return;
+  if (!Generate(settings.SetNumber, settings.Focus)) {
+    emit runFinished();
+    return;
+  }
+  last_set_number_ = settings.SetNumber;
+  last_focus_ = settings.Focus;
+  last_sheet_count_ = settings.Sheets;
+  ShowSetNumber();
+  OnSheetSetupChanged();
+  StartPdfSave(settings, store_->Sheets(), *plan);
+}
+
+std::optional<MainWindow::PdfSavePlan> MainWindow::AskPdfSavePlan(const PrintSettings& settings) {
+  const std::optional<PdfSaveChoice> choice = dialogs_->AskPdfSave(this);
+  if (!choice) return std::nullopt;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  PdfSavePlan plan;
+  QStringList existing;
+  if (!choice->EachSheet) {
+    // The save dialog asks itself before the sheets' file is replaced.
+    const std::optional<QString> file =
+        AskFileToSave(WindowMessages::SavePdfTitle(), QDir(documents).filePath(SetFileName(settings.SetNumber)));
+    if (!file) return std::nullopt;
+    plan.Sheets = {PrintTarget::Kind::PdfFile, *file};
+    if (choice->WithAnswerKey) {
+      plan.Key = PrintRunController::PdfSave{PrintTarget::Kind::PdfFile, WindowMessages::AnswerKeyFile(*file)};
+      if (QFileInfo::exists(plan.Key->Path)) existing << plan.Key->Path;
+    }
+  } else {
+    const std::optional<QString> folder = dialogs_->AskFolder(this, WindowMessages::SavePdfFolderTitle(), documents);
+    if (!folder || folder->isEmpty()) return std::nullopt;
+    plan.Sheets = {PrintTarget::Kind::PdfFolder, *folder};
+    if (choice->WithAnswerKey) plan.Key = plan.Sheets;
+    existing = ExistingFiles(*folder, settings.SetNumber, settings.FirstSheet,
+                             std::clamp(settings.Sheets, 0, kSheets - settings.FirstSheet), choice->WithAnswerKey);
+  }
+  if (!existing.isEmpty() && !dialogs_->AskWriteOverFiles(this, existing)) return std::nullopt;
+  return plan;
+}
+
+void MainWindow::StartPdfSave(const PrintSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan) {
+  if (plan.Key) pending_key_ = PendingKey{settings, sheets, *plan.Key};
+  StartRun(PrintTask::What::Sheets, settings, sheets, std::nullopt, plan.Sheets);
 }
 
 void MainWindow::onGo() {
@@ -423,6 +496,17 @@ void MainWindow::onPrintAgain() {
   const std::optional<PrintAgainRequest> request =
       dialogs_->AskPrintAgain(this, last_set_number_, last_sheet_count_, last_focus_);
   if (!request || Busy()) return;
+  PrintSettings settings = Settings();
+  settings.Sheets = request->Sheets;
+  settings.FirstSheet = request->FirstSheet;
+  settings.SetNumber = request->SetNumber;
+  settings.Focus = request->Focus;
+  const bool save_pdf = request->Print == PrintAgainRequest::What::SavePdf;
+  std::optional<PdfSavePlan> plan;
+  if (save_pdf) {
+    plan = AskPdfSavePlan(settings);
+    if (!plan || Busy()) return;
+  }
   // The answer key never takes the sheets' file: with a PDF file chosen in
   // printer setup, it is saved in a file of its own.
   std::optional<QString> key_file;
@@ -447,11 +531,10 @@ void MainWindow::onPrintAgain() {
     emit runFinished();
     return;
   }
-  PrintSettings settings = Settings();
-  settings.Sheets = request->Sheets;
-  settings.FirstSheet = request->FirstSheet;
-  settings.SetNumber = request->SetNumber;
-  settings.Focus = request->Focus;
+  if (plan) {
+    StartPdfSave(settings, sheets, *plan);
+    return;
+  }
   StartRun(request->Print == PrintAgainRequest::What::AnswerKey ? PrintTask::What::AnswerKey : PrintTask::What::Sheets,
            settings, sheets, key_file);
 }
@@ -477,6 +560,12 @@ std::optional<QString> MainWindow::AskFileToSave(const QString& title, const QSt
 
 void MainWindow::OnRestChosen(const PrintRunController::Rest& rest) {
   if (Busy()) return;
+  if (rest.SaveAs && rest.SaveAs->Kind == PrintTarget::Kind::PdfFolder) {
+    // The sheets' files are named by their numbers: the rest goes beside
+    // those saved.
+    runs_->Start(rest.Settings, rest.MakeTask, std::nullopt, rest.SaveAs);
+    return;
+  }
   std::optional<QString> file;
   if (!rest.File.isEmpty()) {
     // After a cancelled save the file holds the first sheets: the rest goes
@@ -486,6 +575,10 @@ void MainWindow::OnRestChosen(const PrintRunController::Rest& rest) {
                                                      WindowMessages::RestFile(rest.File, rest.Settings), rest.File)
                                      : AskFileToSave(WindowMessages::RestFileTitle(), rest.File);
     if (!file || Busy()) return;
+  }
+  if (rest.SaveAs) {
+    runs_->Start(rest.Settings, rest.MakeTask, std::nullopt, PrintRunController::PdfSave{rest.SaveAs->Kind, *file});
+    return;
   }
   runs_->Start(rest.Settings, rest.MakeTask, std::move(file));
 }
@@ -567,13 +660,13 @@ void MainWindow::StartPrintRun() {
 }
 
 void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
-                          std::optional<QString> file) {
+                          std::optional<QString> file, std::optional<PrintRunController::PdfSave> save) {
   runs_->Start(
       settings,
       [this, what, sheets](std::unique_ptr<PrintDevice> device, const PrintSettings& run) {
         return std::make_unique<PrintTask>(what, std::move(device), glyphs_, sheets, run, services_.Draw);
       },
-      std::move(file));
+      std::move(file), std::move(save));
 }
 
 void MainWindow::OnBusyChanged(bool busy) {
@@ -581,6 +674,7 @@ void MainWindow::OnBusyChanged(bool busy) {
   go_button_->setEnabled(!busy);
   printer_setup_button_->setEnabled(!busy);
   print_again_button_->setEnabled(!busy);
+  save_pdf_button_->setEnabled(!busy);
   if (!busy && (had_focus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
     go_button_->setFocus(Qt::OtherFocusReason);
   }

@@ -102,6 +102,11 @@ class MainWindow : public QWidget {
   // every sheet comes out as GO first printed it. Ignored while a run is in
   // progress.
   void onPrintAgain();
+  // Save as PDF: a new set dealt as GO deals it, with the window's settings,
+  // saved as PDF instead of printed: one file, or one file a sheet, and the
+  // answer key beside them, as the teacher chooses. Nothing is dealt when a
+  // dialog on the way is cancelled. Ignored while a run is in progress.
+  void onSavePdf();
   // printersetup: the system's print dialog on the application's printer;
   // while the printer is still being made, the waiting dialog first (the
   // window goes on working). Ignored while busy.
@@ -124,8 +129,23 @@ class MainWindow : public QWidget {
   // Starts a run printing `what` of `sheets` with `settings`: the one way
   // every command starts printing. With `file`, a run to a PDF file saves
   // there instead of the file chosen in printer setup.
+  // With `save`, the run saves as PDF there whatever the printer settings.
   void StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
-                std::optional<QString> file = std::nullopt);
+                std::optional<QString> file = std::nullopt,
+                std::optional<PrintRunController::PdfSave> save = std::nullopt);
+  // Where a save as PDF of `settings`' sheets goes: the sheets, and the key
+  // when asked for.
+  struct PdfSavePlan {
+    PrintRunController::PdfSave Sheets;
+    std::optional<PrintRunController::PdfSave> Key;
+  };
+  // Asks how and where to save (PdfSaveDialog, then the file or the
+  // folder, then once before files are written over); nothing when the
+  // teacher backs out anywhere.
+  std::optional<PdfSavePlan> AskPdfSavePlan(const PrintSettings& settings);
+  // Saves `sheets` as `plan` says: the sheets' run, then, when they all went
+  // through, the key's.
+  void StartPdfSave(const PrintSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan);
   // The teacher chose to print the rest of a run: the same sheets and
   // settings through the same printer; a run that saved to a file asks for
   // the file first (a new one after a cancelled save).
@@ -167,6 +187,13 @@ class MainWindow : public QWidget {
   // Every file GO, print again or a rest saved sheets to since the window
   // was made (FileKey): nothing else is written over them without asking.
   QSet<QString> saved_sheet_files_;
+  // The answer key a save as PDF saves once its sheets went through.
+  struct PendingKey {
+    PrintSettings Settings;
+    SheetTable Sheets;
+    PrintRunController::PdfSave SaveAs;
+  };
+  std::optional<PendingKey> pending_key_;
   // The last GO's set, its focus and sheet count.
   std::int32_t last_set_number_ = 0;
   Focus last_focus_ = Focus::All;
@@ -195,6 +222,7 @@ class MainWindow : public QWidget {
   QCheckBox* sheet_numbers_box_ = nullptr;
   QLabel* sheet_numbers_label_ = nullptr;
   QPushButton* print_again_button_ = nullptr;
+  QPushButton* save_pdf_button_ = nullptr;
   // At the bottom: which problems GO's sets are made of (the fourteen kinds
   // at every start).
   QLabel* focus_label_ = nullptr;

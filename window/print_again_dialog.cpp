@@ -134,9 +134,14 @@ PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, Foc
   print_key_button_ = buttons->addButton(tr("Print the answer key"), QDialogButtonBox::ActionRole);
   print_key_button_->setObjectName(QStringLiteral("printAnswerKeyButton"));
   print_key_button_->setAccessibleDescription(tr("Prints the answers of these sheets, several sheets to a page"));
+  save_pdf_button_ = buttons->addButton(tr("Save as PDF…"), QDialogButtonBox::ActionRole);
+  save_pdf_button_->setObjectName(QStringLiteral("savePdfButton"));
+  save_pdf_button_->setAccessibleDescription(tr("Saves these sheets of the set, or their answer key too, as PDF"));
   close_button_ = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
   close_button_->setObjectName(QStringLiteral("closeButton"));
-  for (QPushButton* b : {print_sheets_button_, print_key_button_, close_button_}) b->setAutoDefault(false);
+  for (QPushButton* b : {print_sheets_button_, print_key_button_, save_pdf_button_, close_button_}) {
+    b->setAutoDefault(false);
+  }
   print_sheets_button_->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
@@ -150,6 +155,7 @@ PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, Foc
   // only when the fields are right.
   connect(print_sheets_button_, &QPushButton::clicked, this, &PrintAgainDialog::onPrintSheets);
   connect(print_key_button_, &QPushButton::clicked, this, &PrintAgainDialog::onPrintAnswerKey);
+  connect(save_pdf_button_, &QPushButton::clicked, this, &PrintAgainDialog::onSavePdf);
   connect(close_button_, &QPushButton::clicked, this, &QDialog::reject);
   if (set_number == 0) {
     set_number_edit_->setFocus();
@@ -161,6 +167,8 @@ PrintAgainDialog::PrintAgainDialog(std::int32_t set_number, int sheet_count, Foc
 void PrintAgainDialog::onPrintSheets() { Try(PrintAgainRequest::What::Sheets); }
 
 void PrintAgainDialog::onPrintAnswerKey() { Try(PrintAgainRequest::What::AnswerKey); }
+
+void PrintAgainDialog::onSavePdf() { Try(PrintAgainRequest::What::SavePdf); }
 
 void PrintAgainDialog::Try(PrintAgainRequest::What what) {
   const Checked c = Check(set_number_edit_->text(), first_sheet_edit_->text(), last_sheet_edit_->text(), what);

@@ -17,7 +17,7 @@ namespace numoria {
 
 // What the teacher asked the dialog to print.
 struct PrintAgainRequest {
-  enum class What { Sheets, AnswerKey };
+  enum class What { Sheets, AnswerKey, SavePdf };
   What Print = What::Sheets;
   std::int32_t SetNumber = 0;
   int FirstSheet = 0;                          // 0-based
@@ -29,7 +29,8 @@ struct PrintAgainRequest {
 class FocusBox;
 
 // A small dialog: the set number and its focus, the first and the last sheet (1..36), and
-// two commands, one printing those sheets, one their answer key. A command
+// three commands: one printing those sheets, one their answer key, one
+// saving them as PDF (the window then asks how). A command
 // with something wrong in the fields prints nothing: the dialog says what is
 // wrong, naming the field, puts the cursor there and keeps what was typed.
 // The fields take what a Japanese input method types (full-width digits and
@@ -66,6 +67,7 @@ class PrintAgainDialog : public QDialog {
  public slots:
   void onPrintSheets();
   void onPrintAnswerKey();
+  void onSavePdf();
 
  private:
   void Try(PrintAgainRequest::What what);
@@ -77,6 +79,7 @@ class PrintAgainDialog : public QDialog {
   QLabel* problem_label_ = nullptr;
   QPushButton* print_sheets_button_ = nullptr;
   QPushButton* print_key_button_ = nullptr;
+  QPushButton* save_pdf_button_ = nullptr;
   QPushButton* close_button_ = nullptr;
   std::optional<PrintAgainRequest> request_;
 };

@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "window/dialogs.h"
-#include "window/window_messages.h"
 #include "printing/abandonable_device.h"
-#include "window/window_printer.h"
 #include "printing/make_device.h"
 #include "printing/print_messages.h"
 #include "printing/print_task.h"
+#include "printing/printer_settings.h"
+#include "window/dialogs.h"
+#include "window/window_messages.h"
+#include "window/window_printer.h"
 
 namespace numoria {
 namespace {
@@ -57,8 +58,9 @@ std::optional<PrintSettings> PrintRunController::RestOf(const RunResult& result,
   return rest;
 }
 
-PrintRunController::PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs, DeviceMaker make_device,
-                                       std::chrono::milliseconds answer_limit, std::unique_ptr<ProgressDelay> delay)
+PrintRunController::PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs,
+                                       DeviceMaker make_device, std::chrono::milliseconds answer_limit,
+                                       std::unique_ptr<ProgressDelay> delay)
     : window_(window),
       printer_(printer),
       dialogs_(dialogs),
@@ -78,11 +80,13 @@ PrintRunController::~PrintRunController() {
   task_.reset();  // cancels the run and waits for its thread
 }
 
-bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file) {
+bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file,
+                               std::optional<PdfSave> save) {
   if (Busy()) return false;
   settings_ = settings;
   make_task_ = std::move(make_task);
   file_override_ = std::move(file);
+  save_ = std::move(save);
   answer_key_ = false;
   after_wait_ = nullptr;
   stop_requested_ = false;
@@ -202,7 +206,11 @@ void PrintRunController::Launch() {
   PrintTarget target = printer_.Target();
   // A run of its own file (the answer key, the rest of a save) saves there;
   // the printer settings keep theirs.
-  if (file_override_ && target.Destination == PrintTarget::Kind::PdfFile) target.File = *file_override_;
+  if (save_) {
+    target = SavedAsPdf(target, save_->Kind, save_->Path);
+  } else if (file_override_ && target.Destination == PrintTarget::Kind::PdfFile) {
+    target.File = *file_override_;
+  }
   file_ = target.File;
   std::unique_ptr<PrintDevice> device = make_device_ ? make_device_(target) : MakePrintDevice(target, answer_limit_);
   if (!device) {
@@ -245,14 +253,22 @@ void PrintRunController::Finish(const RunResult& result) {
   const TaskMaker make_task = std::move(make_task_);
   make_task_ = nullptr;
   SetPhase(Phase::Idle);
-  if (result.ToFile && result.HandedOver > 0 && !answer_key_ && !file_.isEmpty()) emit sheetsSaved(file_);
+  last_result_ = result;
+  // A folder holds one whole file a sheet: what went through stays saved,
+  // as on a queue.
+  const bool to_folder = save_ && save_->Kind == PrintTarget::Kind::PdfFolder;
+  if (result.ToFile && result.HandedOver > 0 && !answer_key_ && !file_.isEmpty() && !to_folder) {
+    emit sheetsSaved(file_);
+  }
 
   // The rest is offered for a run of sheets that really ran, unless the
   // window is about to close.
   std::optional<Rest> rest;
   if (make_task && !answer_key_ && !closing_) {
-    if (const std::optional<PrintSettings> left = RestOf(result, settings_)) {
-      rest = Rest{*left, make_task, result.ToFile ? file_ : QString(), result.ToFile && !result.Problem};
+    RunResult done = result;
+    if (to_folder) done.ToFile = false;
+    if (const std::optional<PrintSettings> left = RestOf(done, settings_)) {
+      rest = Rest{*left, make_task, done.ToFile ? file_ : QString(), done.ToFile && !result.Problem, save_};
     }
   }
   bool rest_chosen = false;
@@ -265,10 +281,12 @@ void PrintRunController::Finish(const RunResult& result) {
     }
   } else if (result.Cancelled) {
     if (rest) {
-      rest_chosen = dialogs_.ShowNoticeWithAction(&window_, WindowMessages::Cancelled(result, file_, rest->Settings),
-                                                  WindowMessages::RestButton());
+      const QString message = to_folder ? WindowMessages::CancelledInFolder(result, file_, rest->Settings)
+                                        : WindowMessages::Cancelled(result, file_, rest->Settings);
+      rest_chosen = dialogs_.ShowNoticeWithAction(&window_, message, WindowMessages::RestButton());
     } else {
-      dialogs_.ShowNotice(&window_, WindowMessages::Cancelled(result, file_));
+      dialogs_.ShowNotice(&window_, to_folder ? WindowMessages::CancelledInFolder(result, file_)
+                                              : WindowMessages::Cancelled(result, file_));
     }
   }
   emit runFinished();

@@ -12,10 +12,10 @@
 #include <memory>
 #include <optional>
 
-#include "window/progress_delay.h"
 #include "printing/print_device.h"
 #include "printing/print_run.h"
 #include "printing/print_target.h"
+#include "window/progress_delay.h"
 
 class QProgressBar;
 class QProgressDialog;
@@ -55,6 +55,13 @@ class PrintRunController final : public QObject {
   using TaskMaker =
       std::function<std::unique_ptr<PrintTask>(std::unique_ptr<PrintDevice> device, const PrintSettings& settings)>;
 
+  // A run saved as PDF whatever the printer settings say: one file of every
+  // sheet (PdfFile) or one file a sheet in a folder (PdfFolder) at Path.
+  struct PdfSave {
+    PrintTarget::Kind Kind = PrintTarget::Kind::PdfFile;
+    QString Path;
+  };
+
   // The sheets a run of sheets left out when it failed or was stopped after
   // some went through (or, saving to a file that was not written, all of
   // them), and how to print them as that run would have.
@@ -65,6 +72,7 @@ class PrintRunController final : public QObject {
     // The file holds the run's first sheets (a cancelled save): the rest
     // must go to another.
     bool FileHoldsFirstSheets = false;
+    std::optional<PdfSave> SaveAs;  // the run's, when it saved as PDF
   };
   // What is left of a run of sheets of `settings` that ended with `result`:
   // the sheets after those that went through, when some did and some did
@@ -83,8 +91,11 @@ class PrintRunController final : public QObject {
 
   // Starts a run; false, and nothing happens, while Busy(). With `file`, a
   // run that saves to a PDF file saves to that one instead of the file of
-  // the printer settings (which stay as they are).
-  bool Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file = std::nullopt);
+  // the printer settings (which stay as they are). With `save`, the run
+  // saves as PDF there, on the paper in force (SavedAsPdf), whatever the
+  // printer settings point at.
+  bool Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file = std::nullopt,
+             std::optional<PdfSave> save = std::nullopt);
   // Runs `then` as soon as the printer is made, at once if it is; meanwhile
   // the waiting dialog is up, as for a run. After the answer limit the
   // teacher is told that the print service does not answer; Cancel ends the
@@ -101,6 +112,8 @@ class PrintRunController final : public QObject {
   // The same, for a window that closes once the run has stopped: its notice
   // offers no rest.
   void StopForClosing();
+  // What the last run that ended came to.
+  const RunResult& LastResult() const { return last_result_; }
 
  signals:
   void busyChanged(bool busy);
@@ -136,6 +149,7 @@ class PrintRunController final : public QObject {
   PrintSettings settings_;
   TaskMaker make_task_;
   std::optional<QString> file_override_;  // the run's own PDF file, instead of the printer's
+  std::optional<PdfSave> save_;           // the run saves as PDF, whatever the printer
   bool answer_key_ = false;               // the run prints an answer key (one job: no rest)
   std::function<void()> after_wait_;      // set while printer setup waits for the printer
   QString file_;                          // the PDF file of the run, if it saves to one
@@ -144,9 +158,10 @@ class PrintRunController final : public QObject {
   std::unique_ptr<PrintTask> task_;
   std::shared_ptr<std::atomic<bool>> abandoned_;  // the run's device writes no file
   QPointer<QProgressDialog> progress_;
-  QPointer<QProgressBar> progress_bar_;  // the dialog's
+  QPointer<QProgressBar> progress_bar_;        // the dialog's
   std::unique_ptr<ProgressDelay> show_delay_;  // shows the progress once the run has taken half a second
-  QTimer printer_wait_;                  // how long a run waits for the printer to be made
+  QTimer printer_wait_;                        // how long a run waits for the printer to be made
+  RunResult last_result_;                      // of the last run that ended
 };
 
 }  // namespace numoria

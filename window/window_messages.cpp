@@ -109,6 +109,17 @@ QString WindowMessages::Cancelled(const RunResult& result, const QString& file) 
   return PrintMessages::JoinSentences({tr("Printing was stopped."), PrintMessages::SheetsHanded(result)});
 }
 
+QString WindowMessages::CancelledInFolder(const RunResult& result, const QString& folder, const PrintSettings& rest) {
+  return CancelledInFolder(result, folder) + QStringLiteral("\n\n") +
+         tr("Press \"Print the rest\" to save %1 beside them.").arg(SheetsOfSet(rest));
+}
+
+QString WindowMessages::CancelledInFolder(const RunResult& result, const QString& folder) {
+  if (result.HandedOver == 0) return tr("Saving was stopped before the first sheet. Nothing was saved.");
+  return tr("Saving was stopped. The files of the first %1 of the %2 sheets are saved in the folder \"%3\".")
+      .arg(QString::number(result.HandedOver), QString::number(result.Requested), QDir::toNativeSeparators(folder));
+}
+
 QString WindowMessages::RestButton() { return tr("Print the rest"); }
 
 namespace {
@@ -135,6 +146,10 @@ QString WindowMessages::RestFile(const QString& file, const PrintSettings& rest)
 QString WindowMessages::AnswerKeyFileTitle() { return tr("Save the answer key"); }
 
 QString WindowMessages::RestFileTitle() { return tr("Save the rest of the sheets"); }
+
+QString WindowMessages::SavePdfTitle() { return tr("Save as PDF"); }
+
+QString WindowMessages::SavePdfFolderTitle() { return tr("The folder for one PDF file a sheet"); }
 
 QString WindowMessages::ProgressTitle() { return tr("Printing"); }
 

@@ -33,6 +33,10 @@ class WindowMessages {
   // After a run the teacher stopped that leaves no rest to print (the
   // answer key, one job): what went through, to `file` if it saved to one.
   static QString Cancelled(const RunResult& result, const QString& file);
+  // The same for a run saving one file a sheet in `folder`: the files of the
+  // sheets before the stop are saved; the rest goes beside them.
+  static QString CancelledInFolder(const RunResult& result, const QString& folder, const PrintSettings& rest);
+  static QString CancelledInFolder(const RunResult& result, const QString& folder);
   // The button that prints the rest.
   static QString RestButton();
 
@@ -44,6 +48,9 @@ class WindowMessages {
   // The titles of the save dialogs for them.
   static QString AnswerKeyFileTitle();
   static QString RestFileTitle();
+  // The titles of the file and folder dialogs of Save as PDF.
+  static QString SavePdfTitle();
+  static QString SavePdfFolderTitle();
   // The progress dialog of a run: its title, its Cancel button, and its
   // text while the printer is waited for and once Cancel was pressed.
   static QString ProgressTitle();

@@ -116,10 +116,6 @@
         <translation>--pdf and --answer-key name the same file: give the answer key a file of its own.</translation>
     </message>
     <message>
-        <source>Nothing to do: give --pdf FILE or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
-        <translation>Nothing to do: give --pdf FILE or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</translation>
-    </message>
-    <message>
         <source>sheet %1</source>
         <translation>sheet %1</translation>
     </message>
@@ -191,6 +187,26 @@
         <source>--focus %1: the focuses are %2.</source>
         <translation>--focus %1: the focuses are %2.</translation>
     </message>
+    <message>
+        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each and --pdf cannot be used together: the sheets go to one place.</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
+        <translation>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</translation>
+    </message>
+    <message>
+        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
+        <translation>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a folder.</source>
+        <translation>%1 needs the name of a folder.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineMessages</name>
@@ -257,6 +273,10 @@
     <message>
         <source>To print what is left of the same set:</source>
         <translation>To print what is left of the same set:</translation>
+    </message>
+    <message>
+        <source>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</source>
+        <translation>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -427,6 +447,10 @@
         <source>sheets %1–%2</source>
         <translation>sheets %1–%2</translation>
     </message>
+    <message>
+        <source>The files of the first %1 of the %2 sheets are saved, each whole; the file that failed is as it was before.</source>
+        <translation>The files of the first %1 of the %2 sheets are saved, each whole; the file that failed is as it was before.</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -465,6 +489,24 @@
     <message>
         <source>Choose another file</source>
         <translation>Choose another file</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of these names are there already. Write over them?</source>
+        <translation>
+            <numerusform>%n file of these names is there already. Write over it?</numerusform>
+            <numerusform>%n files of these names are there already. Write over them?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Keep them</translation>
     </message>
 </context>
 <context>
@@ -647,6 +689,22 @@
         <source>Stopping after this sheet…</source>
         <translation>Stopping after this sheet…</translation>
     </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>The folder for one PDF file a sheet</source>
+        <translation>The folder for one PDF file a sheet</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1 beside them.</source>
+        <translation>Press &quot;Print the rest&quot; to save %1 beside them.</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The files of the first %1 of the %2 sheets are saved in the folder &quot;%3&quot;.</source>
+        <translation>Saving was stopped. The files of the first %1 of the %2 sheets are saved in the folder &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>numoria::FocusBox</name>
@@ -765,6 +823,53 @@
         <source>Set %1 · %2</source>
         <translation>Set %1 · %2</translation>
     </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Deals a new set as GO does and saves it as PDF: one file, or one file a sheet</source>
+        <translation>Deals a new set as GO does and saves it as PDF: one file, or one file a sheet</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::PdfSaveDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>One file</source>
+        <translation>One file</translation>
+    </message>
+    <message>
+        <source>Saves every sheet as a page of one PDF file</source>
+        <translation>Saves every sheet as a page of one PDF file</translation>
+    </message>
+    <message>
+        <source>One file a sheet</source>
+        <translation>One file a sheet</translation>
+    </message>
+    <message>
+        <source>Saves each sheet as a PDF file of its own in a folder, named by its number in the set</source>
+        <translation>Saves each sheet as a PDF file of its own in a folder, named by its number in the set</translation>
+    </message>
+    <message>
+        <source>Save the answer key too</source>
+        <translation>Save the answer key too</translation>
+    </message>
+    <message>
+        <source>Saves the answer key of the sheets as a PDF file beside them</source>
+        <translation>Saves the answer key of the sheets as a PDF file beside them</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>numoria::PrintAgainDialog</name>
@@ -847,6 +952,14 @@
     <message>
         <source>Which problems the sheets of the set practise, as GO dealt it</source>
         <translation>Which problems the sheets of the set practise, as GO dealt it</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Saves these sheets of the set, or their answer key too, as PDF</source>
+        <translation>Saves these sheets of the set, or their answer key too, as PDF</translation>
     </message>
 </context>
 <context>

@@ -116,10 +116,6 @@
         <translation>--pdf と --answer-key が同じファイルです。解答一覧には別のファイル名を指定してください。</translation>
     </message>
     <message>
-        <source>Nothing to do: give --pdf FILE or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
-        <translation>出力先がありません。--pdf FILE か --print、または --answer-key FILE か --print-answer-key を指定してください。オプションは numoria --help で確認できます。</translation>
-    </message>
-    <message>
         <source>sheet %1</source>
         <translation>%1 枚目のシート</translation>
     </message>
@@ -191,6 +187,26 @@
         <source>--focus %1: the focuses are %2.</source>
         <translation>--focus %1: 問題は %2 のどれかです。</translation>
     </message>
+    <message>
+        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each と --pdf は一緒に使えません。シートの出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each と --print(または --printer)は一緒に使えません。シートの出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
+        <translation>出力先がありません。--pdf FILE か --pdf-each DIR か --print、または --answer-key FILE か --print-answer-key を指定してください。オプションは numoria --help で確認できます。</translation>
+    </message>
+    <message>
+        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
+        <translation>シートを 1 枚ずつ、セット番号とシート番号を名前にした PDF ファイルとしてフォルダー DIR に保存します(numoria-482913-01.pdf〜numoria-482913-36.pdf。1 つずつ全部書けたときだけ保存されます)。</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a folder.</source>
+        <translation>%1 にはフォルダー名が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineMessages</name>
@@ -257,6 +273,10 @@
     <message>
         <source>To print what is left of the same set:</source>
         <translation>同じセットの残りを印刷するには:</translation>
+    </message>
+    <message>
+        <source>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</source>
+        <translation>止めました。%2 枚のうち最初の %1 枚のファイルは「%3」に保存されています。</translation>
     </message>
 </context>
 <context>
@@ -427,6 +447,10 @@
         <source>sheets %1–%2</source>
         <translation>%1〜%2 枚目</translation>
     </message>
+    <message>
+        <source>The files of the first %1 of the %2 sheets are saved, each whole; the file that failed is as it was before.</source>
+        <translation>%2枚のうち最初の%1枚のファイルは、それぞれ全部保存されています。保存できなかったファイルは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -465,6 +489,22 @@
     <message>
         <source>Choose another file</source>
         <translation>別のファイルを選ぶ</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) of these names are there already. Write over them?</source>
+        <translation>
+            <numerusform>同じ名前のファイルが%n個あります。上書きしますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>上書きしない</translation>
     </message>
 </context>
 <context>
@@ -647,6 +687,22 @@
         <source>Stopping after this sheet…</source>
         <translation>このプリントを送り終えたら止めます…</translation>
     </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDFに保存</translation>
+    </message>
+    <message>
+        <source>The folder for one PDF file a sheet</source>
+        <translation>1枚ずつ保存するフォルダー</translation>
+    </message>
+    <message>
+        <source>Press &quot;Print the rest&quot; to save %1 beside them.</source>
+        <translation>「残りを印刷」を押すと、%1を同じフォルダーに保存します。</translation>
+    </message>
+    <message>
+        <source>Saving was stopped. The files of the first %1 of the %2 sheets are saved in the folder &quot;%3&quot;.</source>
+        <translation>保存を途中で止めました。フォルダー「%3」には、%2枚のうち最初の%1枚のファイルが保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>numoria::FocusBox</name>
@@ -765,6 +821,53 @@
         <source>Set %1 · %2</source>
         <translation>セット %1・%2</translation>
     </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDFに保存…</translation>
+    </message>
+    <message>
+        <source>Deals a new set as GO does and saves it as PDF: one file, or one file a sheet</source>
+        <translation>GOと同じく新しいセットを作り、PDFに保存します。1つのファイルか、1枚ずつ別のファイルに</translation>
+    </message>
+</context>
+<context>
+    <name>numoria::PdfSaveDialog</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDFに保存</translation>
+    </message>
+    <message>
+        <source>One file</source>
+        <translation>1つのファイル</translation>
+    </message>
+    <message>
+        <source>Saves every sheet as a page of one PDF file</source>
+        <translation>すべてのプリントを1つのPDFファイルのページとして保存します</translation>
+    </message>
+    <message>
+        <source>One file a sheet</source>
+        <translation>1枚ずつ別のファイル</translation>
+    </message>
+    <message>
+        <source>Saves each sheet as a PDF file of its own in a folder, named by its number in the set</source>
+        <translation>プリントを1枚ずつ、セットの中の番号を名前にしたPDFファイルとしてフォルダーに保存します</translation>
+    </message>
+    <message>
+        <source>Save the answer key too</source>
+        <translation>解答も保存</translation>
+    </message>
+    <message>
+        <source>Saves the answer key of the sheets as a PDF file beside them</source>
+        <translation>プリントの解答をPDFファイルとしてその横に保存します</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>numoria::PrintAgainDialog</name>
@@ -847,6 +950,14 @@
     <message>
         <source>Which problems the sheets of the set practise, as GO dealt it</source>
         <translation>セットのシートで練習する問題(GO で作ったときのもの)</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>PDFに保存…</translation>
+    </message>
+    <message>
+        <source>Saves these sheets of the set, or their answer key too, as PDF</source>
+        <translation>セットのこのプリントを（解答も）PDFに保存します</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"cannot be saved there", "Nothing was saved; a file of that name from before is unchanged\\.",
                       "Give --pdf a file in a folder you can save in\\.",
                       "\n  numoria --pdf .*/no/such/folder/a\\.pdf --set 482913 --sheets 1-1 --answer-size -3\n$"}},
+        ArgumentCase{"FolderCannotBeMade",
+                     {"--pdf-each", "/dev/null/class", "--set", "482913", "--sheets", "3"},
+                     kExitFailed,
+                     {},
+                     {"cannot be saved there", "/dev/null/class/numoria-482913-01\\.pdf",
+                      "\n  numoria --pdf-each /dev/null/class --set 482913 --sheets 1-3\n$"}},
         // Bad arguments name themselves and what they allow.
         ArgumentCase{"UnknownOption", {"--pdf", "%D/a.pdf", "--colour"}, kExitBadArguments, {}, {"colour", "--help"}},
         ArgumentCase{"RepeatedOption",
@@ -285,6 +291,21 @@ INSTANTIATE_TEST_SUITE_P(
                      kExitBadArguments,
                      {},
                      {"--pdf and --print \\(or --printer\\) cannot be used together"}},
+        ArgumentCase{"OneFileAndOneFileASheet",
+                     {"--pdf", "%D/a.pdf", "--pdf-each", "%D/each"},
+                     kExitBadArguments,
+                     {},
+                     {"--pdf-each and --pdf cannot be used together"}},
+        ArgumentCase{"OneFileASheetAndAPrinter",
+                     {"--pdf-each", "%D/each", "--printer", "lab"},
+                     kExitBadArguments,
+                     {},
+                     {"--pdf-each and --print \\(or --printer\\) cannot be used together"}},
+        ArgumentCase{"EmptyFolderName",
+                     {"--pdf-each", " "},
+                     kExitBadArguments,
+                     {},
+                     {"--pdf-each needs the name of a folder\\."}},
         ArgumentCase{"TwoPlacesForTheKey",
                      {"--pdf", "%D/a.pdf", "--answer-key", "%D/k.pdf", "--print-answer-key"},
                      kExitBadArguments,
@@ -455,6 +476,43 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
   }
 }
 
+// One file a sheet, in a folder made for them: the pages of --pdf for the
+// same set and settings, one each, with the key beside them.
+TEST(CommandLine, PdfEachSavesEverySheetAsAFileOfItsOwn) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("class 5b"));
+  const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+  const QString key = QDir(folder).filePath(QStringLiteral("key.pdf"));
+  const QStringList look{
+      QStringLiteral("--set"),   QString::number(kSet), QStringLiteral("--sheets"),       QStringLiteral("36"),
+      QStringLiteral("--paper"), QStringLiteral("b5"),  QStringLiteral("--sheet-numbers")};
+  const Outcome each =
+      RunProgram(QStringList{QStringLiteral("--pdf-each"), folder, QStringLiteral("--answer-key"), key} + look);
+  ASSERT_EQ(each.Status, kExitOk) << each;
+  EXPECT_TRUE(each.Out.contains(folder)) << each;
+  ASSERT_EQ(RunProgram(QStringList{QStringLiteral("--pdf"), whole} + look).Status, kExitOk);
+
+  QStringList expected;
+  for (int k = 1; k <= 36; ++k)
+    expected << QStringLiteral("numoria-%1-%2.pdf").arg(kSet).arg(k, 2, 10, QLatin1Char('0'));
+  expected << QStringLiteral("key.pdf");
+  expected.sort();
+  EXPECT_EQ(FilesIn(folder), expected);
+  QTemporaryDir scratch;
+  for (int k = 1; k <= 36; ++k) {
+    SCOPED_TRACE(k);
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("numoria-%1-%2.pdf").arg(kSet).arg(k, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(Facts(file).Pages, 1);
+    if (k == 1 || k == 17 || k == 36) {
+      const QImage got = Page(file, 1, scratch.path());
+      ASSERT_FALSE(got.isNull());
+      EXPECT_EQ(got, Page(whole, k, scratch.path()));
+    }
+  }
+  EXPECT_GT(Facts(key).Pages, 1);
+}
+
 TEST(CommandLine, PaperOrientationAndDefaultPaperOfAPdf) {
   QTemporaryDir dir;
   struct Case {
@@ -531,6 +589,38 @@ TEST_P(StopSignal, LeavesAnEarlierFileAsItWasAndTellsWhatIsLeft) {
   // The file from before, byte for byte, and nothing beside it.
   EXPECT_EQ(Contents(file), before);
   EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("class.pdf")});
+}
+
+// One file a sheet: the sheets saved stay, and the rest goes beside them.
+TEST_P(StopSignal, KeepsTheSheetsSavedOneFileASheetAndTellsTheRest) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("class"));
+  QProcess p;
+  QByteArray err = StartHeld(p, QStringLiteral(NUMORIA_TEST_PROGRAM),
+                             {QStringLiteral("--pdf-each"), folder, QStringLiteral("--sheets"), QStringLiteral("36"),
+                              QStringLiteral("--set"), QString::number(kSet)},
+                             Environment(), 5);
+  ASSERT_FALSE(err.isEmpty()) << "the program did not hold";
+  ::kill(static_cast<pid_t>(p.processId()), GetParam().Signal);
+  ASSERT_TRUE(p.waitForFinished(60000));
+  err += p.readAllStandardError();
+  EXPECT_EQ(p.exitCode(), GetParam().Status);
+  const QStringList saved = FilesIn(folder);
+  ASSERT_GE(saved.size(), 5);
+  ASSERT_LT(saved.size(), 36);
+  for (int k = 1; k <= saved.size(); ++k) {
+    EXPECT_EQ(saved[k - 1], QStringLiteral("numoria-%1-%2.pdf").arg(kSet).arg(k, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(Facts(QDir(folder).filePath(saved[k - 1])).Pages, 1) << k;
+  }
+  const QString message = QString::fromUtf8(err);
+  EXPECT_TRUE(
+      message.contains(QStringLiteral("Stopped. The files of the first %1 of the 36 sheets are saved in \"%2\".")
+                           .arg(saved.size())
+                           .arg(folder)))
+      << message.toStdString();
+  EXPECT_TRUE(message.endsWith(
+      QStringLiteral("\n  numoria --pdf-each %1 --set 482913 --sheets %2-36\n").arg(folder).arg(saved.size() + 1)))
+      << message.toStdString();
 }
 
 TEST_P(StopSignal, WritesNoNewFile) {

@@ -183,13 +183,15 @@ TEST_P(RestCommands, ReadBackAsTheSameRequestForTheRestOfTheSheets) {
   EXPECT_EQ(r.Landscape, run.Landscape) << command.toStdString();
   if (c.Where == OptionRole::Destination) {
     EXPECT_EQ(r.PdfFile, run.PdfFile) << command.toStdString();
+    EXPECT_EQ(r.PdfFolder, run.PdfFolder) << command.toStdString();
     EXPECT_EQ(r.ToPrinter, run.ToPrinter) << command.toStdString();
     EXPECT_EQ(r.Printer, run.Printer) << command.toStdString();
     EXPECT_FALSE(r.PrintAnswerKey || !r.AnswerKeyFile.isEmpty()) << "the key is a command of its own";
   } else {
     EXPECT_EQ(r.AnswerKeyFile, run.AnswerKeyFile) << command.toStdString();
     EXPECT_EQ(r.PrintAnswerKey, run.PrintAnswerKey) << command.toStdString();
-    EXPECT_FALSE(r.ToPrinter || !r.PdfFile.isEmpty()) << "the sheets are a command of their own";
+    EXPECT_FALSE(r.ToPrinter || !r.PdfFile.isEmpty() || !r.PdfFolder.isEmpty())
+        << "the sheets are a command of their own";
   }
 }
 
@@ -201,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "--glyph-size", "-3", "--answer-size", "16", "--paper", "b4", "--landscape"},
                  OptionRole::Destination},
         RestCase{"DefaultPrinter", {"--print", "--sheets", "20-36"}, OptionRole::Destination},
+        RestCase{"OneFileASheet",
+                 {"--pdf-each", "/tmp/class-5b", "--sheets", "36", "--sheet-numbers"},
+                 OptionRole::Destination},
+        RestCase{"KeyBesideOneFileASheet",
+                 {"--pdf-each", "/tmp/class", "--answer-key", "/tmp/class/key.pdf"},
+                 OptionRole::KeyDestination},
         RestCase{"NamedPrinter", {"--printer", "lab", "--answer-size", "2"}, OptionRole::Destination},
         RestCase{"NamedPrinterAsPrintEquals", {"--print=lab", "--sheet-numbers"}, OptionRole::Destination},
         RestCase{"FocusSet",

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSignalSpy>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "printing/print_device.h"
+#include "render/recording_canvas.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/progress_delay.h"
-#include "printing/print_device.h"
-#include "render/recording_canvas.h"
 
 namespace numoria::test {
 
@@ -155,6 +156,33 @@ class FakeDialogs final : public Dialogs {
     dialog.show();
     if (OnPrintAgain) OnPrintAgain(dialog);
     return dialog.Request();
+  }
+  // What the teacher does in the real save-as-PDF dialog, shown on the
+  // window and not run modally (nothing: the dialog is left open, as a
+  // close); its choice is the answer.
+  std::function<void(PdfSaveDialog&)> OnPdfSave;
+  int PdfSaveAsked = 0;
+  std::optional<PdfSaveChoice> AskPdfSave(QWidget* parent) override {
+    ++PdfSaveAsked;
+    PdfSaveDialog dialog(parent);
+    dialog.show();
+    if (OnPdfSave) OnPdfSave(dialog);
+    return dialog.Choice();
+  }
+  // The folder dialogs: the folders offered, and the teacher's choice (a
+  // cancel when empty or nothing).
+  std::vector<QString> FolderOffers;
+  std::function<std::optional<QString>(const QString& offered)> OnFolder;
+  std::optional<QString> AskFolder(QWidget*, const QString&, const QString& offered) override {
+    FolderOffers.push_back(offered);
+    return OnFolder ? OnFolder(offered) : std::nullopt;
+  }
+  // The files a save asked to write over, each question's list, and the answer.
+  std::vector<QStringList> WriteOverFilesAsked;
+  bool WriteOverFiles = false;
+  bool AskWriteOverFiles(QWidget*, const QStringList& files) override {
+    WriteOverFilesAsked.push_back(files);
+    return WriteOverFiles;
   }
 };
 

@@ -50,6 +50,7 @@ const Announced kControls[] = {
     {"sheetNumbersBox",    QAccessible::CheckBox,   "番号つき",         "Sheet numbers",      true,  "sheetNumbersLabel"},
     {"sheetNumbersLabel",  QAccessible::StaticText, "番号つき",         "Sheet numbers",      false},
     {"printAgainButton",   QAccessible::Button,     "もう一度印刷…",    "Print again…",       true},
+    {"savePdfButton",      QAccessible::Button,     "PDFに保存…",       "Save as PDF…",       true},
     {"focusLabel",         QAccessible::StaticText, "問題",             "Problems",           false},
     {"focusBox",           QAccessible::ComboBox,   "問題",             "Problems",           true,  "focusLabel", "14種類", "All fourteen kinds"},
 };

@@ -42,7 +42,7 @@ TEST(Window, VisibleControlsStandAtTheirPlacesInAResizableWindow) {
       {"infoLabel", {33, 183, 249, 13}},     {"sheetMiniature", {8, 200, 150, 189}},
       {"setNumberLabel", {164, 204, 124, 18}}, {"sheetNumbersBox", {164, 236, 15, 17}},
       {"sheetNumbersLabel", {184, 237, 104, 14}}, {"printAgainButton", {164, 266, 124, 30}},
-      {"focusLabel", {164, 336, 124, 14}},   {"focusBox", {164, 352, 124, 24}},
+      {"savePdfButton", {164, 302, 124, 30}}, {"focusLabel", {164, 336, 124, 14}},   {"focusBox", {164, 352, 124, 24}},
   };
   // clang-format on
   for (const Placed& c : controls) {
@@ -76,6 +76,7 @@ TEST(Window, CaptionsAndDefaults) {
   EXPECT_EQ(t.Control<QPushButton>("goButton")->text(), QStringLiteral("GO"));
   EXPECT_EQ(t.Control<QPushButton>("printerSetupButton")->text(), QStringLiteral("printersetup"));
   EXPECT_EQ(t.Control<QPushButton>("printAgainButton")->text(), QStringLiteral("もう一度印刷…"));
+  EXPECT_EQ(t.Control<QPushButton>("savePdfButton")->text(), QStringLiteral("PDFに保存…"));
   EXPECT_FALSE(t.Control<QCheckBox>("sheetNumbersBox")->isChecked());
   EXPECT_EQ(t.Control<QCheckBox>("answerStripBox")->text(), QString());
   EXPECT_EQ(t.Control<QCheckBox>("answerBoxesBox")->text(), QString());
@@ -211,7 +212,7 @@ TEST_P(WindowIn, CaptionsFitAndStayClearOfTheControls) {
       EXPECT_FALSE(box.intersects(other->geometry())) << "over " << other->objectName().toStdString();
     }
   }
-  for (const char* name : {"printerSetupButton", "printAgainButton"}) {
+  for (const char* name : {"printerSetupButton", "printAgainButton", "savePdfButton"}) {
     SCOPED_TRACE(name);
     auto* button = t.Control<QPushButton>(name);
     EXPECT_LE(ButtonCaptionColumns(*button), ButtonCaptionRoom(*button).width()) << "the caption is cut off";
@@ -258,7 +259,7 @@ TEST(Window, TabWalksTheControlsInOrderAndSkipsTheHiddenPanel) {
   t.ShowActive();
   const char* order[] = {"sheetCountEdit",  "printerSetupButton", "answerStripBox", "goButton",
                          "glyphTuneEdit",   "answerTuneEdit",     "answerBoxesBox", "sheetMiniature",
-                         "sheetNumbersBox", "printAgainButton",   "focusBox",       "sheetCountEdit"};
+                         "sheetNumbersBox", "printAgainButton",   "savePdfButton",  "focusBox",  "sheetCountEdit"};
   t.Control<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(t.Control<QWidget>(order[0])->hasFocus());
   for (std::size_t i = 1; i < std::size(order); ++i) {

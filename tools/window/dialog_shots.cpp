@@ -1,6 +1,6 @@
 // Saves pictures of what the teacher sees around a GO, for review:
 //   numoria-dialog-shots OUT_DIR
-// the window, the dialogs after a GO with no printer, with a printer that
+// the window, Save as PDF's small dialog, the dialogs after a GO with no printer, with a printer that
 // turns the job down and with a PDF file that cannot be written, the progress
 // of a long GO, what Cancel says, and the printer setup dialog. It speaks the
 // language the program would (LANG=ja_JP.UTF-8 or en_US.UTF-8). Nothing is
@@ -27,6 +27,7 @@
 
 #include "app/language.h"
 #include "window/main_window.h"
+#include "window/pdf_save_dialog.h"
 #include "window/sheet_miniature.h"
 #include "window/spin_edit.h"
 #include "printing/print_device.h"
@@ -157,6 +158,13 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     window.findChild<SheetMiniature*>()->PaperImage();
     Save(&window, "window");
+  }
+  // Save as PDF's small dialog.
+  {
+    PdfSaveDialog save;
+    save.show();
+    QApplication::processEvents();
+    Save(&save, "pdf-save");
   }
   // No printer at all (start it with CUPS_SERVER pointing at nothing).
   Go(glyphs, {}, {}, "error-no-printer");
