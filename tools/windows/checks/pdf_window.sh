@@ -50,13 +50,16 @@ for _ in $(seq 120); do files=$(dialog "$small"); [ -n "$files" ] && break; slee
 [ -n "$files" ] || { echo "the save dialog did not show" >>"$LOG"; import -window root "$SHOT"; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$files" 2>/dev/null || true
-xdotool key --clearmodifiers ctrl+a
+# The name offered is selected in full first (Wine's dialog takes no Ctrl+A).
+xdotool key --clearmodifiers End shift+Home BackSpace
 xdotool type --delay 20 "$WINDOWS_PATH"
 xdotool key --clearmodifiers Return
 # The file appears whole (written beside, then renamed): under the name
 # typed, or, where the dialog kept its own, the one it offered in Documents.
 saved_file() {
   [ -f "$SAVED" ] && { echo "$SAVED"; return; }
+  # A name typed beside the offered one is still this run's file.
+  find "${SAVED%/*}" -maxdepth 1 -name '*.pdf' 2>/dev/null | head -n1 | grep . && return
   find -L "$WINEPREFIX/drive_c/users" -maxdepth 4 -name 'numoria-[0-9][0-9][0-9][0-9][0-9][0-9].pdf' 2>/dev/null | head -n1
 }
 for _ in $(seq 600); do [ -n "$(saved_file)" ] && break; sleep 0.5; done
