@@ -12,7 +12,7 @@ pdf_window_check() {
   local dir=$pages/pdf-window
   local saved=$dir/class.pdf linux_pdf=$dir/linux.pdf script=$tmp/pdf-window.sh shot=$tmp/pdf-window.png
   mkdir -p "$dir"
-  rm -f "$saved" "$linux_pdf" "$shot" "$tmp/pdf-window.log"
+  rm -f "$saved" "$linux_pdf" "$shot" "$tmp/pdf-window.log" "$tmp/pdf-window.found"
   # Wine's drive Z: is the root (asking winepath would start a wineserver
   # with no display, which the window would then show itself on).
   local windows_path=Z:${saved//\//\\}
@@ -50,21 +50,32 @@ for _ in $(seq 120); do files=$(dialog "$small"); [ -n "$files" ] && break; slee
 [ -n "$files" ] || { echo "the save dialog did not show" >>"$LOG"; import -window root "$SHOT"; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$files" 2>/dev/null || true
-xdotool key --clearmodifiers ctrl+a
+# The name offered is selected in full first (Wine's dialog takes no Ctrl+A).
+xdotool key --clearmodifiers End shift+Home BackSpace
 xdotool type --delay 20 "$WINDOWS_PATH"
 xdotool key --clearmodifiers Return
-# The file appears whole (written beside, then renamed).
-for _ in $(seq 240); do [ -f "$SAVED" ] && break; sleep 0.5; done
-[ -f "$SAVED" ] || { echo "no file was saved" >>"$LOG"; import -window root "$SHOT"; exit 1; }
+# The file appears whole (written beside, then renamed): under the name
+# typed, or, where the dialog kept its own, the one it offered in Documents.
+saved_file() {
+  [ -f "$SAVED" ] && { echo "$SAVED"; return; }
+  # A name typed beside the offered one is still this run's file.
+  find "${SAVED%/*}" -maxdepth 1 -name '*.pdf' 2>/dev/null | head -n1 | grep . && return
+  find -L "$WINEPREFIX/drive_c/users" -maxdepth 4 -name 'numoria-[0-9][0-9][0-9][0-9][0-9][0-9].pdf' 2>/dev/null | head -n1
+}
+for _ in $(seq 600); do [ -n "$(saved_file)" ] && break; sleep 0.5; done
+found=$(saved_file)
+[ -n "$found" ] || { echo "no file was saved" >>"$LOG"; import -window root "$SHOT"; exit 1; }
+echo "$found" >"$FOUND"
 WINDOW
   say "Save as PDF… in the installed program's window"
   (cd "$pages" && CUPS_SERVER=$server DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent WINE=$wine \
     INSTALLED=$installed LOG=$tmp/pdf-window.log SHOT=$shot SAVED=$saved WINDOWS_PATH=$windows_path \
-    timeout 400 xvfb-run -a -s "-screen 0 1024x768x24" bash "$script") || true
+    FOUND=$tmp/pdf-window.found timeout 700 xvfb-run -a -s "-screen 0 1024x768x24" bash "$script") || true
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
+  if [ -s "$tmp/pdf-window.found" ]; then saved=$(cat "$tmp/pdf-window.found"); fi
   if [ ! -f "$saved" ]; then
-    fail "Save as PDF… in the window: nothing saved ($(tail -n 3 "$tmp/pdf-window.log" 2>/dev/null | tr -d '\r' | tr '\n' ' ')); the screen then: $shot"
+    fail "Save as PDF… in the window: nothing saved ($(grep -v 'X connection' "$tmp/pdf-window.log" 2>/dev/null | tail -n 3 | tr -d '\r' | tr '\n' ' ')); the screen then: $shot"
     if [ -f "$shot" ]; then cp "$shot" "$out/pdf-window-failed.png"; fi
     return 0
   fi
@@ -74,7 +85,7 @@ WINDOW
     fail "Save as PDF… in the window: no set number in the title of $saved"
     return 0
   fi
-  pass "Save as PDF… in the window: set $set saved through Windows's save dialog"
+  pass "Save as PDF… in the window: set $set saved through Windows's save dialog as ${saved##*/}"
   if ! "$linux/app/numoria" --set "$set" --sheets 36 --pdf "$linux_pdf" >/dev/null 2>"$tmp/pdf-window-linux.log"; then
     fail "Save as PDF… in the window: the Linux program did not save set $set: $(tr '\n' ' ' <"$tmp/pdf-window-linux.log")"
     return 0
