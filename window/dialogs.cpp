@@ -179,6 +179,28 @@ bool ShowBoxWithAction(QWidget* parent, QMessageBox::Icon icon, const QString& m
   return box.clickedButton() == chosen;
 }
 
+// A question with two buttons: only a click on `act` says yes. The other
+// button is the default and the escape button, so Enter, Escape and closing
+// the box all take the safe way.
+struct Choice {
+  QString Text;
+  const char* Name;
+};
+bool AskWithSafeDefault(QWidget* parent, QMessageBox::Icon icon, const QString& question, const char* box_name,
+                        const Choice& act, QMessageBox::ButtonRole act_role, const Choice& safe) {
+  QMessageBox box(icon, QString::fromLatin1(kAppTitle), question, QMessageBox::NoButton, parent);
+  box.setObjectName(QString::fromLatin1(box_name));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(act.Text, act_role);
+  yes->setObjectName(QString::fromLatin1(act.Name));
+  QPushButton* no = box.addButton(safe.Text, QMessageBox::RejectRole);
+  no->setObjectName(QString::fromLatin1(safe.Name));
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
 }  // namespace
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) { ShowBox(parent, QMessageBox::Critical, message); }
@@ -211,21 +233,13 @@ std::optional<QString> QtDialogs::AskPdfFile(QWidget* parent, const QString& tit
 }
 
 bool QtDialogs::AskWriteOverSavedSheets(QWidget* parent, const QString& file) {
-  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kAppTitle),
-                  tr("The file \"%1\" holds worksheets Numoria saved since it started. Write over them?")
-                      .arg(QDir::toNativeSeparators(file)),
-                  QMessageBox::NoButton, parent);
-  box.setObjectName(QStringLiteral("writeOverQuestion"));
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* write_over = box.addButton(tr("Write over them"), QMessageBox::DestructiveRole);
-  write_over->setObjectName(QStringLiteral("writeOverButton"));
-  QPushButton* other = box.addButton(tr("Choose another file"), QMessageBox::RejectRole);
-  other->setObjectName(QStringLiteral("chooseAnotherFileButton"));
-  // Enter and Escape both keep the sheets: writing over them takes a choice.
-  box.setDefaultButton(other);
-  box.setEscapeButton(other);
-  box.exec();
-  return box.clickedButton() == write_over;
+  // Keeping the sheets is the safe way: writing over them takes a choice.
+  return AskWithSafeDefault(
+      parent, QMessageBox::Warning,
+      tr("The file \"%1\" holds worksheets Numoria saved since it started. Write over them?")
+          .arg(QDir::toNativeSeparators(file)),
+      "writeOverQuestion", {tr("Write over them"), "writeOverButton"}, QMessageBox::DestructiveRole,
+      {tr("Choose another file"), "chooseAnotherFileButton"});
 }
 
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
@@ -256,25 +270,13 @@ bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
 }
 
 bool QtDialogs::AskStopAndClose(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle),
-                  tr("Sheets are still being printed. Stop after the sheet on its way and close Numoria?"),
-                  QMessageBox::NoButton, parent);
-  box.setObjectName(QStringLiteral("stopAndCloseQuestion"));
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* stop = box.addButton(tr("Stop after this sheet and close"), QMessageBox::AcceptRole);
-  stop->setObjectName(QStringLiteral("stopAndCloseButton"));
-  QPushButton* keep = box.addButton(tr("Keep printing"), QMessageBox::RejectRole);
-  keep->setObjectName(QStringLiteral("keepPrintingButton"));
-  // Enter and Escape both keep printing: stopping takes a choice.
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
-  box.exec();
-  return box.clickedButton() == stop;
+  // Keeping printing is the safe way: stopping takes a choice.
+  return AskWithSafeDefault(
+      parent, QMessageBox::Question,
+      tr("Sheets are still being printed. Stop after the sheet on its way and close Numoria?"), "stopAndCloseQuestion",
+      {tr("Stop after this sheet and close"), "stopAndCloseButton"}, QMessageBox::AcceptRole,
+      {tr("Keep printing"), "keepPrintingButton"});
 }
-
-}  // namespace numoria
-
-namespace numoria {
 
 std::optional<PrintAgainRequest> QtDialogs::AskPrintAgain(QWidget* parent, std::int32_t set_number, int sheet_count,
                                                           Focus focus) {
@@ -283,10 +285,6 @@ std::optional<PrintAgainRequest> QtDialogs::AskPrintAgain(QWidget* parent, std::
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Request();
 }
-
-}  // namespace numoria
-
-namespace numoria {
 
 std::optional<PdfSaveChoice> QtDialogs::AskPdfSave(QWidget* parent) {
   PdfSaveDialog dialog(parent);
@@ -310,22 +308,13 @@ bool QtDialogs::AskWriteOverFiles(QWidget* parent, const QStringList& files) {
   if (shown.size() > kNamed) {
     list += QLatin1Char('\n') + tr("and %n more", nullptr, static_cast<int>(shown.size() - kNamed));
   }
-  QMessageBox box(
-      QMessageBox::Warning, QString::fromLatin1(kAppTitle),
+  // Keeping the files is the safe way: writing over them takes a choice.
+  return AskWithSafeDefault(
+      parent, QMessageBox::Warning,
       tr("%n file(s) of these names are there already. Write over them?", nullptr, static_cast<int>(files.size())) +
           QStringLiteral("\n\n") + list,
-      QMessageBox::NoButton, parent);
-  box.setObjectName(QStringLiteral("writeOverFilesQuestion"));
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* write_over = box.addButton(tr("Write over them"), QMessageBox::DestructiveRole);
-  write_over->setObjectName(QStringLiteral("writeOverFilesButton"));
-  QPushButton* keep = box.addButton(tr("Keep them"), QMessageBox::RejectRole);
-  keep->setObjectName(QStringLiteral("keepFilesButton"));
-  // Enter and Escape both keep the files: writing over them takes a choice.
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
-  box.exec();
-  return box.clickedButton() == write_over;
+      "writeOverFilesQuestion", {tr("Write over them"), "writeOverFilesButton"}, QMessageBox::DestructiveRole,
+      {tr("Keep them"), "keepFilesButton"});
 }
 
 }  // namespace numoria
