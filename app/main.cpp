@@ -11,7 +11,7 @@
 #include "app/language.h"
 #include "cli/command_line.h"
 #include "cli/terminal.h"
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 #include "render/glyphs.h"
 #include "version.h"
 #include "window/main_window.h"

@@ -12,7 +12,7 @@
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "render/painter_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/sheet.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace {
 

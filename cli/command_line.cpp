@@ -9,7 +9,7 @@
 #include "cli/print_request.h"
 #include "cli/printer_listing.h"
 #include "cli/terminal.h"
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 #include "version.h"
 
 namespace numoria {

@@ -1,7 +1,7 @@
 #include "cli/command_line_messages.h"
 
 #include "cli/command_line_parser.h"
-#include "printing/print_messages.h"
+#include "printing/run/print_messages.h"
 
 namespace numoria {
 
@@ -12,7 +12,7 @@ QString CommandLineMessages::Advice(const RunResult& result, const QString& file
     case Kind::NoPrinter:
       return tr("Name a printer with --printer (see --list-printers), or save the sheets with --pdf FILE.");
     case Kind::ServiceNotRunning: return tr("Start the print service (or restart the computer), then try again.");
-    case Kind::ServiceNotAnswering: return tr("Wait a little, then try again.");
+    case Kind::ServiceNotReplying: return tr("Wait a little, then try again.");
     case Kind::QueueGone: return tr("Name another printer with --printer (see --list-printers).");
     case Kind::QueueNotAccepting:
       return tr("Check that the printer is switched on and ready, or name another printer with --printer.");

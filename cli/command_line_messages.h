@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "printing/print_run.h"
+#include "printing/run/print_run.h"
 
 namespace numoria {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "printing/print_settings.h"
+#include "printing/run/run_settings.h"
 
 namespace numoria {
 
@@ -34,7 +34,7 @@ struct CommandLineRequest {
 
   // Which sheets of which set (a new set is dealt when SetNumber is 0), and
   // how they look.
-  PrintSettings Settings;
+  RunSettings Settings;
 
   // The answer key of the same sheets: saved as a PDF file, or printed.
   QString AnswerKeyFile;

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "printing/run/typed_numbers.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <array>

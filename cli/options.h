@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/command_line_parser.h"
-#include "printing/print_settings.h"
+#include "printing/run/run_settings.h"
 
 class QCommandLineParser;
 

@@ -7,15 +7,15 @@
 #include "cli/command_line_messages.h"
 #include "cli/options.h"
 #include "cli/printer_choice.h"
-#include "printing/abandonable_device.h"
-#include "printing/make_device.h"
-#include "printing/print_messages.h"
-#include "printing/print_run.h"
-#include "printing/walk_away.h"
+#include "printing/run/abandonable_device.h"
+#include "printing/printers/make_device.h"
+#include "printing/run/print_messages.h"
+#include "printing/run/print_run.h"
+#include "printing/walk_away/walk_away.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {
@@ -52,8 +52,8 @@ RequestRun::RequestRun(const CommandLineRequest& r, const GlyphStore& glyphs, QT
 
 RequestRun::~RequestRun() = default;
 
-PrintSettings RequestRun::Settings() const {
-  PrintSettings s = r_.Settings;
+RunSettings RequestRun::Settings() const {
+  RunSettings s = r_.Settings;
   s.SetNumber = set_number_;
   return s;
 }
@@ -71,7 +71,7 @@ QString RequestRun::What(bool key) const {
 }
 
 QStringList RequestRun::RestCommands(bool key, int done) const {
-  const PrintSettings& s = r_.Settings;
+  const RunSettings& s = r_.Settings;
   // The key of the whole range, where it was asked for.
   const QString key_command =
       RestCommand(OptionRole::KeyDestination, {r_, set_number_, {s.FirstSheet, s.Sheets}, queue_});
@@ -108,7 +108,7 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
   // way, or no right to make it, is told by the sheet's file failing).
   if (to_folder) QDir().mkpath(target.File);
   RunResult result;
-  std::unique_ptr<PrintDevice> device = MakePrintDevice(target, services_.AnswerLimit, services_.StopSignal);
+  std::unique_ptr<PrintDevice> device = MakePrintDevice(target, services_.ReplyLimit, services_.StopSignal);
   if (!device) {
     result.Problem.Cause = PrintProblem::Kind::NoPrinter;
   } else {
@@ -156,7 +156,7 @@ Ending RequestRun::Run() {
   // The set first, so that whatever happens next can name it.
   set_number_ = r_.Settings.SetNumber != 0 ? r_.Settings.SetNumber : NewSetNumber();
 
-  const auto deadline = std::chrono::steady_clock::now() + services_.AnswerLimit;
+  const auto deadline = std::chrono::steady_clock::now() + services_.ReplyLimit;
   WalkAwayCall<MadePrinters> making([choice = ChoiceOf(r_)] { return MakePrinters(choice); }, r_.Printer);
   using Outcome = WalkAwayCall<MadePrinters>::Outcome;
   switch (making.Wait(deadline, services_.StopSignal)) {
@@ -170,7 +170,7 @@ Ending RequestRun::Run() {
       return {StopStatus(), /*WalkedAway=*/true};
     }
     case Outcome::TimedOut:
-      TellNotMade({PrintProblem::Kind::ServiceNotAnswering, r_.Printer, {}});
+      TellNotMade({PrintProblem::Kind::ServiceNotReplying, r_.Printer, {}});
       return {kExitFailed, /*WalkedAway=*/true};
   }
   MadePrinters made = making.Take();

@@ -13,7 +13,7 @@
 #include "cli/command_line_parser.h"
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
-#include "printing/print_target.h"
+#include "printing/run/print_target.h"
 #include "problems/random_source.h"
 
 namespace numoria {
@@ -48,7 +48,7 @@ class RequestRun {
   QString SetName() const;
   // "sheets 1-36", or "the answer key of sheets 1-36".
   QString What(bool key) const;
-  PrintSettings Settings() const;
+  RunSettings Settings() const;
 
   const CommandLineRequest& r_;
   const GlyphStore& glyphs_;

@@ -4,8 +4,8 @@
 #include <QPrinterInfo>
 
 #include "cli/command_line_parser.h"
-#include "printing/printer_directory.h"
-#include "printing/printer_maker.h"
+#include "printing/printers/printer_directory.h"
+#include "printing/printers/printer_maker.h"
 
 namespace numoria {
 

@@ -1,21 +1,21 @@
 #include "cli/printer_listing.h"
 
 #include "cli/command_line_parser.h"
-#include "printing/print_messages.h"
-#include "printing/print_run.h"
-#include "printing/printer_directory.h"
+#include "printing/run/print_messages.h"
+#include "printing/run/print_run.h"
+#include "printing/printers/printer_directory.h"
 
 namespace numoria {
 
 Ending ListPrinterNames(PrinterListing what, QTextStream& out, QTextStream& err, const CommandLineServices& services) {
   const bool default_only = what == PrinterListing::DefaultOnly;
-  const PrinterList queues = default_only ? AskDefaultPrinter(services.AnswerLimit, services.StopSignal)
-                                          : AskPrinters(services.AnswerLimit, services.StopSignal);
+  const PrinterList queues = default_only ? AskDefaultPrinter(services.ReplyLimit, services.StopSignal)
+                                          : AskPrinters(services.ReplyLimit, services.StopSignal);
   if (queues.Stopped) {
     err << CommandLine::tr("Stopped.") << Qt::endl;
     return {kExitInterrupted + services.StopSignal->load(), /*WalkedAway=*/true};
   }
-  if (queues.Problem.Cause == PrintProblem::Kind::ServiceNotAnswering) {
+  if (queues.Problem.Cause == PrintProblem::Kind::ServiceNotReplying) {
     // The question is still under way on its thread: the program does not
     // wait for it again.
     err << PrintMessages::WhatWentWrong(queues.Problem) << Qt::endl;

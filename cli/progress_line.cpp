@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "printing/print_messages.h"
+#include "printing/run/print_messages.h"
 
 namespace numoria {
 

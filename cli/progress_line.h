@@ -8,7 +8,7 @@
 #include <atomic>
 #include <functional>
 
-#include "printing/print_run.h"
+#include "printing/run/print_run.h"
 
 namespace numoria {
 

@@ -1,7 +1,7 @@
 #include "render/sheet.h"
 
 #include "render/answer_strip.h"
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/renderer.h"
 #include "render/sheet_frame.h"
 #include "render/sheet_label.h"

@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
 # Checks the includes of the program's folders against the layering:
 #
-#   folder     may include from            and of the headers outside the tree
-#   problems/  problems/                   the standard library only
-#   types/     problems/ types/            the standard library only
-#   render/    problems/ render/           the standard library, Qt Core and Qt Gui
-#   printing/  problems/ types/ render/    Qt, but no widgets
-#              printing/
-#   window/    the above and window/       Qt, widgets too
-#   cli/       the above and cli/          Qt, but no widgets
-#   app/       everything above            Qt
+#   folder          may include from               and of the headers outside the tree
+#   problems/       problems/                      the standard library only
+#   problem_types/  problems/ problem_types/       the standard library only
+#   render/         problems/ render/              the standard library, Qt Core and Qt Gui
+#   printing/       problems/ problem_types/       Qt, but no widgets
+#                   render/ printing/
+#   window/         the above and window/          Qt, widgets too
+#   cli/            the above and cli/             Qt, but no widgets
+#   app/            everything above               Qt
 #
 # The two front ends (window/, cli/) never include each other, and nothing
-# below them includes them or app/. A quoted include is resolved as the
+# below them includes them or app/. Inside printing/ the sub-folders are
+# layers too, each including only from itself and those before it:
+#
+#   printing/run/        the run, what it prints, the device interface
+#   printing/walk_away/  walking away from work, the wait for a sheet's reply
+#   printing/pdf/        PDF documents and the PDF file devices
+#   printing/engine/     the path through Qt's print engine
+#   printing/cups/       the path over libcups
+#   printing/printers/   the printers there are, the path, the paper, making a device
+#
+# Inside every folder, the includes run one way: no file includes, through
+# other files, one that includes it (a header and its .cpp count as one). A quoted include is resolved as the
 # compiler does (beside the including file, else from the top of the tree,
 # `..` and all) and must name a file of the tree's folders or a header the
 # build generates; one that leaves the tree fails.
@@ -36,23 +47,27 @@
 set -uo pipefail
 
 # The folders of the program and what each may include from.
-folders=(problems types render printing window cli app)
+folders=(problems problem_types render printing window cli app)
 declare -A may_include=(
   [problems]="problems"
-  [types]="problems types"
+  [problem_types]="problems problem_types"
   [render]="problems render"
-  [printing]="problems types render printing"
-  [window]="problems types render printing window"
-  [cli]="problems types render printing cli"
-  [app]="problems types render printing window cli app"
+  [printing]="problems problem_types render printing"
+  [window]="problems problem_types render printing window"
+  [cli]="problems problem_types render printing cli"
+  [app]="problems problem_types render printing window cli app"
 )
-std_only_folders=" problems types "
+# Folders not yet held to the one-way rule inside them.
+loops_allowed=" cli "
+# printing/'s sub-folders, lowest first.
+printing_layers=(run walk_away pdf engine cups printers)
+std_only_folders=" problems problem_types "
 qt_gui_only_folders=" render "
 no_widget_folders=" printing cli "
 # Headers the build writes (into its generated/ folder).
 generated_headers=" version.h "
 # The print service: the files that speak to libcups.
-print_service_files=" printing/print_service.cpp "
+print_service_files=" printing/cups/print_service.cpp "
 # Platform files: those whose names end in one of these before the extension
 # (terminal_posix.cpp, terminal_windows.cpp, pdf_buffer_memfd.cpp).
 platform_suffixes="_posix _windows _linux _memfd"
@@ -151,8 +166,45 @@ check_quoted() {
   target=${resolved%%/*}
   case " ${may_include[$folder]} " in
     *" $target "*) ;;
-    *) fail "$where" "$folder/ includes from $target/ (\"$included\" is $resolved)" ;;
+    *) fail "$where" "$folder/ includes from $target/ (\"$included\" is $resolved)"; return ;;
   esac
+  if [ "$folder" = printing ] && [ "$target" = printing ]; then
+    check_printing_layer "$file" "$where" "$resolved"
+  fi
+  # Within the folder: an edge of the include graph, for the one-way check.
+  if [ "$target" = "$folder" ] && [[ $loops_allowed != *" $folder "* ]]; then
+    local from=${file%.*} to=${resolved%.*}
+    [ "$from" = "$to" ] || echo "$from $to $where $included" >>"$edges"
+  fi
+}
+
+# The place of printing/'s sub-folder `1` (a path under printing/), lowest
+# 0; none for a file of printing/ itself.
+printing_layer() {
+  local path=${1#printing/} i
+  [[ $path == */* ]] || return 1
+  for i in "${!printing_layers[@]}"; do
+    [ "${path%%/*}" = "${printing_layers[$i]}" ] && { layer=$i; return 0; }
+  done
+  layer=-1
+}
+
+# check_printing_layer FILE WHERE RESOLVED
+check_printing_layer() {
+  local layer from to
+  printing_layer "$1" || return 0
+  from=$layer
+  if [ "$from" -lt 0 ]; then
+    fail "$2" "${1%/*}/ is not one of printing/'s sub-folders (${printing_layers[*]})"
+    return
+  fi
+  printing_layer "$3" || { fail "$2" "printing/ includes ${3}: printing/'s files are in its sub-folders"; return; }
+  to=$layer
+  if [ "$to" -lt 0 ]; then
+    fail "$2" "${3%/*}/ is not one of printing/'s sub-folders (${printing_layers[*]})"
+  elif [ "$to" -gt "$from" ]; then
+    fail "$2" "printing/${printing_layers[$from]}/ includes from printing/${printing_layers[$to]}/, a sub-folder above it (\"$3\")"
+  fi
 }
 
 # check_angled FILE FOLDER WHERE INCLUDED
@@ -196,6 +248,8 @@ check_angled() {
     fail "$where" "<$included> is the system's: only platform files (names ending in ${platform_suffixes// /, }) include it"
 }
 
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
 quoted_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)"'
 angled_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<]([^>]*)[>]'
 condition='^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif|elifdef|elifndef)([^A-Za-z0-9_].*)$'
@@ -217,6 +271,18 @@ while IFS= read -r line; do
   fi
 done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.cxx' \
   '^[[:space:]]*#[[:space:]]*(include|if|elif)' "${folders[@]}")
+
+# One way inside each folder: the include graph of its files (a header and
+# its .cpp as one) has no loop.
+# Every include between files of a loop is named.
+loops=" $(cut -d' ' -f1,2 "$edges" | sort -u | tsort 2>&1 >/dev/null | grep -v 'input contains a loop' |
+  sed 's/^tsort: //' | tr '\n' ' ')"
+if [ "$loops" != " " ]; then
+  while read -r from to where included; do
+    [[ $loops == *" $from "* && $loops == *" $to "* ]] &&
+      fail "$where" "includes run both ways: \"$included\" is one of a loop of includes ($(echo $loops))"
+  done <"$edges"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures line(s) against the layering" >&2; exit 1; }
 echo "layers OK"

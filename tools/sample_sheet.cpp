@@ -28,7 +28,7 @@
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace {
 

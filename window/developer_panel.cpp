@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "printing/print_settings.h"
+#include "printing/run/typed_numbers.h"
 #include "problems/classifier.h"
 
 namespace numoria {

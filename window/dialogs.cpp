@@ -23,7 +23,7 @@ namespace {
 
 // What the print dialog may change on a printer, so that a cancel can put
 // every bit of it back.
-struct PrinterSettings {
+struct PrinterSnapshot {
   QPrinter::OutputFormat Format;
   QString PrinterName;
   QString FileName;
@@ -39,7 +39,7 @@ struct PrinterSettings {
   int ToPage;
   bool FullPage;
 
-  explicit PrinterSettings(const QPrinter& p)
+  explicit PrinterSnapshot(const QPrinter& p)
       : Format(p.outputFormat()),
         PrinterName(p.printerName()),
         FileName(p.outputFileName()),
@@ -88,7 +88,7 @@ struct PrinterSettings {
 // so that what it shows, and what it confirms, is what is printed on.
 class PaperWatch final : public QObject {
  public:
-  PaperWatch(QPrintDialog& dialog, const PrinterSettings& before) : dialog_(dialog), before_(before) {
+  PaperWatch(QPrintDialog& dialog, const PrinterSnapshot& before) : dialog_(dialog), before_(before) {
     qApp->installEventFilter(this);
   }
   ~PaperWatch() override { qApp->removeEventFilter(this); }
@@ -142,14 +142,14 @@ class PaperWatch final : public QObject {
   }
 
   QPrintDialog& dialog_;
-  const PrinterSettings& before_;
+  const PrinterSnapshot& before_;
   bool paper_shown_ = false;
 };
 
 // After a confirmed dialog: the paper and orientation the teacher did not
 // see stay as they were. Qt sets the printer's default paper on every
 // confirmation; that is right only for a printer just chosen.
-void KeepUnseenPaper(QPrinter& printer, const PrinterSettings& before) {
+void KeepUnseenPaper(QPrinter& printer, const PrinterSnapshot& before) {
   const bool same_printer = printer.outputFormat() == before.Format &&
                             (before.Format != QPrinter::NativeFormat || printer.printerName() == before.PrinterName);
   if (same_printer || printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(before.Layout.pageSize());
@@ -243,7 +243,7 @@ bool QtDialogs::AskWriteOverSavedSheets(QWidget* parent, const QString& file) {
 }
 
 bool QtDialogs::SetupPrinter(QWidget* parent, QPrinter& printer) {
-  const PrinterSettings before(printer);
+  const PrinterSnapshot before(printer);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(tr("Printer setup"));
   // The confirming button chooses the printer; it prints nothing. Qt's

@@ -16,12 +16,12 @@
 #include <limits>
 #include <new>
 
-#include "printing/pdf_file_names.h"
-#include "printing/print_settings.h"
-#include "printing/print_task.h"
-#include "printing/printer_settings.h"
+#include "printing/pdf/pdf_file_names.h"
+#include "printing/run/run_settings.h"
+#include "printing/run/print_task.h"
+#include "printing/printers/paper_in_force.h"
 #include "problems/set_number.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 #include "version.h"
 #include "window/caption_fitting.h"
 #include "window/focus_box.h"
@@ -119,7 +119,7 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
   // The printer is made in the background; a run (or printer setup) waiting
   // for it goes on as soon as it is there, or gives up when the print service
   // takes too long.
-  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice, services_.AnswerLimit,
+  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice, services_.ReplyLimit,
                                                std::move(services_.ShowDelay));
   connect(runs_.get(), &PrintRunController::busyChanged, this, &MainWindow::OnBusyChanged);
   connect(runs_.get(), &PrintRunController::runFinished, this, &MainWindow::OnRunFinished);
@@ -307,7 +307,7 @@ void MainWindow::Build() {
   developer_panel_ = std::make_unique<DeveloperPanel>(*this, *store_, std::move(commands));
 }
 
-PrintSettings MainWindow::Settings() const {
+RunSettings MainWindow::Settings() const {
   return {.Sheets = sheet_count_edit_->value(),
           .GlyphTune = glyph_tune_edit_->value(),
           .AnswerTune = answer_tune_edit_->value(),
@@ -420,7 +420,7 @@ void MainWindow::onSavePdf() {
   // As GO: every value read is committed and within its range.
   save_pdf_button_->setFocus(Qt::OtherFocusReason);
   for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
-  PrintSettings settings = Settings();
+  RunSettings settings = Settings();
   settings.SetNumber = NewSetNumber();
   const std::optional<PdfSavePlan> plan = AskPdfSavePlan(settings);
   if (!plan || Busy()) return;
@@ -436,7 +436,7 @@ void MainWindow::onSavePdf() {
   StartPdfSave(settings, store_->Sheets(), *plan);
 }
 
-std::optional<MainWindow::PdfSavePlan> MainWindow::AskPdfSavePlan(const PrintSettings& settings) {
+std::optional<MainWindow::PdfSavePlan> MainWindow::AskPdfSavePlan(const RunSettings& settings) {
   const std::optional<PdfSaveChoice> choice = dialogs_->AskPdfSave(this);
   if (!choice) return std::nullopt;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -464,7 +464,7 @@ std::optional<MainWindow::PdfSavePlan> MainWindow::AskPdfSavePlan(const PrintSet
   return plan;
 }
 
-void MainWindow::StartPdfSave(const PrintSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan) {
+void MainWindow::StartPdfSave(const RunSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan) {
   if (plan.Key) pending_key_ = PendingKey{settings, sheets, *plan.Key};
   StartRun(PrintTask::What::Sheets, settings, sheets, std::nullopt, plan.Sheets);
 }
@@ -476,7 +476,7 @@ void MainWindow::onGo() {
   go_button_->setFocus(Qt::OtherFocusReason);
   for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
   const std::int32_t set_number = NewSetNumber();
-  PrintSettings settings = Settings();
+  RunSettings settings = Settings();
   if (!Generate(set_number, settings.Focus)) {
     emit runFinished();
     return;
@@ -496,7 +496,7 @@ void MainWindow::onPrintAgain() {
   const std::optional<PrintAgainRequest> request =
       dialogs_->AskPrintAgain(this, last_set_number_, last_sheet_count_, last_focus_);
   if (!request || Busy()) return;
-  PrintSettings settings = Settings();
+  RunSettings settings = Settings();
   settings.Sheets = request->Sheets;
   settings.FirstSheet = request->FirstSheet;
   settings.SetNumber = request->SetNumber;
@@ -654,16 +654,16 @@ bool MainWindow::Generate(std::int32_t set_number, Focus focus) {
 // The sheets are drawn for the focus they were dealt for, whatever the
 // drop-down says now.
 void MainWindow::StartPrintRun() {
-  PrintSettings settings = Settings();
+  RunSettings settings = Settings();
   settings.Focus = store_focus_;
   StartRun(PrintTask::What::Sheets, settings, store_->Sheets());
 }
 
-void MainWindow::StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
+void MainWindow::StartRun(PrintTask::What what, const RunSettings& settings, const SheetTable& sheets,
                           std::optional<QString> file, std::optional<PrintRunController::PdfSave> save) {
   runs_->Start(
       settings,
-      [this, what, sheets](std::unique_ptr<PrintDevice> device, const PrintSettings& run) {
+      [this, what, sheets](std::unique_ptr<PrintDevice> device, const RunSettings& run) {
         return std::make_unique<PrintTask>(what, std::move(device), glyphs_, sheets, run, services_.Draw);
       },
       std::move(file), std::move(save));

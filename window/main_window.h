@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "printing/print_device.h"
-#include "printing/print_run.h"
-#include "printing/print_target.h"
-#include "printing/print_task.h"
+#include "printing/run/print_device.h"
+#include "printing/run/print_run.h"
+#include "printing/run/print_target.h"
+#include "printing/run/print_task.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/glyphs.h"
@@ -46,7 +46,7 @@ struct MainWindowServices {
   std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> MakeDevice;
   SheetDrawer Draw;  // DrawSheet when empty
   // How long the print service may keep the window waiting for an answer.
-  std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
+  std::chrono::milliseconds ReplyLimit{std::chrono::seconds(30)};
   // What shows a run's progress after half a second (a QTimer when empty).
   std::unique_ptr<ProgressDelay> ShowDelay;
 };
@@ -61,7 +61,7 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // The settings as GO reads them.
-  PrintSettings Settings() const;
+  RunSettings Settings() const;
   // The sheet as GO would print it now: the paper in force, and the settings
   // as GO would read them (a value being typed counts as leaving its field
   // would make it).
@@ -130,7 +130,7 @@ class MainWindow : public QWidget {
   // every command starts printing. With `file`, a run to a PDF file saves
   // there instead of the file chosen in printer setup.
   // With `save`, the run saves as PDF there whatever the printer settings.
-  void StartRun(PrintTask::What what, const PrintSettings& settings, const SheetTable& sheets,
+  void StartRun(PrintTask::What what, const RunSettings& settings, const SheetTable& sheets,
                 std::optional<QString> file = std::nullopt,
                 std::optional<PrintRunController::PdfSave> save = std::nullopt);
   // Where a save as PDF of `settings`' sheets goes: the sheets, and the key
@@ -142,10 +142,10 @@ class MainWindow : public QWidget {
   // Asks how and where to save (PdfSaveDialog, then the file or the
   // folder, then once before files are written over); nothing when the
   // teacher backs out anywhere.
-  std::optional<PdfSavePlan> AskPdfSavePlan(const PrintSettings& settings);
+  std::optional<PdfSavePlan> AskPdfSavePlan(const RunSettings& settings);
   // Saves `sheets` as `plan` says: the sheets' run, then, when they all went
   // through, the key's.
-  void StartPdfSave(const PrintSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan);
+  void StartPdfSave(const RunSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan);
   // The teacher chose to print the rest of a run: the same sheets and
   // settings through the same printer; a run that saved to a file asks for
   // the file first (a new one after a cancelled save).
@@ -189,7 +189,7 @@ class MainWindow : public QWidget {
   QSet<QString> saved_sheet_files_;
   // The answer key a save as PDF saves once its sheets went through.
   struct PendingKey {
-    PrintSettings Settings;
+    RunSettings Settings;
     SheetTable Sheets;
     PrintRunController::PdfSave SaveAs;
   };

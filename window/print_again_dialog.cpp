@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "printing/print_settings.h"
+#include "printing/run/typed_numbers.h"
 #include "problems/problem.h"
 #include "problems/set_number.h"
 #include "window/focus_box.h"

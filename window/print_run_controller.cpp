@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "printing/abandonable_device.h"
-#include "printing/make_device.h"
-#include "printing/print_messages.h"
-#include "printing/print_task.h"
-#include "printing/printer_settings.h"
+#include "printing/run/abandonable_device.h"
+#include "printing/printers/make_device.h"
+#include "printing/run/print_messages.h"
+#include "printing/run/print_task.h"
+#include "printing/printers/paper_in_force.h"
 #include "window/dialogs.h"
 #include "window/window_messages.h"
 #include "window/window_printer.h"
@@ -44,9 +44,9 @@ class RunProgressDialog final : public QProgressDialog {
 
 }  // namespace
 
-std::optional<PrintSettings> PrintRunController::RestOf(const RunResult& result, const PrintSettings& settings) {
+std::optional<RunSettings> PrintRunController::RestOf(const RunResult& result, const RunSettings& settings) {
   if (settings.SetNumber == 0 || (!result.Problem && !result.Cancelled)) return std::nullopt;
-  PrintSettings rest = settings;
+  RunSettings rest = settings;
   rest.FirstSheet = std::clamp(settings.FirstSheet, 0, kSheets - 1);
   rest.Sheets = std::clamp(settings.Sheets, 0, kSheets - rest.FirstSheet);
   if (rest.Sheets < 1) return std::nullopt;
@@ -59,13 +59,13 @@ std::optional<PrintSettings> PrintRunController::RestOf(const RunResult& result,
 }
 
 PrintRunController::PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs,
-                                       DeviceMaker make_device, std::chrono::milliseconds answer_limit,
+                                       DeviceMaker make_device, std::chrono::milliseconds reply_limit,
                                        std::unique_ptr<ProgressDelay> delay)
     : window_(window),
       printer_(printer),
       dialogs_(dialogs),
       make_device_(std::move(make_device)),
-      answer_limit_(answer_limit),
+      reply_limit_(reply_limit),
       show_delay_(delay ? std::move(delay) : std::make_unique<TimerProgressDelay>()) {
   printer_wait_.setSingleShot(true);
   connect(&printer_wait_, &QTimer::timeout, this, &PrintRunController::OnWaitTimedOut);
@@ -80,7 +80,7 @@ PrintRunController::~PrintRunController() {
   task_.reset();  // cancels the run and waits for its thread
 }
 
-bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file,
+bool PrintRunController::Start(const RunSettings& settings, TaskMaker make_task, std::optional<QString> file,
                                std::optional<PdfSave> save) {
   if (Busy()) return false;
   settings_ = settings;
@@ -99,9 +99,9 @@ bool PrintRunController::Start(const PrintSettings& settings, TaskMaker make_tas
     return true;
   }
   // The printer is still being made (the print service is slow to answer):
-  // the run starts when it is there, or gives up after the answer limit.
+  // the run starts when it is there, or gives up after the reply limit.
   OpenProgress(WindowMessages::WaitingForPrintService(), settings_.Sheets);
-  printer_wait_.start(answer_limit_);
+  printer_wait_.start(reply_limit_);
   return true;
 }
 
@@ -117,7 +117,7 @@ bool PrintRunController::WhenPrinterReady(std::function<void()> then) {
   SetPhase(Phase::WaitingForPrinter);
   StartShowDelay();
   OpenProgress(WindowMessages::WaitingForPrintService(), 0);
-  printer_wait_.start(answer_limit_);
+  printer_wait_.start(reply_limit_);
   return true;
 }
 
@@ -189,7 +189,7 @@ void PrintRunController::OnPrinterReady() {
 void PrintRunController::OnWaitTimedOut() {
   if (phase_ != Phase::WaitingForPrinter) return;
   RunResult result;
-  result.Problem.Cause = PrintProblem::Kind::ServiceNotAnswering;
+  result.Problem.Cause = PrintProblem::Kind::ServiceNotReplying;
   if (after_wait_) {
     after_wait_ = nullptr;
     CloseProgress();
@@ -212,7 +212,7 @@ void PrintRunController::Launch() {
     target.File = *file_override_;
   }
   file_ = target.File;
-  std::unique_ptr<PrintDevice> device = make_device_ ? make_device_(target) : MakePrintDevice(target, answer_limit_);
+  std::unique_ptr<PrintDevice> device = make_device_ ? make_device_(target) : MakePrintDevice(target, reply_limit_);
   if (!device) {
     RunResult result;
     result.Problem.Cause = PrintProblem::Kind::NoPrinter;
@@ -267,7 +267,7 @@ void PrintRunController::Finish(const RunResult& result) {
   if (make_task && !answer_key_ && !closing_) {
     RunResult done = result;
     if (to_folder) done.ToFile = false;
-    if (const std::optional<PrintSettings> left = RestOf(done, settings_)) {
+    if (const std::optional<RunSettings> left = RestOf(done, settings_)) {
       rest = Rest{*left, make_task, done.ToFile ? file_ : QString(), done.ToFile && !result.Problem, save_};
     }
   }

@@ -12,9 +12,9 @@
 #include <memory>
 #include <optional>
 
-#include "printing/print_device.h"
-#include "printing/print_run.h"
-#include "printing/print_target.h"
+#include "printing/run/print_device.h"
+#include "printing/run/print_run.h"
+#include "printing/run/print_target.h"
 #include "window/progress_delay.h"
 
 class QProgressBar;
@@ -28,13 +28,13 @@ class Dialogs;
 class PrintTask;
 
 // Owns whatever a run has while it lasts: the wait for the printer to be
-// made (WindowPrinter::ready, up to the answer limit), the run's device and its
+// made (WindowPrinter::ready, up to the reply limit), the run's device and its
 // PrintTask, the progress dialog with Cancel, and the message at its end.
 // Nothing of a run outlives it: when the message is shown, the dialog and its
 // timers are gone.
 //
 // What is printed is the caller's business: Start takes the run's settings
-// (PrintSettings::Sheets is how many sheets it counts) and a TaskMaker that
+// (RunSettings::Sheets is how many sheets it counts) and a TaskMaker that
 // makes the PrintTask over the device made for the run. GO passes a task over
 // the sheets it just dealt; any other run of sheets goes the same way.
 //
@@ -53,7 +53,7 @@ class PrintRunController final : public QObject {
   // Makes the run's task over its device, printing what `settings` say
   // (never null). The controller keeps it for the rest of the run.
   using TaskMaker =
-      std::function<std::unique_ptr<PrintTask>(std::unique_ptr<PrintDevice> device, const PrintSettings& settings)>;
+      std::function<std::unique_ptr<PrintTask>(std::unique_ptr<PrintDevice> device, const RunSettings& settings)>;
 
   // A run saved as PDF whatever the printer settings say: one file of every
   // sheet (PdfFile) or one file a sheet in a folder (PdfFolder) at Path.
@@ -66,7 +66,7 @@ class PrintRunController final : public QObject {
   // some went through (or, saving to a file that was not written, all of
   // them), and how to print them as that run would have.
   struct Rest {
-    PrintSettings Settings;  // the run's own, for sheets FirstSheet..FirstSheet+Sheets-1
+    RunSettings Settings;  // the run's own, for sheets FirstSheet..FirstSheet+Sheets-1
     TaskMaker MakeTask;      // the run's
     QString File;            // the PDF file the run saved to; empty for a queue
     // The file holds the run's first sheets (a cancelled save): the rest
@@ -79,12 +79,12 @@ class PrintRunController final : public QObject {
   // not; all of them when its PDF file could not be written. Nothing after a
   // run that went through or got nothing to a queue (a new GO does as well),
   // nor for sheets without a set number.
-  static std::optional<PrintSettings> RestOf(const RunResult& result, const PrintSettings& settings);
+  static std::optional<RunSettings> RestOf(const RunResult& result, const RunSettings& settings);
 
   // `make_device` makes the device of a run over the printer's target;
   // `delay` shows the progress (a QTimer of half a second when null).
   PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs, DeviceMaker make_device,
-                     std::chrono::milliseconds answer_limit, std::unique_ptr<ProgressDelay> delay = nullptr);
+                     std::chrono::milliseconds reply_limit, std::unique_ptr<ProgressDelay> delay = nullptr);
   // A run still going is cancelled and waited for; a PDF file it was saving
   // is not written (nobody chose to keep part of it).
   ~PrintRunController() override;
@@ -94,10 +94,10 @@ class PrintRunController final : public QObject {
   // the printer settings (which stay as they are). With `save`, the run
   // saves as PDF there, on the paper in force (SavedAsPdf), whatever the
   // printer settings point at.
-  bool Start(const PrintSettings& settings, TaskMaker make_task, std::optional<QString> file = std::nullopt,
+  bool Start(const RunSettings& settings, TaskMaker make_task, std::optional<QString> file = std::nullopt,
              std::optional<PdfSave> save = std::nullopt);
   // Runs `then` as soon as the printer is made, at once if it is; meanwhile
-  // the waiting dialog is up, as for a run. After the answer limit the
+  // the waiting dialog is up, as for a run. After the reply limit the
   // teacher is told that the print service does not answer; Cancel ends the
   // wait quietly. False, and nothing happens, while Busy().
   bool WhenPrinterReady(std::function<void()> then);
@@ -143,10 +143,10 @@ class PrintRunController final : public QObject {
   WindowPrinter& printer_;
   Dialogs& dialogs_;
   DeviceMaker make_device_;
-  std::chrono::milliseconds answer_limit_;
+  std::chrono::milliseconds reply_limit_;
 
   Phase phase_ = Phase::Idle;
-  PrintSettings settings_;
+  RunSettings settings_;
   TaskMaker make_task_;
   std::optional<QString> file_override_;  // the run's own PDF file, instead of the printer's
   std::optional<PdfSave> save_;           // the run saves as PDF, whatever the printer

@@ -4,7 +4,7 @@
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria {
 

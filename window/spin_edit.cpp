@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "printing/print_settings.h"
+#include "printing/run/typed_numbers.h"
 
 namespace numoria {
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent)

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "printing/print_messages.h"
+#include "printing/run/print_messages.h"
 
 namespace numoria {
 
@@ -15,7 +15,7 @@ QString WindowMessages::Advice(const RunResult& result) {
     case Kind::NoPrinter:
       return tr("Choose a printer in printersetup, or choose printing to a PDF file there, then press GO again.");
     case Kind::ServiceNotRunning: return tr("Restart the computer (or start its print service), then press GO again.");
-    case Kind::ServiceNotAnswering: return tr("Wait a little and press GO again.");
+    case Kind::ServiceNotReplying: return tr("Wait a little and press GO again.");
     case Kind::QueueGone: return tr("Choose a printer in printersetup, then press GO again.");
     case Kind::QueueNotAccepting:
       return tr(
@@ -41,12 +41,12 @@ QString WindowMessages::Advice(const RunResult& result) {
 
 QString WindowMessages::Failure(const RunResult& result) { return PrintMessages::Failure(result, Advice(result)); }
 
-QString WindowMessages::SheetsOfSet(const PrintSettings& sheets) {
+QString WindowMessages::SheetsOfSet(const RunSettings& sheets) {
   return tr("%1 of set %2", "%1: the sheets, as in \"sheets 13–36\"")
       .arg(PrintMessages::SheetRange(sheets.FirstSheet, sheets.Sheets), QString::number(sheets.SetNumber));
 }
 
-QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings& rest) {
+QString WindowMessages::RestAdvice(const RunResult& result, const RunSettings& rest) {
   using Kind = PrintProblem::Kind;
   const QString sheets = SheetsOfSet(rest);
   // A file that failed was not written: its rest is saved anew, where the
@@ -65,7 +65,7 @@ QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings&
     case Kind::ServiceNotRunning:
       mend = tr("Start the print service of this computer, or ask the person who looks after it to.");
       break;
-    case Kind::ServiceNotAnswering: mend = tr("Wait a little."); break;
+    case Kind::ServiceNotReplying: mend = tr("Wait a little."); break;
     case Kind::QueueGone: mend = tr("Ask the person who looks after this computer to set the printer up again."); break;
     case Kind::QueueNotAccepting: mend = tr("Check that the printer is switched on and ready."); break;
     case Kind::NotAllowed: mend = tr("Ask the person who looks after this computer."); break;
@@ -89,11 +89,11 @@ QString WindowMessages::RestAdvice(const RunResult& result, const PrintSettings&
   return PrintMessages::JoinSentences(parts);
 }
 
-QString WindowMessages::Failure(const RunResult& result, const PrintSettings& rest) {
+QString WindowMessages::Failure(const RunResult& result, const RunSettings& rest) {
   return PrintMessages::Failure(result, RestAdvice(result, rest));
 }
 
-QString WindowMessages::Cancelled(const RunResult& result, const QString& file, const PrintSettings& rest) {
+QString WindowMessages::Cancelled(const RunResult& result, const QString& file, const RunSettings& rest) {
   const QString sheets = SheetsOfSet(rest);
   const QString next = result.ToFile ? tr("Press \"Print the rest\" to save %1 in a new file.").arg(sheets)
                                      : tr("Press \"Print the rest\" to print %1 with the same settings.").arg(sheets);
@@ -109,7 +109,7 @@ QString WindowMessages::Cancelled(const RunResult& result, const QString& file) 
   return PrintMessages::JoinSentences({tr("Printing was stopped."), PrintMessages::SheetsHanded(result)});
 }
 
-QString WindowMessages::CancelledInFolder(const RunResult& result, const QString& folder, const PrintSettings& rest) {
+QString WindowMessages::CancelledInFolder(const RunResult& result, const QString& folder, const RunSettings& rest) {
   return CancelledInFolder(result, folder) + QStringLiteral("\n\n") +
          tr("Press \"Print the rest\" to save %1 beside them.").arg(SheetsOfSet(rest));
 }
@@ -136,7 +136,7 @@ QString WindowMessages::AnswerKeyFile(const QString& sheets_file) {
          QStringLiteral(".pdf");
 }
 
-QString WindowMessages::RestFile(const QString& file, const PrintSettings& rest) {
+QString WindowMessages::RestFile(const QString& file, const RunSettings& rest) {
   const QString first = QString::number(rest.FirstSheet + 1);
   const QString last = QString::number(rest.FirstSheet + std::max(rest.Sheets, 1));
   return WithoutPdf(file) + QLatin1Char('-') + (first == last ? first : first + QLatin1Char('-') + last) +

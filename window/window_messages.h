@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "printing/print_run.h"
+#include "printing/run/print_run.h"
 
 namespace numoria {
 
@@ -20,22 +20,22 @@ class WindowMessages {
 
   // The sheets `sheets` covers (FirstSheet..FirstSheet+Sheets-1), named with
   // their set: "sheets 13–36 of set 482913".
-  static QString SheetsOfSet(const PrintSettings& sheets);
+  static QString SheetsOfSet(const RunSettings& sheets);
   // What to do after a run that failed with `result` and left `rest`: mend
   // the cause, then print the rest with its button (never a new GO, which
   // would deal another set).
-  static QString RestAdvice(const RunResult& result, const PrintSettings& rest);
+  static QString RestAdvice(const RunResult& result, const RunSettings& rest);
   // The whole message after such a run: what happened, then RestAdvice.
-  static QString Failure(const RunResult& result, const PrintSettings& rest);
+  static QString Failure(const RunResult& result, const RunSettings& rest);
   // After a run the teacher stopped, which left `rest`: what went through
   // (to `file`, if it saved to one), and how to print the rest.
-  static QString Cancelled(const RunResult& result, const QString& file, const PrintSettings& rest);
+  static QString Cancelled(const RunResult& result, const QString& file, const RunSettings& rest);
   // After a run the teacher stopped that leaves no rest to print (the
   // answer key, one job): what went through, to `file` if it saved to one.
   static QString Cancelled(const RunResult& result, const QString& file);
   // The same for a run saving one file a sheet in `folder`: the files of the
   // sheets before the stop are saved; the rest goes beside them.
-  static QString CancelledInFolder(const RunResult& result, const QString& folder, const PrintSettings& rest);
+  static QString CancelledInFolder(const RunResult& result, const QString& folder, const RunSettings& rest);
   static QString CancelledInFolder(const RunResult& result, const QString& folder);
   // The button that prints the rest.
   static QString RestButton();
@@ -44,7 +44,7 @@ class WindowMessages {
   // class.pdf gives class-answers.pdf (in Japanese class-解答.pdf).
   static QString AnswerKeyFile(const QString& sheets_file);
   // A new file for `rest` beside `file`: class.pdf gives class-13-36.pdf.
-  static QString RestFile(const QString& file, const PrintSettings& rest);
+  static QString RestFile(const QString& file, const RunSettings& rest);
   // The titles of the save dialogs for them.
   static QString AnswerKeyFileTitle();
   static QString RestFileTitle();

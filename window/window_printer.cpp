@@ -5,9 +5,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "printing/printer_maker.h"
-#include "printing/printer_settings.h"
-#include "printing/walk_away.h"
+#include "printing/printers/printer_maker.h"
+#include "printing/printers/paper_in_force.h"
+#include "printing/walk_away/walk_away.h"
 
 namespace numoria {
 namespace {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <memory>
 
-#include "printing/print_target.h"
+#include "printing/run/print_target.h"
 
 class QPageSize;
 class QPrinter;

@@ -17,13 +17,13 @@
 #include <string>
 
 #include "window/spin_edit.h"
-#include "printing/pdf_document.h"
-#include "printing/print_service.h"
+#include "printing/pdf/pdf_document.h"
+#include "printing/cups/print_service.h"
 #include "problems/problem_store.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/spooler.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 PrivateSpooler* g_spooler = nullptr;

@@ -1,7 +1,7 @@
 // Types 1 and 2: a.b + c and a.b - c, all five cells on the row's top edge
 // (row 0 on the fourteen-type sheet).
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

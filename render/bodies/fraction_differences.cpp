@@ -1,6 +1,6 @@
 // Types 4 and 5: a/b - c/b and a/b - c/d, both through FractionPairBody.
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

@@ -1,6 +1,6 @@
 // Types 9 and 10: a/b ÷ c and n/dd ÷ l/m, side by side in row 4.
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

@@ -1,7 +1,7 @@
 // Types 7 and 8: n/dd x ww and i j/k x l/m, side by side in row 3. Type 8
 // starts on the height at which type 7 ends.
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

@@ -1,6 +1,6 @@
 // Type 3, a/b + c/d, and the two-fraction body it shares with types 4 and 5.
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

@@ -1,7 +1,7 @@
 // Types 13 and 14: A ÷ (B − m) − n and P ÷ k × (i + j), all cells on the
 // row's top edge, the parentheses in narrow cells.
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

@@ -1,6 +1,6 @@
 // Types 11 and 12: N ÷ k × l and A − B ÷ m, all cells on the row's top edge.
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

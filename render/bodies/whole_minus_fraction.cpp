@@ -1,6 +1,6 @@
 // Type 6: W - a/b, the bar level with the middle of W.
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/bodies/body_steps.h"
 
 namespace numoria {

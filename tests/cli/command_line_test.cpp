@@ -24,8 +24,8 @@
 #include "cli/command_line.h"
 #include "cli/command_line_messages.h"
 #include "cli/terminal.h"
-#include "printing/pdf_file_device.h"
-#include "printing/print_run.h"
+#include "printing/pdf/pdf_file_device.h"
+#include "printing/run/print_run.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -35,7 +35,7 @@
 #include "support/loopback.h"
 #include "support/program_run.h"
 #include "support/spooler.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 #include "version.h"
 
 namespace numoria::test {
@@ -364,7 +364,7 @@ TEST(CommandLine, PdfAndAnswerKeyHoldTheRangeOfTheSetOnJisB5) {
   SeededRandom random(7);
   ProblemStore store(random);
   DealSet(store, kSet);
-  PrintSettings settings;
+  RunSettings settings;
   settings.Sheets = 9;
   settings.FirstSheet = 3;
   settings.SetNumber = kSet;
@@ -439,7 +439,7 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
     EXPECT_EQ(o.Out, QStringLiteral("Set %1: sheets 2-3 saved to %2\n").arg(set, file)) << o;
 
     DealSet(store, kSet, focus);
-    PrintSettings settings;
+    RunSettings settings;
     settings.Sheets = 2;
     settings.FirstSheet = 1;
     settings.SetNumber = kSet;
@@ -687,7 +687,7 @@ class StopDuringAWait : public ::testing::TestWithParam<WaitCase> {};
 
 // The print service takes the connection and never answers; the signal comes
 // once the program is waiting for it. The program ends long before the
-// answer limit (30 s) would have ended the wait.
+// reply limit (30 s) would have ended the wait.
 TEST_P(StopDuringAWait, EndsWithinASecondWithTheSignalsStatus) {
   const WaitCase& c = GetParam();
   const SilentService service;
@@ -743,7 +743,7 @@ std::ostream& operator<<(std::ostream& os, const ListCase& c) { return os << c.N
 class PrinterListsWithoutAnAnswer : public ::testing::TestWithParam<ListCase> {};
 
 // Either print path tells "no print service" and "a service that does not
-// answer" from "no printer", and gives up at the answer limit (30 s).
+// answer" from "no printer", and gives up at the reply limit (30 s).
 TEST_P(PrinterListsWithoutAnAnswer, FailWithTheReasonWithinTheAnswerLimit) {
   const ListCase& c = GetParam();
   const SilentService service;
@@ -872,7 +872,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AdviceCase{"NoPrinter", PrintProblem::Kind::NoPrinter, "--printer (see --list-printers), or save the sheets with --pdf FILE", "--pdf FILE でシートを保存"},
         AdviceCase{"ServiceNotRunning", PrintProblem::Kind::ServiceNotRunning, "Start the print service", "印刷サービスを起動"},
-        AdviceCase{"ServiceNotAnswering", PrintProblem::Kind::ServiceNotAnswering, "Wait a little", "しばらく待って"},
+        AdviceCase{"ServiceNotReplying", PrintProblem::Kind::ServiceNotReplying, "Wait a little", "しばらく待って"},
         AdviceCase{"QueueGone", PrintProblem::Kind::QueueGone, "Name another printer with --printer", "--printer で別のプリンター"},
         AdviceCase{"QueueNotAccepting", PrintProblem::Kind::QueueNotAccepting, "name another printer with --printer", "--printer で別のプリンター"},
         AdviceCase{"NotAllowed", PrintProblem::Kind::NotAllowed, "name another printer with --printer", "--printer で別のプリンター"},

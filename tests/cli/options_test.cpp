@@ -174,7 +174,7 @@ TEST_P(RestCommands, ReadBackAsTheSameRequestForTheRestOfTheSheets) {
   ASSERT_TRUE(again.Request) << command.toStdString() << ": " << again.Error.toStdString();
   const CommandLineRequest& r = *again.Request;
 
-  PrintSettings expected = run.Settings;
+  RunSettings expected = run.Settings;
   expected.SetNumber = 482913;
   expected.FirstSheet = rest.First;
   expected.Sheets = rest.Count;

@@ -22,8 +22,8 @@
 #include "support/pools.h"
 #include "support/sheet_text.h"
 #include "support/test_random.h"
-#include "types/generation.h"
-#include "types/problem_types.h"
+#include "problem_types/generation.h"
+#include "problem_types/listing_rules.h"
 
 namespace numoria {
 namespace {

@@ -12,8 +12,8 @@
 #include "problems/problem_store.h"
 #include "support/pools.h"
 #include "support/test_random.h"
-#include "types/generation.h"
-#include "types/problem_types.h"
+#include "problem_types/generation.h"
+#include "problem_types/listing_rules.h"
 
 namespace numoria {
 namespace {

@@ -16,7 +16,7 @@
 #include "support/pools.h"
 #include "support/rational.h"
 #include "support/test_random.h"
-#include "types/problem_types.h"
+#include "problem_types/listing_rules.h"
 
 namespace numoria {
 namespace {

@@ -12,7 +12,7 @@
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/sheet_text.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {

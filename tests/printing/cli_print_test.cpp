@@ -16,14 +16,14 @@
 
 #include "cli/command_line.h"
 #include "window/window_printer.h"
-#include "printing/make_device.h"
-#include "printing/print_run.h"
+#include "printing/printers/make_device.h"
+#include "printing/run/print_run.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/app_fakes.h"
 #include "support/program_run.h"
 #include "through_spooler.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(ThroughSpooler, CommandLinePrintsTheJobsTheWindowPrintsForTheSameSet) {
   SeededRandom random(11);
   ProblemStore store(random);
   DealSet(store, kSet);
-  PrintSettings settings;
+  RunSettings settings;
   settings.Sheets = 3;
   settings.SetNumber = kSet;
   settings.SheetNumbers = true;

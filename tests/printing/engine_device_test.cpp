@@ -19,12 +19,12 @@
 #include <thread>
 #include <vector>
 
-#include "printing/engine_queue_device.h"
-#include "printing/job_names.h"
-#include "printing/print_messages.h"
-#include "printing/print_run.h"
-#include "printing/recorded_page.h"
-#include "printing/walk_away.h"
+#include "printing/engine/engine_queue_device.h"
+#include "printing/run/job_names.h"
+#include "printing/run/print_messages.h"
+#include "printing/run/print_run.h"
+#include "printing/engine/recorded_page.h"
+#include "printing/walk_away/walk_away.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -32,7 +32,7 @@
 #include "render/recording_canvas.h"
 #include "render/sheet.h"
 #include "support/render_support.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -69,7 +69,7 @@ struct FakeEngine {
   std::mutex Mutex;
   std::condition_variable Changed;
   int Made = 0;  // printers made (one a job)
-  std::vector<TargetSettings> Printers;
+  std::vector<TargetByValue> Printers;
   std::vector<SeenJob> Jobs;
   bool AtGate = false;
   bool GateOpen = false;
@@ -167,7 +167,7 @@ struct ThreadWitness {
 
 PageSinkMaker FakeMaker(const std::shared_ptr<FakeEngine>& engine) {
   auto witness = std::make_shared<ThreadWitness>(engine);
-  return [engine, witness](const TargetSettings& printer, PrintProblem& problem) -> std::unique_ptr<PageSink> {
+  return [engine, witness](const TargetByValue& printer, PrintProblem& problem) -> std::unique_ptr<PageSink> {
     int job = 0;
     {
       const std::lock_guard lock(engine->Mutex);
@@ -211,7 +211,7 @@ class EngineDevice : public ::testing::Test {
   void SetUp() override { GenerateProblems(store_); }
 
   RunResult Run(PrintDevice& device, int sheets, RunControl* control = nullptr) {
-    PrintSettings settings;
+    RunSettings settings;
     settings.Sheets = sheets;
     settings.SetNumber = kSet;
     return PrintRun(device, glyphs_.Store(), store_.Sheets(), settings, {}, control);
@@ -276,7 +276,7 @@ TEST_F(EngineDevice, TheHandOverThreadGetsThePrinterAndPaperOfTheTarget) {
   EXPECT_FALSE(Run(*device, 1).Problem);
   Release(device, *engine);
   ASSERT_EQ(engine->Printers.size(), 1u);
-  const TargetSettings& p = engine->Printers[0];
+  const TargetByValue& p = engine->Printers[0];
   EXPECT_EQ(p.Queue, target.Queue);
   EXPECT_TRUE(p.Layout.isEquivalentTo(target.Layout));
   EXPECT_EQ(p.Layout.orientation(), QPageLayout::Landscape);
@@ -290,7 +290,7 @@ TEST_F(EngineDevice, TheHandOverThreadGetsThePrinterAndPaperOfTheTarget) {
 TEST_F(EngineDevice, TheAnswerKeyIsOneJobOfAsManyPagesAsItTakes) {
   auto engine = std::make_shared<FakeEngine>();
   auto device = std::make_unique<EngineQueueDevice>(Target(), 30s, nullptr, FakeMaker(engine));
-  PrintSettings settings;
+  RunSettings settings;
   settings.Sheets = 36;
   settings.SetNumber = kSet;
   const RunResult result = PrintAnswerKey(*device, glyphs_.Store(), store_.Sheets(), settings);
@@ -318,7 +318,7 @@ struct Outcome {
   const char* Name;
   Fault What;
   int At;                           // the job (0-based) the fault hits
-  std::chrono::milliseconds Limit;  // the answer limit
+  std::chrono::milliseconds Limit;  // the reply limit
   Kind Cause;
   int Through;
   int Unsure;
@@ -358,9 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"PrinterGoneAtTheSecondSheet",  Fault::PrinterGone,    1, 30s,    Kind::QueueGone,           1, 0, 1, 1},
         Outcome{"PrinterCannotBeOpenedAtFirst", Fault::BeginFails,     0, 30s,    Kind::QueueNotAccepting,   0, 0, 0, 0},
         Outcome{"RefusedAtTheSecondSheet",      Fault::EndFails,       1, 30s,    Kind::JobRefused,          1, 0, 2, 1},
-        Outcome{"StuckFindingThePrinter",       Fault::StuckFinding,   0, 300ms,  Kind::ServiceNotAnswering, 0, 1, 0, 0},
-        Outcome{"StuckOpeningTheSecondSheet",   Fault::StuckBeginning, 1, 300ms,  Kind::ServiceNotAnswering, 1, 1, 2, 2},
-        Outcome{"StuckEndingTheSecondSheet",    Fault::StuckEnding,    1, 300ms,  Kind::ServiceNotAnswering, 1, 1, 2, 2}),
+        Outcome{"StuckFindingThePrinter",       Fault::StuckFinding,   0, 300ms,  Kind::ServiceNotReplying, 0, 1, 0, 0},
+        Outcome{"StuckOpeningTheSecondSheet",   Fault::StuckBeginning, 1, 300ms,  Kind::ServiceNotReplying, 1, 1, 2, 2},
+        Outcome{"StuckEndingTheSecondSheet",    Fault::StuckEnding,    1, 300ms,  Kind::ServiceNotReplying, 1, 1, 2, 2}),
     [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.Name); });
 // clang-format on
 
@@ -371,7 +371,7 @@ TEST_F(EngineDevice, AKeyPageThatCannotBeHadThrowsTheKeyAway) {
   engine->FaultAt = 0;
   engine->What = Fault::NewPageFails;
   auto device = std::make_unique<EngineQueueDevice>(Target(), 30s, nullptr, FakeMaker(engine));
-  PrintSettings settings;
+  RunSettings settings;
   settings.Sheets = 36;
   const RunResult result = PrintAnswerKey(*device, glyphs_.Store(), store_.Sheets(), settings);
   Release(device, *engine);
@@ -404,7 +404,7 @@ TEST_F(EngineDevice, CancelStopsAfterTheSheetOnItsWayAndCountsIt) {
 }
 
 // An interrupt (a stop signal) ends the wait for a sheet that is stuck long
-// before the answer limit; its outcome is unknown and nothing more is sent.
+// before the reply limit; its outcome is unknown and nothing more is sent.
 TEST_F(EngineDevice, AnInterruptWalksAwayFromAStuckSheet) {
   auto engine = std::make_shared<FakeEngine>();
   engine->FaultAt = 0;
@@ -418,7 +418,7 @@ TEST_F(EngineDevice, AnInterruptWalksAwayFromAStuckSheet) {
   EXPECT_EQ(WalkAwayThreads::Running(), 1);
   Release(device, *engine);
   EXPECT_EQ(WalkAwayThreads::Running(), 0);
-  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering);
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotReplying);
   EXPECT_EQ(result.HandedOver, 0);
   EXPECT_EQ(result.Unsure, 1);
   EXPECT_EQ(engine->Made, 1);

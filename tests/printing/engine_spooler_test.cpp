@@ -18,14 +18,14 @@
 #include <ostream>
 
 #include "cli/command_line.h"
-#include "printing/engine_queue_device.h"
-#include "printing/walk_away.h"
-#include "printing/forwarding_device.h"
-#include "printing/job_names.h"
-#include "printing/make_device.h"
-#include "printing/print_messages.h"
-#include "printing/printer_directory.h"
-#include "printing/printer_settings.h"
+#include "printing/engine/engine_queue_device.h"
+#include "printing/walk_away/walk_away.h"
+#include "printing/run/forwarding_device.h"
+#include "printing/run/job_names.h"
+#include "printing/printers/make_device.h"
+#include "printing/run/print_messages.h"
+#include "printing/printers/printer_directory.h"
+#include "printing/printers/paper_in_force.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -35,7 +35,7 @@
 #include "support/program_run.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -80,7 +80,7 @@ class EngineThroughSpooler : public ThroughSpooler {
     return t;
   }
   RunResult Run(PrintDevice& device, int sheets) {
-    PrintSettings settings;
+    RunSettings settings;
     settings.Sheets = sheets;
     settings.SetNumber = kSet;
     return PrintRun(device, Glyphs(), store_.Sheets(), settings);
@@ -115,7 +115,7 @@ TEST_F(EngineThroughSpooler, EachSheetIsAJobOfOnePageNamedAsOnTheCupsPathAndLaid
   QTemporaryDir scratch;
   auto mismatch = [&](const QImage& page, int sheet) {
     return Mismatch(page, Expected(target.Layout, target.Resolution, store_.Sheets()[static_cast<std::size_t>(sheet)],
-                                   PrintSettings{}, page.size()));
+                                   RunSettings{}, page.size()));
   };
   for (int s = 0; s < 3; ++s) {
     const std::string& file = files[static_cast<std::size_t>(s)];
@@ -145,7 +145,7 @@ TEST_F(EngineThroughSpooler, AFocusSetsJobsNameItsUnitOnEitherPath) {
     for (const Focus focus : {Focus::FractionQuotients, Focus::All}) {
       SCOPED_TRACE(std::string(path == PrintPath::Cups ? "libcups " : "engine ") + std::string(FocusName(focus)));
       DealSet(store_, kSet, focus);
-      PrintSettings settings;
+      RunSettings settings;
       settings.Sheets = 2;
       settings.FirstSheet = 10;
       settings.SetNumber = kSet;
@@ -174,7 +174,7 @@ TEST_F(EngineThroughSpooler, TheAnswerKeyIsOneJobOfSeveralPages) {
   const ScopedLanguage english(English());
   const PrintTarget target = Target();
   EngineQueueDevice device(target, 30s);
-  PrintSettings settings;
+  RunSettings settings;
   settings.Sheets = 36;
   settings.SetNumber = kSet;
   const RunResult result = PrintAnswerKey(device, Glyphs(), store_.Sheets(), settings);
@@ -242,7 +242,7 @@ TEST_F(EngineThroughSpooler, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
   const RunResult result = Run(device, 3);
   // Returned before the scheduler goes on: it did not wait for it.
   g_spooler->ContinueScheduler();
-  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering);
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotReplying);
   EXPECT_EQ(result.Problem.Where, QString::fromLatin1(PrivateSpooler::kQueue));
   EXPECT_EQ(result.HandedOver, 1);
   EXPECT_EQ(result.Unsure, 1);
@@ -308,7 +308,7 @@ class AskingForPrinters : public ThroughSpooler, public ::testing::WithParamInte
 
 // Both paths' questions about printers: the private spooler's queue and
 // default; "not running" without a service (never "no printer"); "does not
-// answer" at the answer limit from one that never answers; a stop signal
+// answer" at the reply limit from one that never answers; a stop signal
 // ends the wait soon.
 TEST_P(AskingForPrinters, TellTheServicesStateWithinTheLimit) {
   const AskCase& c = GetParam();
@@ -337,14 +337,14 @@ TEST_P(AskingForPrinters, TellTheServicesStateWithinTheLimit) {
       EXPECT_LT(took, kLimit);
       break;
     case Service::Silent:
-      EXPECT_EQ(list.Problem.Cause, Kind::ServiceNotAnswering);
+      EXPECT_EQ(list.Problem.Cause, Kind::ServiceNotReplying);
       EXPECT_FALSE(list.Stopped);
       EXPECT_GE(took, kLimit);
       EXPECT_LT(took, kLimit + 5s);
       EXPECT_GT(silent.Connections(), 0) << "the service was never asked";
       break;
     case Service::SilentAndStopped:
-      EXPECT_EQ(list.Problem.Cause, Kind::ServiceNotAnswering);
+      EXPECT_EQ(list.Problem.Cause, Kind::ServiceNotReplying);
       EXPECT_TRUE(list.Stopped);
       EXPECT_LT(took, kLimit);
       break;

@@ -102,7 +102,7 @@ TEST_F(ThroughSpooler, AStoppedSchedulerAtStartDoesNotHoldUpTheWindow) {
   g_spooler->StopScheduler();
   TestWindow::Setup setup;
   setup.RealPrinter = true;
-  setup.AnswerLimit = milliseconds(3000);
+  setup.ReplyLimit = milliseconds(3000);
   TestWindow t(setup);
   t.ShowActive();
   // The printer cannot be made yet; GO waits for it, then says why it gave up.
@@ -143,7 +143,7 @@ TEST_F(ThroughSpooler, PrinterSetupWaitsForAStoppedSchedulerThenOpens) {
   EXPECT_TRUE(t.Dialogs->Errors.empty());
 }
 
-// ... gives up after the answer limit and says why; Escape ends the wait
+// ... gives up after the reply limit and says why; Escape ends the wait
 // quietly.
 TEST_F(ThroughSpooler, PrinterSetupGivesUpOnAStoppedSchedulerOrIsCancelled) {
   g_spooler->AddQueue();
@@ -151,7 +151,7 @@ TEST_F(ThroughSpooler, PrinterSetupGivesUpOnAStoppedSchedulerOrIsCancelled) {
   {
     TestWindow::Setup setup;
     setup.RealPrinter = true;
-    setup.AnswerLimit = milliseconds(2000);
+    setup.ReplyLimit = milliseconds(2000);
     TestWindow t(setup);
     t.ShowActive();
     QTest::mouseClick(t.Control<QPushButton>("printerSetupButton"), Qt::LeftButton);

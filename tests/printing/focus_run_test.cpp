@@ -6,13 +6,13 @@
 #include <QString>
 #include <memory>
 
-#include "printing/job_names.h"
-#include "printing/print_run.h"
+#include "printing/run/job_names.h"
+#include "printing/run/print_run.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
 #include "support/render_support.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {
@@ -55,7 +55,7 @@ TEST(FocusRun, EverySheetAndTheKeyAreDrawnForTheSetsFocus) {
   for (Focus focus : kFocuses) {
     SCOPED_TRACE(FocusName(focus));
     const SheetTable table = DealOf(482913, focus);
-    PrintSettings settings;
+    RunSettings settings;
     settings.FirstSheet = 10;
     settings.Sheets = 3;
     settings.SetNumber = 482913;

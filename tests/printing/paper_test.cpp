@@ -142,7 +142,7 @@ TEST_F(Paper, ALetterQueuePrintsLetterPagesLaidOutForLetter) {
   ASSERT_FALSE(printed.isNull());
   const QPrinter& printer = t->Printer();
   EXPECT_LT(Mismatch(printed, Expected(printer.pageLayout(), printer.resolution(), t->Window->Store().SheetAt(0),
-                                       PrintSettings{}, printed.size())),
+                                       RunSettings{}, printed.size())),
             0.02);
 }
 

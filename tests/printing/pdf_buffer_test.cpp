@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "printing/pdf_buffer.h"
+#include "printing/pdf/pdf_buffer.h"
 
 namespace numoria {
 namespace {

@@ -16,18 +16,18 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "printing/job_names.h"
-#include "printing/pdf_file_device.h"
-#include "printing/pdf_file_names.h"
-#include "printing/pdf_folder_device.h"
-#include "printing/print_run.h"
+#include "printing/run/job_names.h"
+#include "printing/pdf/pdf_file_device.h"
+#include "printing/pdf/pdf_file_names.h"
+#include "printing/pdf/pdf_folder_device.h"
+#include "printing/run/print_run.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/app_fakes.h"
 #include "support/cancel_after.h"
 #include "support/file_bytes.h"
 #include "support/languages.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -90,8 +90,8 @@ class PdfFolder : public ::testing::Test {
     t.PdfEngine = &engine_;
     return t;
   }
-  static PrintSettings Sheets(int first, int sheets) {
-    return PrintSettings{.Sheets = sheets,
+  static RunSettings Sheets(int first, int sheets) {
+    return RunSettings{.Sheets = sheets,
                          .FirstSheet = first,
                          .SetNumber = kSet,
                          .AnswerStrip = true,

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 #include "support/spooler.h"
 
 namespace numoria::test {

@@ -16,7 +16,7 @@
 
 #include "window/print_again_dialog.h"
 #include "window/spin_edit.h"
-#include "printing/queue_device.h"
+#include "printing/cups/queue_device.h"
 #include "render/answer_key.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
@@ -56,11 +56,11 @@ TEST_F(ThroughSpooler, ThreeSheetsAreThreeJobsOfOnePageEachAndEachIsItsSheet) {
     for (int sheet = 0; sheet < 3; ++sheet) {
       const double d = Mismatch(pages[static_cast<std::size_t>(job)],
                                 Expected(printer.pageLayout(), printer.resolution(), t.Window->Store().SheetAt(sheet),
-                                         PrintSettings{}, pages[static_cast<std::size_t>(job)].size()));
+                                         RunSettings{}, pages[static_cast<std::size_t>(job)].size()));
       if (qEnvironmentVariableIsSet("NUMORIA_SAVE_PAGES")) {
         const QDir out(qEnvironmentVariable("NUMORIA_SAVE_PAGES"));
         pages[static_cast<std::size_t>(job)].save(out.filePath(QStringLiteral("job%1.png").arg(job + 1)));
-        Expected(printer.pageLayout(), printer.resolution(), t.Window->Store().SheetAt(sheet), PrintSettings{},
+        Expected(printer.pageLayout(), printer.resolution(), t.Window->Store().SheetAt(sheet), RunSettings{},
                  pages[static_cast<std::size_t>(job)].size())
             .save(out.filePath(QStringLiteral("sheet%1.png").arg(sheet + 1)));
       }

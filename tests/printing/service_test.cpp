@@ -22,16 +22,16 @@
 #include <string>
 #include <thread>
 
-#include "printing/forwarding_device.h"
-#include "printing/queue_device.h"
-#include "printing/walk_away.h"
+#include "printing/run/forwarding_device.h"
+#include "printing/cups/queue_device.h"
+#include "printing/walk_away/walk_away.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/loopback.h"
 #include "support/spooler.h"
 #include "support/test_random.h"
 #include "through_spooler.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 #include "window/window_printer.h"
 
 namespace numoria::test {
@@ -82,7 +82,7 @@ class Service : public ThroughSpooler {
     return t;
   }
   RunResult Run(PrintDevice& device, int sheets, RunControl* control = nullptr) {
-    PrintSettings settings;
+    RunSettings settings;
     settings.Sheets = sheets;
     return PrintRun(device, Glyphs(), store_.Sheets(), settings, {}, control);
   }
@@ -113,7 +113,7 @@ TEST_F(Service, ALandscapeRunAsksForLandscapeAndThePrinterGetsAWidePage) {
 }
 
 // The scheduler stops answering once the first sheet is in. With a short
-// answer limit the run ends, while the scheduler is still stopped, with the
+// reply limit the run ends, while the scheduler is still stopped, with the
 // sheet on its way counted as unknown and the third never sent.
 TEST_F(Service, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
   Hooked device(Target(), 1500ms, [](QueueDevice& real, int sheet) {
@@ -122,7 +122,7 @@ TEST_F(Service, AStoppedSchedulerEndsTheRunAtTheSheetsDeadline) {
   const RunResult result = Run(device, 3);
   // Returned before the scheduler goes on: it did not wait for it.
   g_spooler->ContinueScheduler();
-  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering);
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotReplying);
   EXPECT_EQ(result.Problem.Where, QString::fromLatin1(PrivateSpooler::kQueue));
   EXPECT_EQ(result.HandedOver, 1);
   EXPECT_EQ(result.Unsure, 1);
@@ -246,12 +246,12 @@ TEST_F(Service, AConnectionThatIsNeverCompletedIsAServiceThatDoesNotAnswer) {
   const ServerIs redirected(server.Port());
   QueueDevice device(Target(), 1500ms);
   const RunResult result = Run(device, 2);
-  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering) << result.Problem.Detail.toStdString();
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotReplying) << result.Problem.Detail.toStdString();
   EXPECT_EQ(result.HandedOver, 0);
 }
 
 // An interrupt (a stop signal on the command line) ends the wait for a sheet
-// the service never answers about long before the answer limit: the sheet's
+// the service never answers about long before the reply limit: the sheet's
 // outcome is unknown, and nothing more is sent.
 TEST_F(Service, AnInterruptedWaitWalksAwayFromTheSheetOnItsWay) {
   const SilentService server;
@@ -261,7 +261,7 @@ TEST_F(Service, AnInterruptedWaitWalksAwayFromTheSheetOnItsWay) {
   const auto start = std::chrono::steady_clock::now();
   const RunResult result = Run(device, 3);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << "the wait was not cut short";
-  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotAnswering) << result.Problem.Detail.toStdString();
+  EXPECT_EQ(result.Problem.Cause, Kind::ServiceNotReplying) << result.Problem.Detail.toStdString();
   EXPECT_EQ(result.HandedOver, 0);
   EXPECT_EQ(result.Unsure, 1);
   EXPECT_EQ(server.Connections(), 1) << "more than the one sheet went on its way";

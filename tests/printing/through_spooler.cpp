@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "window/spin_edit.h"
-#include "printing/forwarding_device.h"
-#include "printing/queue_device.h"
+#include "printing/run/forwarding_device.h"
+#include "printing/cups/queue_device.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
 
@@ -22,8 +22,8 @@ constexpr int kDpi = 100;
 
 class AfterFirstJob final : public ForwardingDevice {
  public:
-  AfterFirstJob(const PrintTarget& target, std::chrono::milliseconds answer_limit, std::function<void()> then)
-      : ForwardingDevice(std::make_unique<QueueDevice>(target, answer_limit)), then_(std::move(then)) {}
+  AfterFirstJob(const PrintTarget& target, std::chrono::milliseconds reply_limit, std::function<void()> then)
+      : ForwardingDevice(std::make_unique<QueueDevice>(target, reply_limit)), then_(std::move(then)) {}
   bool EndJob() override {
     const bool ok = Inner().EndJob();
     // Once the first job is with the scheduler (the queue sends on while
@@ -39,14 +39,14 @@ class AfterFirstJob final : public ForwardingDevice {
 
 }  // namespace
 
-TestWindow::Setup AfterFirstJobOfFirstRun(std::function<void()> then, std::chrono::milliseconds answer_limit) {
+TestWindow::Setup AfterFirstJobOfFirstRun(std::function<void()> then, std::chrono::milliseconds reply_limit) {
   TestWindow::Setup setup;
   setup.RealPrinter = true;
-  setup.AnswerLimit = answer_limit;
+  setup.ReplyLimit = reply_limit;
   auto runs = std::make_shared<int>(0);
-  setup.MakeDevice = [runs, then, answer_limit](const PrintTarget& target) -> std::unique_ptr<PrintDevice> {
+  setup.MakeDevice = [runs, then, reply_limit](const PrintTarget& target) -> std::unique_ptr<PrintDevice> {
     if (target.Destination != PrintTarget::Kind::Queue) return nullptr;
-    return std::make_unique<AfterFirstJob>(target, answer_limit, ++*runs == 1 ? then : std::function<void()>());
+    return std::make_unique<AfterFirstJob>(target, reply_limit, ++*runs == 1 ? then : std::function<void()>());
   };
   return setup;
 }
@@ -69,7 +69,7 @@ QImage Rendered(const std::string& pdf, const QString& scratch) {
 
 // Sheet `sheet` as the printer would put it on a page of `size` pixels: the
 // whole page, with the sheet drawn in the printable area.
-QImage Expected(const QPageLayout& layout, int resolution, const Sheet& sheet, const PrintSettings& s, QSize size) {
+QImage Expected(const QPageLayout& layout, int resolution, const Sheet& sheet, const RunSettings& s, QSize size) {
   // Drawn four times larger, then averaged down, as a PDF viewer does.
   QImage image(size * 4, QImage::Format_Grayscale8);
   image.fill(Qt::white);

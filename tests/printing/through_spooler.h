@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/print_run.h"
+#include "printing/run/print_run.h"
 #include "support/app_fakes.h"
 #include "support/spooler.h"
 
@@ -30,7 +30,7 @@ QSizeF PageSizePoints(const std::string& pdf);
 QImage Rendered(const std::string& pdf, const QString& scratch);
 // A sheet as a printer with `layout` at `resolution` puts it on a page of
 // `size` pixels: the whole page, the sheet drawn in the printable area.
-QImage Expected(const QPageLayout& layout, int resolution, const Sheet& sheet, const PrintSettings& s, QSize size);
+QImage Expected(const QPageLayout& layout, int resolution, const Sheet& sheet, const RunSettings& s, QSize size);
 // How much of the ink of either picture has no ink of the other within a
 // pixel, at the best of small shifts: 0 for the same drawing from two
 // renderers, well above it once a single digit differs.
@@ -39,7 +39,7 @@ double Mismatch(const QImage& a, const QImage& b);
 // The real queue of a run, and something happening to the print service once
 // the first job of the window's first run is in.
 TestWindow::Setup AfterFirstJobOfFirstRun(std::function<void()> then,
-                                          std::chrono::milliseconds answer_limit = std::chrono::seconds(30));
+                                          std::chrono::milliseconds reply_limit = std::chrono::seconds(30));
 
 // Every test starts with the one A4 queue made again, as the default queue,
 // accepting jobs.

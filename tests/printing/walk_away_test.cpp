@@ -15,7 +15,7 @@
 #include <string>
 #include <system_error>
 
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 
 namespace numoria::test {
 namespace {

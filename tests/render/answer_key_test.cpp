@@ -18,7 +18,7 @@
 #include "render/paper_image.h"
 #include "render/sheet_label.h"
 #include "support/render_support.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "support/render_support.h"
 
 namespace numoria {

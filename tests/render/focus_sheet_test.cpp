@@ -16,7 +16,7 @@
 #include "problems/set_number.h"
 #include "render/answer_key.h"
 #include "render/answer_strip.h"
-#include "render/bodies.h"
+#include "render/bodies/bodies.h"
 #include "render/overlap.h"
 #include "render/paper_image.h"
 #include "render/sheet.h"
@@ -24,7 +24,7 @@
 #include "render/sheet_label.h"
 #include "support/fingerprint.h"
 #include "support/render_support.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {

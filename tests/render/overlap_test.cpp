@@ -12,7 +12,7 @@
 #include "render/paper_image.h"
 #include "render/sheet.h"
 #include "support/render_support.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {

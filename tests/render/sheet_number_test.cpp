@@ -17,7 +17,7 @@
 #include "render/sheet.h"
 #include "render/sheet_label.h"
 #include "support/render_support.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {

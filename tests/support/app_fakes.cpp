@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "printing/forwarding_device.h"
-#include "printing/make_device.h"
+#include "printing/run/forwarding_device.h"
+#include "printing/printers/make_device.h"
 #include "problems/random_source.h"
 
 namespace numoria::test {
@@ -125,13 +125,13 @@ TestWindow::TestWindow(Setup setup) {
     services.MakeDevice = [printer = Device](const PrintTarget&) { return printer->MakeRunDevice(); };
   } else {
     services.MakeDevice = [this, jobs = std::make_shared<std::atomic<int>>(0),
-                           limit = setup.AnswerLimit](const PrintTarget& target) -> std::unique_ptr<PrintDevice> {
+                           limit = setup.ReplyLimit](const PrintTarget& target) -> std::unique_ptr<PrintDevice> {
       std::unique_ptr<PrintDevice> device = MakePrintDevice(target, limit);
       return device ? ThroughGate(std::move(device), RealGate, jobs) : nullptr;
     };
   }
   services.Draw = std::move(setup.Draw);
-  services.AnswerLimit = setup.AnswerLimit;
+  services.ReplyLimit = setup.ReplyLimit;
   if (setup.ManualProgressDelay) {
     auto delay = std::make_unique<ManualDelay>();
     Delay = delay.get();

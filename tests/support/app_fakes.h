@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/print_device.h"
+#include "printing/run/print_device.h"
 #include "render/recording_canvas.h"
 #include "window/dialogs.h"
 #include "window/main_window.h"
@@ -222,7 +222,7 @@ struct TestWindow {
     std::uint32_t Seed = 1234;
     // A device of the test's making for each run (over the run's target).
     std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> MakeDevice;
-    std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
+    std::chrono::milliseconds ReplyLimit{std::chrono::seconds(30)};
     // Qt's print dialog for printer setup (answered by the test); the
     // messages are still only recorded.
     bool RealPrinterSetup = false;

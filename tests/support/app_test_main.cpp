@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <chrono>
 
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 #include "support/languages.h"
 
 int main(int argc, char** argv) {

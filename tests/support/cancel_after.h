@@ -1,7 +1,7 @@
 #pragma once
 // A run's control that cancels it once a number of sheets are done.
 
-#include "printing/print_run.h"
+#include "printing/run/print_run.h"
 
 namespace numoria::test {
 

@@ -11,7 +11,7 @@
 
 #include "app/language.h"
 #include "cli/command_line.h"
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 #include "render/glyphs.h"
 #include "support/hold_after_sheet.h"
 #include "version.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "support/test_random.h"
-#include "types/problem_types.h"
+#include "problem_types/listing_rules.h"
 
 namespace numoria::test {
 

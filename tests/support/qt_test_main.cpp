@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <chrono>
 
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

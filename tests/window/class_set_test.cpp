@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "printing/job_names.h"
-#include "printing/pdf_file_device.h"
-#include "printing/pdf_folder_device.h"
-#include "printing/print_run.h"
-#include "printing/queue_device.h"
+#include "printing/run/job_names.h"
+#include "printing/pdf/pdf_file_device.h"
+#include "printing/pdf/pdf_folder_device.h"
+#include "printing/run/print_run.h"
+#include "printing/cups/queue_device.h"
 #include "problems/problem_store.h"
 #include "render/answer_key.h"
 #include "render/sheet.h"
@@ -22,7 +22,7 @@
 #include "support/cancel_after.h"
 #include "support/languages.h"
 #include "support/spooler.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -43,10 +43,10 @@ class ClassSetPrinting : public ::testing::Test {
  protected:
   void SetUp() override { DealSet(store_, kSet); }
 
-  PageMetrics Metrics(const PrintSettings& s) const {
+  PageMetrics Metrics(const RunSettings& s) const {
     return ComputePageMetrics(printer_.Page.width(), printer_.Page.height(), s.GlyphTune, s.AnswerTune);
   }
-  std::vector<CanvasOp> SheetOps(int index, const PrintSettings& s, bool labelled) const {
+  std::vector<CanvasOp> SheetOps(int index, const RunSettings& s, bool labelled) const {
     RecordingCanvas canvas;
     DrawSheet(canvas, LoadGlyphTables(Glyphs()), Metrics(s), store_.SheetAt(index),
               SheetOptions{.AnswerStrip = s.AnswerStrip,
@@ -89,7 +89,7 @@ TEST_F(ClassSetPrinting, ARangePrintsExactlyThoseSheetsEachWithItsOwnLabel) {
     SCOPED_TRACE(c.name);
     printer_.Log.clear();
     printer_.Jobs.clear();
-    const PrintSettings s{.Sheets = c.sheets,
+    const RunSettings s{.Sheets = c.sheets,
                           .FirstSheet = c.first,
                           .SetNumber = kSet,
                           .GlyphTune = 3,
@@ -129,7 +129,7 @@ TEST_F(ClassSetPrinting, TheAnswerKeyIsOneJobOfAsManyPagesAsItTakes) {
     auto device = printer_.MakeRunDevice();
     const RunResult result =
         PrintAnswerKey(*device, Glyphs(), store_.Sheets(),
-                       PrintSettings{.Sheets = c.sheets, .FirstSheet = c.first, .SetNumber = kSet, .GlyphTune = 9});
+                       RunSettings{.Sheets = c.sheets, .FirstSheet = c.first, .SetNumber = kSet, .GlyphTune = 9});
     EXPECT_FALSE(result.Problem);
     EXPECT_FALSE(result.Cancelled);
     EXPECT_EQ(result.Requested, c.sheets);
@@ -151,7 +151,7 @@ TEST_F(ClassSetPrinting, AKeyThatFailsOrIsCancelledGoesNowhereWhole) {
     SCOPED_TRACE("the queue refuses the job");
     printer_.FailEndAt = 0;
     auto device = printer_.MakeRunDevice();
-    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), PrintSettings{.Sheets = 36});
+    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), RunSettings{.Sheets = 36});
     EXPECT_EQ(result.Problem.Cause, PrintProblem::Kind::JobRefused);
     EXPECT_EQ(result.HandedOver, 0);
     EXPECT_EQ(printer_.Log.back(), "end");
@@ -162,7 +162,7 @@ TEST_F(ClassSetPrinting, AKeyThatFailsOrIsCancelledGoesNowhereWhole) {
     printer_.Log.clear();
     CancelOnSecondPage control;
     auto device = printer_.MakeRunDevice();
-    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), PrintSettings{.Sheets = 36}, &control);
+    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), RunSettings{.Sheets = 36}, &control);
     EXPECT_TRUE(result.Cancelled);
     EXPECT_FALSE(result.Problem);
     EXPECT_EQ(result.HandedOver, 0);
@@ -173,7 +173,7 @@ TEST_F(ClassSetPrinting, AKeyThatFailsOrIsCancelledGoesNowhereWhole) {
     printer_.Log.clear();
     CancelAfter control(0);
     auto device = printer_.MakeRunDevice();
-    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), PrintSettings{.Sheets = 3}, &control);
+    const RunResult result = PrintAnswerKey(*device, Glyphs(), store_.Sheets(), RunSettings{.Sheets = 3}, &control);
     EXPECT_TRUE(result.Cancelled);
     EXPECT_EQ(printer_.Log, (std::vector<std::string>{"page"}));
   }
@@ -213,7 +213,7 @@ TEST(ClassSetPdf, TheKeyToAFileIsOneDocumentTitledWithTheSet) {
   target.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
   target.PdfEngine = &engine;
   PdfFileDevice device(target);
-  const PrintSettings settings{.Sheets = 36, .SetNumber = kSet};
+  const RunSettings settings{.Sheets = 36, .SetNumber = kSet};
   const RunResult result = PrintAnswerKey(device, Glyphs(), store.Sheets(), settings);
   ASSERT_FALSE(result.Problem);
   EXPECT_TRUE(result.ToFile);
@@ -264,7 +264,7 @@ TEST(ClassSetPdf, AFocusSetsDocumentsNameItsUnit) {
     target.Destination = PrintTarget::Kind::PdfFile;
     target.Layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     target.PdfEngine = &engine;
-    const PrintSettings settings{.Sheets = 2, .FirstSheet = 10, .SetNumber = kSet, .Focus = c.focus};
+    const RunSettings settings{.Sheets = 2, .FirstSheet = 10, .SetNumber = kSet, .Focus = c.focus};
 
     target.File = QDir(dir.path()).filePath(QStringLiteral("sheets.pdf"));
     {

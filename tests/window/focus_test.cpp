@@ -19,7 +19,7 @@
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 #include "window/focus_box.h"
 #include "window/print_again_dialog.h"
 #include "window/sheet_miniature.h"
@@ -28,7 +28,7 @@ namespace numoria::test {
 namespace {
 
 // Sheet `index` (0-based) of a set as a run of `s` draws it.
-std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const PrintSettings& s, int index) {
+std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const RunSettings& s, int index) {
   RecordingCanvas canvas;
   DrawSheet(canvas, LoadGlyphTables(Glyphs()),
             ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune), sheet,
@@ -60,7 +60,7 @@ void ChooseWithKeys(QComboBox* box, Focus focus) {
 // Jobs `first`..`first + count - 1` of the device hold sheets `sheet`.. of
 // `sheets` as a run of `s` draws them.
 void ExpectSheets(const FakeDevice& device, std::size_t first, int count, const SheetTable& sheets,
-                  const PrintSettings& s, int sheet) {
+                  const RunSettings& s, int sheet) {
   ASSERT_GE(device.Jobs.size(), first + static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const int index = sheet + i;
@@ -152,7 +152,7 @@ TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
   const SheetTable sheets = Dealt(set, Focus::FractionQuotients);
   EXPECT_TRUE(t.Window->Store().Sheets() == sheets) << "GO's store holds another deal";
   EXPECT_FALSE(sheets == Dealt(set, Focus::All));
-  PrintSettings go = t.Window->Settings();
+  RunSettings go = t.Window->Settings();
   go.SetNumber = set;
   ASSERT_EQ(go.Focus, Focus::FractionQuotients);
   ASSERT_EQ(t.Device->Jobs.size(), 3u);
@@ -194,7 +194,7 @@ TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
   };
   QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 3));
-  PrintSettings decimals = go;
+  RunSettings decimals = go;
   decimals.Focus = Focus::Decimals;
   ExpectSheets(*t.Device, 6, 3, Dealt(set, Focus::Decimals), decimals, 0);
   EXPECT_EQ(t.Window->LastFocus(), Focus::FractionQuotients) << "print again is no GO";
@@ -221,7 +221,7 @@ TEST(FocusGo, TheDeveloperPrintDrawsTheStoresSheetsForTheirFocus) {
   ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::WholeNumbers);
   t.Window->Developer().onPrint();
   ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
-  PrintSettings settings = t.Window->Settings();
+  RunSettings settings = t.Window->Settings();
   settings.Focus = Focus::Decimals;
   ExpectSheets(*t.Device, 1, 1, t.Window->Store().Sheets(), settings, 0);
 
@@ -247,7 +247,7 @@ TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
   QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
   ASSERT_TRUE(t.Device->EndGate.WaitUntilHeld());
   const std::int32_t set = t.Window->LastSetNumber();
-  PrintSettings run = t.Window->Settings();
+  RunSettings run = t.Window->Settings();
   run.SetNumber = set;
   ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::FractionSums);
   t.Device->EndGate.Open();

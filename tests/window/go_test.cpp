@@ -27,7 +27,7 @@
 namespace numoria::test {
 namespace {
 
-std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const PrintSettings& s) {
+std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const RunSettings& s) {
   RecordingCanvas canvas;
   DrawSheet(canvas, LoadGlyphTables(Glyphs()),
             ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune), sheet,
@@ -52,7 +52,7 @@ TEST(Go, GeneratesThenPrintsEachSheetWithTheWindowsSettings) {
   EXPECT_EQ(counters_at_print[12], 4536);
   EXPECT_EQ(t.Device->Log,
             (std::vector<std::string>{"page", "begin 1/3", "end", "begin 2/3", "end", "begin 3/3", "end"}));
-  const PrintSettings settings{
+  const RunSettings settings{
       .Sheets = 3, .GlyphTune = 5, .AnswerTune = -4, .AnswerStrip = false, .AnswerBoxes = true};
   ASSERT_EQ(t.Device->Jobs.size(), 3u);
   for (int s = 0; s < 3; ++s) {
@@ -68,7 +68,7 @@ TEST(Go, DefaultsPrintOneSheetWithAnswersAndWithoutBoxes) {
   t.ShowActive();
   t.ClickGo();
   ASSERT_EQ(t.Device->Jobs.size(), 1u);
-  EXPECT_EQ(t.Device->Jobs[0].Ops(), Drawn(t.Window->Store().SheetAt(0), t.Device->Page, PrintSettings{}));
+  EXPECT_EQ(t.Device->Jobs[0].Ops(), Drawn(t.Window->Store().SheetAt(0), t.Device->Page, RunSettings{}));
 }
 
 TEST(Go, EveryGoDealsNewSheets) {

@@ -13,7 +13,7 @@
 #include <ostream>
 #include <vector>
 
-#include "printing/print_messages.h"
+#include "printing/run/print_messages.h"
 #include "support/languages.h"
 #include "window/dialogs.h"
 #include "window/print_run_controller.h"
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessageCase{"NoPrinter", Kind::NoPrinter, false, "no printer", false, false},
         MessageCase{"ServiceNotRunning", Kind::ServiceNotRunning, false, "print service of this computer is not running", true, true},
-        MessageCase{"ServiceNotAnswering", Kind::ServiceNotAnswering, false, "does not answer", true, true},
+        MessageCase{"ServiceNotReplying", Kind::ServiceNotReplying, false, "does not answer", true, true},
         MessageCase{"QueueGone", Kind::QueueGone, false, "no longer exists", true, true},
         MessageCase{"QueueNotAccepting", Kind::QueueNotAccepting, false, "is not accepting print jobs", true, true},
         MessageCase{"NotAllowed", Kind::NotAllowed, false, "does not allow printing", true, true},
@@ -104,7 +104,7 @@ TEST(FailureMessage, QuotesTheServiceOrTheSystemAsTheSourceOfItsWords) {
   EXPECT_TRUE(fault.contains(QStringLiteral("The system said: memfd_create: Too many open files")))
       << fault.toStdString();
   // Without a queue (the printer could not even be made), no empty name.
-  RunResult unanswered = Failed(Kind::ServiceNotAnswering, QString(), QString());
+  RunResult unanswered = Failed(Kind::ServiceNotReplying, QString(), QString());
   unanswered.Unsure = 1;
   const QString bare = WindowMessages::Failure(unanswered);
   EXPECT_FALSE(bare.contains(QStringLiteral("\"\""))) << bare.toStdString();
@@ -169,7 +169,7 @@ struct AfterwardsCase {
 };
 
 std::string NameOf(const AfterwardsCase& c) {
-  static const char* const kKinds[] = {"None",        "NoPrinter",         "ServiceNotRunning", "ServiceNotAnswering",
+  static const char* const kKinds[] = {"None",        "NoPrinter",         "ServiceNotRunning", "ServiceNotReplying",
                                        "QueueGone",   "QueueNotAccepting", "NotAllowed",        "JobRefused",
                                        "HttpError",   "FileNotWritable",   "DiskFull",          "FileWriteFailed",
                                        "OutOfMemory", "InternalError"};
@@ -190,8 +190,8 @@ RunResult ResultOf(const AfterwardsCase& c) {
 }
 
 // What the window says, as the run's controller puts it together.
-QString WindowSays(const RunResult& result, const PrintSettings& settings) {
-  const std::optional<PrintSettings> rest = PrintRunController::RestOf(result, settings);
+QString WindowSays(const RunResult& result, const RunSettings& settings) {
+  const std::optional<RunSettings> rest = PrintRunController::RestOf(result, settings);
   return rest ? WindowMessages::Failure(result, *rest) : WindowMessages::Failure(result);
 }
 
@@ -204,7 +204,7 @@ class AfterwardsMessage : public ::testing::TestWithParam<AfterwardsCase> {};
 // PDF file that failed holds nothing: the rest is the whole set.
 TEST_P(AfterwardsMessage, NamesTheWindowsControlsAndTheRest) {
   const AfterwardsCase& c = GetParam();
-  const PrintSettings settings{.Sheets = 36, .SetNumber = kSet};
+  const RunSettings settings{.Sheets = 36, .SetNumber = kSet};
   const RunResult result = ResultOf(c);
   struct Words {
     QLocale locale;
@@ -258,7 +258,7 @@ std::vector<AfterwardsCase> AfterwardsCases() {
   // clang-format off
   const QueueKind queue_kinds[] = {
       {Kind::ServiceNotRunning, "Start the print service"},
-      {Kind::ServiceNotAnswering, "Wait a little"},
+      {Kind::ServiceNotReplying, "Wait a little"},
       {Kind::QueueGone, "set the printer up again"},
       {Kind::QueueNotAccepting, "switched on and ready"},
       {Kind::NotAllowed, "Ask the person who looks after this computer"},
@@ -291,14 +291,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AfterwardsMessage, ::testing::ValuesIn(Afterward
 TEST(RestMessage, CoversWhatDidNotGoThroughOfTheRunsOwnRange) {
   struct Case {
     const char* name;
-    PrintSettings settings;
+    RunSettings settings;
     int handed_over;
     bool to_file, cancelled, failed;
     std::optional<std::pair<int, int>> rest;  // first sheet (1-based), last sheet
   };
-  const PrintSettings go{.Sheets = 36, .SetNumber = kSet};
-  const PrintSettings again{.Sheets = 6, .FirstSheet = 4, .SetNumber = kSet};  // sheets 5..10
-  const PrintSettings no_set{.Sheets = 36};
+  const RunSettings go{.Sheets = 36, .SetNumber = kSet};
+  const RunSettings again{.Sheets = 6, .FirstSheet = 4, .SetNumber = kSet};  // sheets 5..10
+  const RunSettings no_set{.Sheets = 36};
   // clang-format off
   const Case cases[] = {
       {"FailedPartWay",              go,     12, false, false, true,  std::pair{13, 36}},
@@ -321,13 +321,13 @@ TEST(RestMessage, CoversWhatDidNotGoThroughOfTheRunsOwnRange) {
     r.ToFile = c.to_file;
     r.Cancelled = c.cancelled;
     if (c.failed) r.Problem.Cause = c.to_file ? Kind::DiskFull : Kind::QueueNotAccepting;
-    const std::optional<PrintSettings> rest = PrintRunController::RestOf(r, c.settings);
+    const std::optional<RunSettings> rest = PrintRunController::RestOf(r, c.settings);
     ASSERT_EQ(rest.has_value(), c.rest.has_value());
     if (!rest) continue;
     EXPECT_EQ(rest->FirstSheet + 1, c.rest->first);
     EXPECT_EQ(rest->FirstSheet + rest->Sheets, c.rest->second);
     // Everything else is the run's.
-    PrintSettings same = *rest;
+    RunSettings same = *rest;
     same.FirstSheet = c.settings.FirstSheet;
     same.Sheets = c.settings.Sheets;
     EXPECT_EQ(same, c.settings);
@@ -339,9 +339,9 @@ TEST(RestMessage, CoversWhatDidNotGoThroughOfTheRunsOwnRange) {
 // out twice. A stopped run says how to print the rest.
 TEST(RestMessage, SaysWhatTheRestHoldsAfterAnUnansweredSheetAndAfterCancel) {
   const ScopedLanguage english(English());
-  RunResult unanswered = ResultOf({Kind::ServiceNotAnswering, Through::PartWay, ""});
+  RunResult unanswered = ResultOf({Kind::ServiceNotReplying, Through::PartWay, ""});
   unanswered.Unsure = 1;
-  const QString text = WindowSays(unanswered, PrintSettings{.Sheets = 36, .SetNumber = kSet});
+  const QString text = WindowSays(unanswered, RunSettings{.Sheets = 36, .SetNumber = kSet});
   EXPECT_TRUE(text.contains(QStringLiteral("may still come out later"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("sheets 13–36 of set 482913"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("come out twice"))) << text.toStdString();
@@ -350,7 +350,7 @@ TEST(RestMessage, SaysWhatTheRestHoldsAfterAnUnansweredSheetAndAfterCancel) {
   stopped.Requested = 36;
   stopped.HandedOver = 35;
   stopped.Cancelled = true;
-  const PrintSettings last{.Sheets = 1, .FirstSheet = 35, .SetNumber = kSet};
+  const RunSettings last{.Sheets = 1, .FirstSheet = 35, .SetNumber = kSet};
   const QString queue = WindowMessages::Cancelled(stopped, {}, last);
   EXPECT_TRUE(queue.contains(QStringLiteral("handed to the print queue: 35 of 36"))) << queue.toStdString();
   EXPECT_TRUE(queue.contains(QStringLiteral("print sheet 36 of set 482913"))) << queue.toStdString();
@@ -368,8 +368,8 @@ TEST(RestMessage, SaysWhatTheRestHoldsAfterAnUnansweredSheetAndAfterCancel) {
 // stand beside the sheets' file, named after it.
 TEST(RestMessage, OffersFileNamesBesideTheSheetsFile) {
   const QString sheets = QStringLiteral("/home/t/5年2組/class.pdf");
-  const PrintSettings rest{.Sheets = 24, .FirstSheet = 12, .SetNumber = kSet};
-  const PrintSettings last{.Sheets = 1, .FirstSheet = 35, .SetNumber = kSet};
+  const RunSettings rest{.Sheets = 24, .FirstSheet = 12, .SetNumber = kSet};
+  const RunSettings last{.Sheets = 1, .FirstSheet = 35, .SetNumber = kSet};
   EXPECT_EQ(WindowMessages::AnswerKeyFile(sheets), QStringLiteral("/home/t/5年2組/class-解答.pdf"));
   EXPECT_EQ(WindowMessages::RestFile(sheets, rest), QStringLiteral("/home/t/5年2組/class-13-36.pdf"));
   EXPECT_EQ(WindowMessages::RestFile(sheets, last), QStringLiteral("/home/t/5年2組/class-36.pdf"));

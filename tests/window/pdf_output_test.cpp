@@ -22,15 +22,15 @@
 
 #include "window/print_again_dialog.h"
 #include "window/spin_edit.h"
-#include "printing/pdf_file_device.h"
-#include "printing/print_run.h"
+#include "printing/pdf/pdf_file_device.h"
+#include "printing/run/print_run.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/cancel_after.h"
 #include "support/file_bytes.h"
 #include "support/languages.h"
 #include "support/spooler.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -64,7 +64,7 @@ class PdfOutput : public ::testing::Test {
     target.PdfEngine = &engine_;
     PdfFileDevice device(target);
     return PrintRun(device, Glyphs(), store_.Sheets(),
-                    PrintSettings{.Sheets = sheets, .AnswerStrip = true, .AnswerBoxes = true}, draw, control);
+                    RunSettings{.Sheets = sheets, .AnswerStrip = true, .AnswerBoxes = true}, draw, control);
   }
   QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 

@@ -20,7 +20,7 @@
 #include "problems/set_number.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {

@@ -26,7 +26,7 @@ namespace numoria::test {
 namespace {
 
 // Sheet `index` (0-based) of the set as a run of `s` draws it.
-std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const PrintSettings& s, int index) {
+std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const RunSettings& s, int index) {
   RecordingCanvas canvas;
   DrawSheet(canvas, LoadGlyphTables(Glyphs()),
             ComputePageMetrics(page.width(), page.height(), s.GlyphTune, s.AnswerTune), sheet,
@@ -59,7 +59,7 @@ TEST(GoRest, AfterARefusedSheetPrintsTheRestOfTheSameSetWithTheRunsSettings) {
   QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
   ASSERT_TRUE(t.Device->EndGate.WaitUntilHeld());
   const std::int32_t set = t.Window->LastSetNumber();
-  const PrintSettings run = t.Window->Settings();
+  const RunSettings run = t.Window->Settings();
   t.TypeInto("glyphTuneEdit", "-3");
   t.Control<SpinEdit>("glyphTuneEdit")->Commit();
   ASSERT_EQ(t.Window->Settings().GlyphTune, -3);
@@ -78,7 +78,7 @@ TEST(GoRest, AfterARefusedSheetPrintsTheRestOfTheSameSetWithTheRunsSettings) {
   EXPECT_EQ(Count(t.Device->Log, "begin 36/36"), 1);
   EXPECT_EQ(t.Device->SetNumber, set);
 
-  PrintSettings settings = run;
+  RunSettings settings = run;
   settings.SetNumber = set;
   ASSERT_EQ(settings.GlyphTune, 5);
   ASSERT_EQ(t.Device->Jobs.size(), 12u + 25u);
@@ -137,7 +137,7 @@ TEST_P(GoStoppedRest, TheNoticeOffersTheRestAndOnlyItsButtonPrintsIt) {
   }
   EXPECT_EQ(t.Device->Log, (std::vector<std::string>{"page", "begin 1/5", "end", "begin 2/5", "end", "page",
                                                      "begin 3/5", "end", "begin 4/5", "end", "begin 5/5", "end"}));
-  PrintSettings settings = t.Window->Settings();
+  RunSettings settings = t.Window->Settings();
   settings.SetNumber = set;
   ASSERT_EQ(t.Device->Jobs.size(), 5u);
   for (int sheet = 2; sheet < 5; ++sheet) {

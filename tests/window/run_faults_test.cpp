@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "printing/print_task.h"
+#include "printing/run/print_task.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/recording_canvas.h"
 #include "support/app_fakes.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -104,7 +104,7 @@ class RunFault : public ::testing::TestWithParam<ThrowCase> {
  protected:
   void SetUp() override { GenerateProblems(store_); }
   RunResult Run(PrintDevice& device, const SheetDrawer& draw = {}) {
-    PrintSettings settings;
+    RunSettings settings;
     settings.Sheets = 3;
     return PrintRun(device, Glyphs(), store_.Sheets(), settings, draw);
   }
@@ -159,7 +159,7 @@ TEST(PrintTaskFault, AThrowingDeviceEndsTheTaskWithAProblem) {
   SeededRandom random(5);
   ProblemStore store(random);
   GenerateProblems(store);
-  PrintSettings settings;
+  RunSettings settings;
   settings.Sheets = 3;
   for (const bool throws : {true, false}) {
     PrintTask task(std::make_unique<ThrowingDevice>(

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <vector>
 
-#include "printing/pdf_file_names.h"
+#include "printing/pdf/pdf_file_names.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
 #include "support/program_run.h"

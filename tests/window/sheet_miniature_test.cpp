@@ -20,7 +20,7 @@
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "problems/problem_store.h"
 #include "render/recording_canvas.h"
 #include "support/app_fakes.h"
-#include "types/generation.h"
+#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {

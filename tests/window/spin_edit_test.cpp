@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "window/spin_edit.h"
-#include "printing/print_settings.h"
+#include "printing/run/typed_numbers.h"
 #include "render/page_metrics.h"
 #include "support/app_fakes.h"
 

@@ -86,7 +86,7 @@ TEST(Window, CaptionsAndDefaults) {
   EXPECT_EQ(t.Control<SpinEdit>("answerTuneEdit")->text(), QStringLiteral("0"));
   EXPECT_TRUE(t.Control<QCheckBox>("answerStripBox")->isChecked());
   EXPECT_FALSE(t.Control<QCheckBox>("answerBoxesBox")->isChecked());
-  EXPECT_EQ(t.Window->Settings(), (PrintSettings{.Sheets = 1, .AnswerStrip = true, .AnswerBoxes = false}));
+  EXPECT_EQ(t.Window->Settings(), (RunSettings{.Sheets = 1, .AnswerStrip = true, .AnswerBoxes = false}));
 
   // No default button and no keyboard accelerator anywhere.
   for (QPushButton* b : t.Window->findChildren<QPushButton*>()) {

@@ -37,7 +37,7 @@
 
 #include "cli/command_line.h"
 #include "cli/terminal.h"
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 #include "support/app_fakes.h"
 
 namespace numoria::test {

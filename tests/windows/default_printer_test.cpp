@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "printing/walk_away.h"
+#include "printing/walk_away/walk_away.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
 

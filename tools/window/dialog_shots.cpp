@@ -30,7 +30,7 @@
 #include "window/pdf_save_dialog.h"
 #include "window/sheet_miniature.h"
 #include "window/spin_edit.h"
-#include "printing/print_device.h"
+#include "printing/run/print_device.h"
 #include "render/glyphs.h"
 #include "render/recording_canvas.h"
 

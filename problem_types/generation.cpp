@@ -1,0 +1,66 @@
+#include "problem_types/generation.h"
+
+#include "problems/focus.h"
+#include "problems/problem_store.h"
+#include "problems/set_number.h"
+#include "problem_types/listing_rules.h"
+
+namespace numoria {
+namespace {
+
+struct PassEntry {
+  void (*rule)(ProblemStore&);
+  int replication;  // further blocks after the shuffle; 0 for none
+};
+
+// Types 1..14 in pass order.
+constexpr PassEntry kPasses[kProblemTypes] = {
+    {types::DecimalPlusWhole, 0},
+    {types::DecimalMinusWhole, 0},
+    {types::CoprimeFractionSum, 0},
+    {types::LikeFractionDifference, 5},
+    {types::MultipleDenominatorDifference, 8},
+    {types::WholeMinusFraction, 0},
+    {types::FractionTimesTwoDigit, 0},
+    {types::MixedTimesFraction, 0},
+    {types::FractionDividedByDigit, 0},
+    {types::FractionDividedByFraction, 0},
+    {types::QuotientTimesDigit, 5},
+    {types::NumberMinusQuotient, 0},
+    {types::BracketQuotientMinusDigit, 0},
+    {types::QuotientTimesBracketSum, 0},
+};
+
+}  // namespace
+
+// PoolCount is not reset here: every rule appends at least one record, so the
+// first append of each type rewrites it.
+void GenerateProblems(ProblemStore& store) {
+  for (int k = 1; k <= kProblemTypes; ++k) {
+    const PassEntry& pass = kPasses[k - 1];
+    store.ClearPool();
+    store.SetNextIndex(1);
+    pass.rule(store);
+    store.ShufflePool();
+    if (pass.replication > 0) store.ReplicatePool(pass.replication);
+    store.DealToSheets(k - 1);
+  }
+}
+
+void DealSet(ProblemStore& store, std::int32_t set_number, Focus focus) {
+  SetRandom random(set_number);
+  const ProblemStore::RandomScope scope(store, random);
+  if (focus == Focus::All) {
+    GenerateProblems(store);
+    return;
+  }
+  for (int type : FocusTypes(focus)) {
+    store.ClearPool();
+    store.SetNextIndex(1);
+    kPasses[type - 1].rule(store);
+    store.ShufflePool();
+    store.DealRoundTheSlots(SlotsOfType(focus, type));
+  }
+}
+
+}  // namespace numoria
