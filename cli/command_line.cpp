@@ -55,7 +55,7 @@ int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStrea
   } else {
     ending = Perform(*parsed.Request, glyphs, out, err, services);
   }
-  // A sheet's hand-over ends just after its sheet was answered; one the run
+  // A sheet's hand-over ends just after its sheet was replied to; one the run
   // walked away from may go on holding a printer object of Qt's, which must
   // not be torn down under it. A question the program walked away from is
   // not waited for again.

@@ -16,7 +16,7 @@ class GlyphStore;
 
 // How a command-line run is set up; tests change what they need.
 struct CommandLineServices {
-  // How long the print service may keep the program waiting for an answer.
+  // How long the print service may keep the program waiting for a reply.
   std::chrono::milliseconds ReplyLimit{std::chrono::seconds(30)};
   // Set (to the signal's number) when the run is to stop; null for never.
   // A run stops after the sheet being handed over, and walks away from a

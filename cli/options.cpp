@@ -1,7 +1,5 @@
 #include "cli/options.h"
 
-#include "printing/run/typed_numbers.h"
-
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <array>
@@ -10,6 +8,7 @@
 #include <string_view>
 
 #include "cli/shell_word.h"
+#include "printing/run/typed_numbers.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"

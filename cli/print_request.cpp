@@ -7,15 +7,15 @@
 #include "cli/command_line_messages.h"
 #include "cli/options.h"
 #include "cli/printer_choice.h"
-#include "printing/run/abandonable_device.h"
 #include "printing/printers/make_device.h"
+#include "printing/run/abandonable_device.h"
 #include "printing/run/print_messages.h"
 #include "printing/run/print_run.h"
 #include "printing/walk_away/walk_away.h"
+#include "problem_types/generation.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
-#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {
@@ -123,7 +123,7 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
       result = PrintRun(run_device, glyphs_, store_->Sheets(), Settings(), {}, &progress_);
     }
   }
-  // A sheet whose answer never came is still on its way on a thread of its
+  // A sheet whose reply never came is still on its way on a thread of its
   // own: the program does not wait for it again at its end.
   if (result.Unsure > 0) walked_away_ = true;
   if (Stopped()) {

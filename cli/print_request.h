@@ -60,7 +60,7 @@ class RequestRun {
   std::unique_ptr<ProblemStore> store_;
   std::int32_t set_number_ = 0;
   QString queue_;             // the printer printed on, once known
-  bool walked_away_ = false;  // a sheet was left on its way, unanswered
+  bool walked_away_ = false;  // a sheet was left on its way, with no reply
 };
 
 }  // namespace numoria

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "cli/exit_status.h"
-#include "printing/run/print_problem.h"
 #include "printing/printers/paper_in_force.h"
+#include "printing/run/print_problem.h"
 
 namespace numoria {
 

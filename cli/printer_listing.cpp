@@ -1,9 +1,9 @@
 #include "cli/printer_listing.h"
 
 #include "cli/command_line_parser.h"
+#include "printing/printers/printer_directory.h"
 #include "printing/run/print_messages.h"
 #include "printing/run/print_run.h"
-#include "printing/printers/printer_directory.h"
 
 namespace numoria {
 

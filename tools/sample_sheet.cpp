@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "problem_types/generation.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
@@ -28,7 +29,6 @@
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
-#include "problem_types/generation.h"
 
 namespace {
 

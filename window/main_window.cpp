@@ -17,11 +17,11 @@
 #include <new>
 
 #include "printing/pdf/pdf_file_names.h"
-#include "printing/run/run_settings.h"
-#include "printing/run/print_task.h"
 #include "printing/printers/paper_in_force.h"
-#include "problems/set_number.h"
+#include "printing/run/print_task.h"
+#include "printing/run/run_settings.h"
 #include "problem_types/generation.h"
+#include "problems/set_number.h"
 #include "version.h"
 #include "window/caption_fitting.h"
 #include "window/focus_box.h"

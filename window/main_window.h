@@ -45,7 +45,7 @@ struct MainWindowServices {
   // The device of one run; null when there is nothing to print on.
   std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)> MakeDevice;
   SheetDrawer Draw;  // DrawSheet when empty
-  // How long the print service may keep the window waiting for an answer.
+  // How long the print service may keep the window waiting for a reply.
   std::chrono::milliseconds ReplyLimit{std::chrono::seconds(30)};
   // What shows a run's progress after half a second (a QTimer when empty).
   std::unique_ptr<ProgressDelay> ShowDelay;

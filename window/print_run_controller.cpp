@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "printing/run/abandonable_device.h"
 #include "printing/printers/make_device.h"
+#include "printing/printers/paper_in_force.h"
+#include "printing/run/abandonable_device.h"
 #include "printing/run/print_messages.h"
 #include "printing/run/print_task.h"
-#include "printing/printers/paper_in_force.h"
 #include "window/dialogs.h"
 #include "window/window_messages.h"
 #include "window/window_printer.h"
@@ -98,7 +98,7 @@ bool PrintRunController::Start(const RunSettings& settings, TaskMaker make_task,
     Launch();
     return true;
   }
-  // The printer is still being made (the print service is slow to answer):
+  // The printer is still being made (the print service is slow to reply):
   // the run starts when it is there, or gives up after the reply limit.
   OpenProgress(WindowMessages::WaitingForPrintService(), settings_.Sheets);
   printer_wait_.start(reply_limit_);

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QTimer>
 
-#include "window/sample_sheets.h"
 #include "render/glyphs.h"
 #include "render/paper_image.h"
+#include "window/sample_sheets.h"
 
 namespace numoria {
 

@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <vector>
 
-#include "window/sample_sheets.h"
 #include "render/glyphs.h"
 #include "render/overlap.h"
 #include "render/paper_image.h"
+#include "window/sample_sheets.h"
 
 class QLabel;
 class QScrollArea;

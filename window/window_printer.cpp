@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "printing/printers/printer_maker.h"
 #include "printing/printers/paper_in_force.h"
+#include "printing/printers/printer_maker.h"
 #include "printing/walk_away/walk_away.h"
 
 namespace numoria {

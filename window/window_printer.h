@@ -16,7 +16,7 @@ namespace numoria {
 // Holds the QPrinter that printer setup edits and every run prints with.
 //
 // Making a QPrinter asks the print service for its printers, which can take
-// as long as the service takes to answer (tens of seconds when it hangs), so
+// as long as the service takes to reply (tens of seconds when it hangs), so
 // the printer is made on a walk-away thread when the window starts; the
 // window works meanwhile and is told through ready(). A window that goes
 // while the printer is still being made does not wait for it: the thread

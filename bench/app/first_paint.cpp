@@ -11,8 +11,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "window/main_window.h"
 #include "render/glyphs.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include <fstream>
 #include <string>
 
-#include "window/spin_edit.h"
-#include "printing/pdf/pdf_document.h"
 #include "printing/cups/print_service.h"
+#include "printing/pdf/pdf_document.h"
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/spooler.h"
-#include "problem_types/generation.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 PrivateSpooler* g_spooler = nullptr;

@@ -9,12 +9,12 @@
 #include <QApplication>
 #include <QPageLayout>
 
-#include "window/sheet_miniature.h"
-#include "window/sheet_preview_window.h"
-#include "window/spin_edit.h"
 #include "render/overlap.h"
 #include "render/recording_canvas.h"
 #include "support/app_fakes.h"
+#include "window/sheet_miniature.h"
+#include "window/sheet_preview_window.h"
+#include "window/spin_edit.h"
 
 namespace {
 

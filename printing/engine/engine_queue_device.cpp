@@ -86,7 +86,8 @@ void Deliver(HandOverLine& line, const TargetByValue& printer, const PageSinkMak
 
 EngineQueueDevice::EngineQueueDevice(const PrintTarget& target, std::chrono::milliseconds reply_limit,
                                      const std::atomic<int>* interrupt, PageSinkMaker make_sink)
-    : printer_(target.ByValue()),
+    : SheetQueueDevice(target.Queue, target.PrintableSize()),
+      printer_(target.ByValue()),
       make_sink_(make_sink ? std::move(make_sink) : PageSinkMaker(MakeEnginePageSink)),
       sheet_(reply_limit, interrupt) {}
 
@@ -97,14 +98,6 @@ EngineQueueDevice::~EngineQueueDevice() {
     line_->Closed = true;
   }
   line_->Changed.notify_all();
-}
-
-Canvas* EngineQueueDevice::BeginJob(int sheet, int count) {
-  return Open(SheetJobName(sheet, count, set_number_, focus_));
-}
-
-Canvas* EngineQueueDevice::BeginAnswerKeyJob(int first_sheet, int last_sheet) {
-  return Open(AnswerKeyJobName(set_number_, first_sheet, last_sheet, focus_));
 }
 
 Canvas* EngineQueueDevice::NewPage() {
@@ -158,16 +151,9 @@ bool EngineQueueDevice::HandOver(Job job) {
     return true;
   } catch (...) {
     // No thread could be started: nothing was sent.
-    tally_.Problem = ProblemOfException(std::current_exception(), printer_.Queue);
+    Fail(ProblemOfException(std::current_exception(), printer_.Queue));
   }
   return false;
-}
-
-bool EngineQueueDevice::Collect() {
-  if (!sheet_.Sending()) return !tally_.Problem;
-  // A sheet walked away from ends its thread once the system lets it go; it
-  // starts nothing more.
-  return tally_.Count(sheet_.Collect(), printer_.Queue);
 }
 
 }  // namespace numoria

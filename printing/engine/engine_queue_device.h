@@ -7,17 +7,17 @@
 #include <optional>
 
 #include "printing/engine/page_sink.h"
-#include "printing/run/print_device.h"
-#include "printing/run/print_target.h"
 #include "printing/engine/recorded_page.h"
+#include "printing/run/print_target.h"
 #include "printing/walk_away/sheet_on_its_way.h"
+#include "printing/walk_away/sheet_queue_device.h"
 
 namespace numoria {
 
 // Where there is no libcups (Windows), and on request elsewhere, sheets go to
 // the printer through a QPrinter in its native format: the Win32 (GDI)
 // engine on Windows, Qt's CUPS engine on Linux. Each sheet is one job (one
-// QPainter::begin and end), named as QueueDevice names its jobs; the reply
+// QPainter::begin and end), named as QueueDevice names its jobs; the answer
 // key is one job of several pages.
 //
 // The run draws each sheet into a RecordedPage; a hand-over thread of the
@@ -42,7 +42,7 @@ namespace numoria {
 // system's print dialog (the driver's private settings) stay with the
 // window's QPrinter: the jobs carry paper, orientation, resolution, copies,
 // collation, duplex and grey only.
-class EngineQueueDevice final : public PrintDevice {
+class EngineQueueDevice final : public SheetQueueDevice {
  public:
   // `make_sink` makes the printer of each job on the hand-over thread; by
   // default Qt's print engine (MakeEnginePageSink). `interrupt`: see
@@ -53,19 +53,9 @@ class EngineQueueDevice final : public PrintDevice {
   EngineQueueDevice(const EngineQueueDevice&) = delete;
   EngineQueueDevice& operator=(const EngineQueueDevice&) = delete;
 
-  QSize PageSize() override { return printer_.PrintableSize(); }
-  Canvas* BeginJob(int sheet, int count) override;
-  Canvas* BeginAnswerKeyJob(int first_sheet, int last_sheet) override;
   Canvas* NewPage() override;
-  void SetSetNumber(std::int32_t set_number) override { set_number_ = set_number; }
-  void SetFocus(Focus focus) override { focus_ = focus; }
   bool EndJob() override;
   void AbortJob() noexcept override;
-  bool Settle() override { return Collect(); }
-  bool Finish() override { return true; }
-  int SheetsThrough() const override { return tally_.Through; }
-  PrintProblem Problem() const override { return tally_.Problem; }
-  int SheetsUnsure() const override { return tally_.Unsure; }
   bool HandsToDriver() const override { return true; }
 
   // One job as the hand-over thread gets it: its name and its pages.
@@ -77,15 +67,16 @@ class EngineQueueDevice final : public PrintDevice {
   struct HandOverLine;
 
  private:
-  Canvas* Open(const QString& name);
+  Canvas* Open(const QString& name) override;
   Canvas* AddPage();
   // Hands `job` to the thread (started on the first job, a walk-away thread:
   // it may still be inside Qt's print engine when the program ends); false
   // when no thread could be started.
   bool HandOver(Job job);
-  // Waits for the sheet on its way; false when it failed or no reply came
-  // in time.
-  bool Collect();
+  // A sheet walked away from ends its thread once the system lets it go; it
+  // starts nothing more.
+  bool Sending() const override { return sheet_.Sending(); }
+  std::optional<PrintProblem> CollectReply() override { return sheet_.Collect(); }
 
   TargetByValue printer_;
   PageSinkMaker make_sink_;
@@ -93,9 +84,6 @@ class EngineQueueDevice final : public PrintDevice {
   SheetOnItsWay sheet_;
   std::optional<Job> job_;                // the job being drawn
   std::optional<PageRecorder> recorder_;  // the canvas of its last page
-  std::int32_t set_number_ = 0;
-  Focus focus_ = Focus::All;
-  SheetTally tally_;
 };
 
 }  // namespace numoria

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <utility>
 
-#include "printing/run/job_names.h"
 #include "printing/pdf/pdf_file_names.h"
+#include "printing/run/job_names.h"
 
 namespace numoria {
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <memory>
 
-#include "printing/run/print_device.h"
 #include "printing/printers/print_path.h"
+#include "printing/run/print_device.h"
 #include "printing/run/print_target.h"
 
 namespace numoria {

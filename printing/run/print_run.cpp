@@ -74,8 +74,8 @@ void EndRun(PrintDevice& device, RunResult& result) {
 
 }  // namespace
 
-RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
-                   const RunSettings& settings, const SheetDrawer& draw, RunControl* control) {
+RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets, const RunSettings& settings,
+                   const SheetDrawer& draw, RunControl* control) {
   RunResult result;
   bool job_open = false;
   try {

@@ -58,8 +58,8 @@ struct RunResult {
 // run with InternalError (OutOfMemory for bad_alloc), the open job thrown
 // away; nothing escapes. `draw` is DrawSheet unless a test puts something
 // else in; `control` may be null.
-RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets,
-                   const RunSettings& settings, const SheetDrawer& draw = {}, RunControl* control = nullptr);
+RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTable& sheets, const RunSettings& settings,
+                   const SheetDrawer& draw = {}, RunControl* control = nullptr);
 
 // The answer key of sheets FirstSheet..FirstSheet+Sheets-1 of `sheets` (the
 // set settings.SetNumber of settings.Focus): one job on a queue (or one PDF file) with as many

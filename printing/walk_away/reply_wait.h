@@ -23,8 +23,7 @@ inline constexpr std::chrono::milliseconds kInterruptGrace(500);
 // the sheet on its way.
 template <typename Replied>
 bool WaitForReply(std::unique_lock<std::mutex>& lock, std::condition_variable& changed,
-                   std::chrono::steady_clock::time_point deadline, const std::atomic<int>* interrupt,
-                   Replied replied) {
+                  std::chrono::steady_clock::time_point deadline, const std::atomic<int>* interrupt, Replied replied) {
   using Clock = std::chrono::steady_clock;
   if (interrupt == nullptr) return changed.wait_until(lock, deadline, replied);
   bool interrupted = false;

@@ -27,8 +27,8 @@
 #include <optional>
 #include <utility>
 
-#include "printing/walk_away/reply_wait.h"
 #include "printing/run/print_problem.h"
+#include "printing/walk_away/reply_wait.h"
 
 namespace numoria {
 

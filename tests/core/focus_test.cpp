@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "problem_types/generation.h"
+#include "problem_types/listing_rules.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
@@ -22,8 +24,6 @@
 #include "support/pools.h"
 #include "support/sheet_text.h"
 #include "support/test_random.h"
-#include "problem_types/generation.h"
-#include "problem_types/listing_rules.h"
 
 namespace numoria {
 namespace {

@@ -20,19 +20,20 @@
 #include <vector>
 
 #include "printing/engine/engine_queue_device.h"
+#include "printing/engine/recorded_page.h"
 #include "printing/run/job_names.h"
 #include "printing/run/print_messages.h"
 #include "printing/run/print_run.h"
-#include "printing/engine/recorded_page.h"
 #include "printing/walk_away/walk_away.h"
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
 #include "render/painter_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/sheet.h"
+#include "support/languages.h"
 #include "support/render_support.h"
-#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -243,6 +244,7 @@ class EngineDevice : public ::testing::Test {
 // Three sheets: each a job of one page on a thread other than the run's,
 // named as on the CUPS path, drawn exactly as the sheet was drawn.
 TEST_F(EngineDevice, EachSheetIsAJobOfOnePageDrawnAgainOnTheHandOverThread) {
+  const ScopedLanguage english(English());
   auto engine = std::make_shared<FakeEngine>();
   auto device = std::make_unique<EngineQueueDevice>(Target(), 30s, nullptr, FakeMaker(engine));
   const RunResult result = Run(*device, 3);
@@ -254,7 +256,7 @@ TEST_F(EngineDevice, EachSheetIsAJobOfOnePageDrawnAgainOnTheHandOverThread) {
   ASSERT_EQ(engine->Jobs.size(), 3u);
   for (int s = 0; s < 3; ++s) {
     const FakeEngine::SeenJob& job = engine->Jobs[static_cast<std::size_t>(s)];
-    EXPECT_EQ(job.Name, SheetJobName(s, 3, kSet));
+    EXPECT_EQ(job.Name, QStringLiteral("Numoria worksheet %1 of 3, set 482913").arg(s + 1));
     EXPECT_NE(job.Thread, std::this_thread::get_id());
     EXPECT_TRUE(job.Ended);
     ASSERT_EQ(job.Pages.size(), 1u);
@@ -308,6 +310,57 @@ TEST_F(EngineDevice, TheAnswerKeyIsOneJobOfAsManyPagesAsItTakes) {
     RecordingCanvas drawn;
     DrawAnswerKeyPage(drawn, glyphs_.Tables(), metrics, store_.Sheets(), kSet, 0, 35, p);
     EXPECT_EQ(engine->Jobs[0].Pages[static_cast<std::size_t>(p)], drawn.Ops()) << "page " << p + 1;
+  }
+}
+
+// The names a queue sees: each job by its sheet's place in the set, of the
+// range's last sheet, and the key by the range, in the teacher's language.
+// Through the device, as the CUPS path names its jobs too.
+TEST_F(EngineDevice, JobsAreNamedForTheirSheetsOfTheSetInTheTeachersLanguage) {
+  struct NameCase {
+    const char* Name;
+    QLocale Language;
+    int First;
+    int Sheets;
+    std::int32_t Set;
+    std::vector<const char*> Jobs;
+    const char* Key;
+  };
+  // clang-format off
+  const NameCase cases[] = {
+      {"FirstSheetAlone", English(), 0, 1, kSet, {"Numoria worksheet 1 of 1, set 482913"},
+       "Numoria answer key, set 482913, sheets 1-1"},
+      {"ARest", English(), 4, 3, kSet,
+       {"Numoria worksheet 5 of 7, set 482913", "Numoria worksheet 6 of 7, set 482913",
+        "Numoria worksheet 7 of 7, set 482913"},
+       "Numoria answer key, set 482913, sheets 5-7"},
+      {"LastSheetOfTheSet", English(), 35, 1, kSet, {"Numoria worksheet 36 of 36, set 482913"},
+       "Numoria answer key, set 482913, sheets 36-36"},
+      {"WithoutASet", English(), 0, 2, 0, {"Numoria worksheet 1 of 2", "Numoria worksheet 2 of 2"},
+       "Numoria answer key, sheets 1-2"},
+      {"Japanese", Japanese(), 10, 2, kSet,
+       {"Numoria 算数プリント 11/12 セット 482913", "Numoria 算数プリント 12/12 セット 482913"},
+       "Numoria 解答 セット 482913 プリント 11〜12"},
+  };
+  // clang-format on
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const ScopedLanguage language(c.Language);
+    RunSettings settings;
+    settings.FirstSheet = c.First;
+    settings.Sheets = c.Sheets;
+    settings.SetNumber = c.Set;
+    auto engine = std::make_shared<FakeEngine>();
+    auto device = std::make_unique<EngineQueueDevice>(Target(), 30s, nullptr, FakeMaker(engine));
+    ASSERT_FALSE(PrintRun(*device, glyphs_.Store(), store_.Sheets(), settings).Problem);
+    ASSERT_FALSE(PrintAnswerKey(*device, glyphs_.Store(), store_.Sheets(), settings).Problem);
+    Release(device, *engine);
+    std::vector<QString> names;
+    for (const FakeEngine::SeenJob& job : engine->Jobs) names.push_back(job.Name);
+    std::vector<QString> expected;
+    for (const char* name : c.Jobs) expected.push_back(QString::fromUtf8(name));
+    expected.push_back(QString::fromUtf8(c.Key));
+    EXPECT_EQ(names, expected);
   }
 }
 

@@ -19,13 +19,14 @@
 
 #include "cli/command_line.h"
 #include "printing/engine/engine_queue_device.h"
-#include "printing/walk_away/walk_away.h"
+#include "printing/printers/make_device.h"
+#include "printing/printers/paper_in_force.h"
+#include "printing/printers/printer_directory.h"
 #include "printing/run/forwarding_device.h"
 #include "printing/run/job_names.h"
-#include "printing/printers/make_device.h"
 #include "printing/run/print_messages.h"
-#include "printing/printers/printer_directory.h"
-#include "printing/printers/paper_in_force.h"
+#include "printing/walk_away/walk_away.h"
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -35,7 +36,6 @@
 #include "support/program_run.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
-#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {

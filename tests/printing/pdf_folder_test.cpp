@@ -16,18 +16,18 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "printing/run/job_names.h"
 #include "printing/pdf/pdf_file_device.h"
 #include "printing/pdf/pdf_file_names.h"
 #include "printing/pdf/pdf_folder_device.h"
+#include "printing/run/job_names.h"
 #include "printing/run/print_run.h"
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/app_fakes.h"
 #include "support/cancel_after.h"
 #include "support/file_bytes.h"
 #include "support/languages.h"
-#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -92,11 +92,11 @@ class PdfFolder : public ::testing::Test {
   }
   static RunSettings Sheets(int first, int sheets) {
     return RunSettings{.Sheets = sheets,
-                         .FirstSheet = first,
-                         .SetNumber = kSet,
-                         .AnswerStrip = true,
-                         .AnswerBoxes = true,
-                         .SheetNumbers = true};
+                       .FirstSheet = first,
+                       .SetNumber = kSet,
+                       .AnswerStrip = true,
+                       .AnswerBoxes = true,
+                       .SheetNumbers = true};
   }
   RunResult PrintToFolder(const QString& folder, int first, int sheets, const SheetDrawer& draw = {},
                           RunControl* control = nullptr) {
@@ -312,6 +312,20 @@ TEST_F(PdfFolder, AnEarlierFileOfTheSheetsNameIsReplaced) {
   ASSERT_FALSE(PrintToFolder(dir_.path(), 0, 2).Problem);
   EXPECT_EQ(WholePdfPages(Contents(In("numoria-482913-02.pdf"))), 1);
   EXPECT_EQ(Files(), SheetNames(0, 2));
+}
+
+// The one file of a set is titled with the set, in the teacher's language.
+TEST_F(PdfFolder, TheOneFileIsTitledWithTheSetInTheTeachersLanguage) {
+  if (!HavePoppler()) GTEST_SKIP() << "needs pdfinfo";
+  const struct {
+    QLocale Language;
+    const char* Title;
+  } cases[] = {{English(), "Numoria worksheets, set 482913"}, {Japanese(), "Numoria 算数プリント セット 482913"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Title);
+    const ScopedLanguage language(c.Language);
+    EXPECT_EQ(PdfTitle(PrintOneFile()), QString::fromUtf8(c.Title));
+  }
 }
 
 TEST(PdfFileNames, NameTheSetsFiles) {

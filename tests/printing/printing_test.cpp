@@ -14,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/print_again_dialog.h"
-#include "window/spin_edit.h"
 #include "printing/cups/queue_device.h"
 #include "render/answer_key.h"
 #include "render/painter_canvas.h"
@@ -24,6 +22,8 @@
 #include "support/languages.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
+#include "window/print_again_dialog.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 namespace {

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "window/spin_edit.h"
 #include "support/app_fakes.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 namespace {

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "window/spin_edit.h"
-#include "printing/run/forwarding_device.h"
 #include "printing/cups/queue_device.h"
+#include "printing/run/forwarding_device.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 

@@ -14,13 +14,13 @@
 #include <QTest>
 #include <map>
 
-#include "window/print_again_dialog.h"
-#include "window/window_messages.h"
 #include "render/answer_key.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
+#include "window/print_again_dialog.h"
+#include "window/window_messages.h"
 
 namespace numoria::test {
 namespace {

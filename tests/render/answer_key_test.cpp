@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -18,7 +19,6 @@
 #include "render/paper_image.h"
 #include "render/sheet_label.h"
 #include "support/render_support.h"
-#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {

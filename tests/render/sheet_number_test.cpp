@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/overlap.h"
@@ -17,7 +18,6 @@
 #include "render/sheet.h"
 #include "render/sheet_label.h"
 #include "support/render_support.h"
-#include "problem_types/generation.h"
 
 namespace numoria {
 namespace {

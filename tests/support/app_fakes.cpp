@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "printing/run/forwarding_device.h"
 #include "printing/printers/make_device.h"
+#include "printing/run/forwarding_device.h"
 #include "problems/random_source.h"
 
 namespace numoria::test {

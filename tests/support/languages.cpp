@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "window/dialogs.h"
 #include "support/app_fakes.h"
+#include "window/dialogs.h"
 
 namespace numoria::test {
 

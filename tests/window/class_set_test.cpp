@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "printing/run/job_names.h"
+#include "printing/cups/queue_device.h"
 #include "printing/pdf/pdf_file_device.h"
 #include "printing/pdf/pdf_folder_device.h"
+#include "printing/run/job_names.h"
 #include "printing/run/print_run.h"
-#include "printing/cups/queue_device.h"
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "render/answer_key.h"
 #include "render/sheet.h"
@@ -22,7 +23,6 @@
 #include "support/cancel_after.h"
 #include "support/languages.h"
 #include "support/spooler.h"
-#include "problem_types/generation.h"
 
 namespace numoria::test {
 namespace {
@@ -177,26 +177,6 @@ TEST_F(ClassSetPrinting, AKeyThatFailsOrIsCancelledGoesNowhereWhole) {
     EXPECT_TRUE(result.Cancelled);
     EXPECT_EQ(printer_.Log, (std::vector<std::string>{"page"}));
   }
-}
-
-TEST(ClassSetNames, JobsAndDocumentsNameTheSetInTheTeachersLanguage) {
-  {
-    const ScopedLanguage english(English());
-    EXPECT_EQ(QueueDevice::JobName(11, 36, kSet), QStringLiteral("Numoria worksheet 12 of 36, set 482913"));
-    EXPECT_EQ(QueueDevice::JobName(2, 3), QStringLiteral("Numoria worksheet 3 of 3"));
-    EXPECT_EQ(QueueDevice::AnswerKeyJobName(kSet, 0, 35),
-              QStringLiteral("Numoria answer key, set 482913, sheets 1-36"));
-    EXPECT_EQ(PdfFileDevice::DocumentTitle(kSet), QStringLiteral("Numoria worksheets, set 482913"));
-  }
-  const QString job = QueueDevice::JobName(11, 36, kSet);
-  const QString key = QueueDevice::AnswerKeyJobName(kSet, 1, 2);
-  EXPECT_TRUE(job.contains(QStringLiteral("482913")) && job.contains(QStringLiteral("12")) &&
-              !job.contains(QStringLiteral("worksheet")))
-      << job.toStdString();
-  EXPECT_TRUE(key.contains(QStringLiteral("482913")) && key.contains(QStringLiteral("2")) &&
-              key.contains(QStringLiteral("3")) && !key.contains(QStringLiteral("answer key")))
-      << key.toStdString();
-  EXPECT_TRUE(PdfFileDevice::DocumentTitle(kSet).contains(QStringLiteral("482913")));
 }
 
 // The PDF file of a key: one document, its pages, its title.

@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "window/spin_edit.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 namespace {

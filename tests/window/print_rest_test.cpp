@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <ostream>
 
-#include "window/print_again_dialog.h"
-#include "window/spin_edit.h"
-#include "window/window_messages.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "window/print_again_dialog.h"
+#include "window/spin_edit.h"
+#include "window/window_messages.h"
 
 namespace numoria::test {
 namespace {

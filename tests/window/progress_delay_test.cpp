@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "window/progress_delay.h"
 #include "support/app_fakes.h"
+#include "window/progress_delay.h"
 
 namespace numoria::test {
 namespace {

@@ -13,14 +13,14 @@
 #include <functional>
 #include <memory>
 
-#include "window/sheet_miniature.h"
-#include "window/sheet_preview_window.h"
-#include "window/spin_edit.h"
+#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
-#include "problem_types/generation.h"
+#include "window/sheet_miniature.h"
+#include "window/sheet_preview_window.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <QInputMethodQueryEvent>
 #include <QTest>
 
-#include "window/spin_edit.h"
 #include "printing/run/typed_numbers.h"
 #include "render/page_metrics.h"
 #include "support/app_fakes.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 namespace {

@@ -14,11 +14,11 @@
 
 #include <optional>
 
-#include "window/caption_fitting.h"
-#include "window/spin_edit.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
 #include "version.h"
+#include "window/caption_fitting.h"
+#include "window/spin_edit.h"
 
 namespace numoria::test {
 namespace {

@@ -26,13 +26,13 @@
 #include <thread>
 
 #include "app/language.h"
+#include "printing/run/print_device.h"
+#include "render/glyphs.h"
+#include "render/recording_canvas.h"
 #include "window/main_window.h"
 #include "window/pdf_save_dialog.h"
 #include "window/sheet_miniature.h"
 #include "window/spin_edit.h"
-#include "printing/run/print_device.h"
-#include "render/glyphs.h"
-#include "render/recording_canvas.h"
 
 namespace {
 

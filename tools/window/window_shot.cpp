@@ -6,10 +6,10 @@
 #include <QPixmap>
 
 #include "app/language.h"
+#include "render/glyphs.h"
 #include "window/main_window.h"
 #include "window/sheet_miniature.h"
 #include "window/sheet_preview_window.h"
-#include "render/glyphs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
