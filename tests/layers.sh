@@ -13,20 +13,23 @@
 #
 # The two front ends (window/, cli/) never include each other, and nothing
 # below them includes them or app/. Inside printing/ the sub-folders are
-# layers too, each including only from itself and those before it:
+# layers too:
 #
-#   printing/run/        the run, what it prints, the device interface
-#   printing/walk_away/  walking away from work, the wait for a sheet's reply
-#   printing/pdf/        PDF documents and the PDF file devices
-#   printing/engine/     the path through Qt's print engine
-#   printing/cups/       the path over libcups
-#   printing/printers/   the printers there are, the path, the paper, making a device
+#   sub-folder           may include from printing/'s
+#   printing/run/        run/ (the run, what it prints, the device interface)
+#   printing/walk_away/  run/ walk_away/ (work walked away from, a sheet's reply)
+#   printing/pdf/        run/ pdf/ (PDF documents, the PDF file devices)
+#   printing/engine/     run/ walk_away/ engine/ (through Qt's print engine)
+#   printing/cups/       run/ walk_away/ pdf/ cups/ (over libcups)
+#   printing/printers/   all of them (the printers, the path, the paper, the device)
 #
 # Inside every folder, the includes run one way: no file includes, through
-# other files, one that includes it (a header and its .cpp count as one). A quoted include is resolved as the
-# compiler does (beside the including file, else from the top of the tree,
-# `..` and all) and must name a file of the tree's folders or a header the
-# build generates; one that leaves the tree fails.
+# other files, one that includes it (a header and its .cpp count as one).
+#
+# A quoted include is resolved as the compiler does (beside the including
+# file, else from the top of the tree, `..` and all) and must name a file of
+# the tree's folders or a header the build generates; one that leaves the
+# tree fails.
 #
 # "Widgets" is every header of Qt Widgets and the dialogs of Qt Print Support,
 # in any spelling: <QWidget>, <QtWidgets/QWidget>, <qwidget.h>, <QtWidgets>.
@@ -59,8 +62,16 @@ declare -A may_include=(
 )
 # Folders not yet held to the one-way rule inside them.
 loops_allowed=" cli "
-# printing/'s sub-folders, lowest first.
+# printing/'s sub-folders, lowest first, and what each may include from.
 printing_layers=(run walk_away pdf engine cups printers)
+declare -A printing_may_include=(
+  [run]="run"
+  [walk_away]="run walk_away"
+  [pdf]="run pdf"
+  [engine]="run walk_away engine"
+  [cups]="run walk_away pdf cups"
+  [printers]="run walk_away pdf engine cups printers"
+)
 std_only_folders=" problems problem_types "
 qt_gui_only_folders=" render "
 no_widget_folders=" printing cli "
@@ -178,32 +189,29 @@ check_quoted() {
   fi
 }
 
-# The place of printing/'s sub-folder `1` (a path under printing/), lowest
-# 0; none for a file of printing/ itself.
-printing_layer() {
-  local path=${1#printing/} i
-  [[ $path == */* ]] || return 1
-  for i in "${!printing_layers[@]}"; do
-    [ "${path%%/*}" = "${printing_layers[$i]}" ] && { layer=$i; return 0; }
-  done
-  layer=-1
-}
-
-# check_printing_layer FILE WHERE RESOLVED
+# check_printing_layer FILE WHERE RESOLVED: a file of one of printing/'s
+# sub-folders includes from those it may; a file directly in printing/ is
+# left to the checks above.
 check_printing_layer() {
-  local layer from to
-  printing_layer "$1" || return 0
-  from=$layer
-  if [ "$from" -lt 0 ]; then
-    fail "$2" "${1%/*}/ is not one of printing/'s sub-folders (${printing_layers[*]})"
+  local path=${1#printing/} target=${3#printing/} from to
+  [[ $path == */* ]] || return 0
+  from=${path%%/*}
+  if [ -z "${printing_may_include[$from]:-}" ]; then
+    fail "$2" "printing/$from/ is not one of printing/'s sub-folders (${printing_layers[*]})"
     return
   fi
-  printing_layer "$3" || { fail "$2" "printing/ includes ${3}: printing/'s files are in its sub-folders"; return; }
-  to=$layer
-  if [ "$to" -lt 0 ]; then
-    fail "$2" "${3%/*}/ is not one of printing/'s sub-folders (${printing_layers[*]})"
-  elif [ "$to" -gt "$from" ]; then
-    fail "$2" "printing/${printing_layers[$from]}/ includes from printing/${printing_layers[$to]}/, a sub-folder above it (\"$3\")"
+  if [[ $target != */* ]]; then
+    fail "$2" "printing/ includes $3: printing/'s files are in its sub-folders"
+    return
+  fi
+  to=${target%%/*}
+  if [ -z "${printing_may_include[$to]:-}" ]; then
+    fail "$2" "printing/$to/ is not one of printing/'s sub-folders (${printing_layers[*]})"
+  else
+    case " ${printing_may_include[$from]} " in
+      *" $to "*) ;;
+      *) fail "$2" "printing/$from/ includes from printing/$to/ (\"$3\"): it may include from ${printing_may_include[$from]}" ;;
+    esac
   fi
 }
 
