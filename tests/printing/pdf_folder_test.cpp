@@ -371,6 +371,11 @@ TEST(PdfFileNames, ExistingFilesAreThoseARunWouldWriteOver) {
       {"Rest", 12, 24, false, {in("numoria-482913-13.pdf"), in("numoria-482913-36.pdf")}},
       {"FirstTwoAndKey", 0, 2, true, {in("numoria-482913-解答.pdf")}},
       {"NoneOfThem", 3, 9, false, {}},
+      // One sheet of the set: its own file, not its neighbours'.
+      {"TheThirdSheetAlone", 2, 1, false, {in("numoria-482913-03.pdf")}},
+      {"TheSheetsBeside", 1, 1, false, {}},
+      {"TheSheetAfter", 3, 1, false, {}},
+      {"TheLastSheetAlone", 35, 1, false, {in("numoria-482913-36.pdf")}},
   };
   for (const ExistingCase& c : cases) {
     SCOPED_TRACE(c.Name);
