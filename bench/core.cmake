@@ -1,4 +1,4 @@
 # One whole generation pass.
 add_executable(numoria_generate_bench ${CMAKE_CURRENT_LIST_DIR}/generate_bench.cpp)
-target_link_libraries(numoria_generate_bench PRIVATE numoria_problem_types benchmark::benchmark_main)
+target_link_libraries(numoria_generate_bench PRIVATE numoria_types benchmark::benchmark_main)
 set_target_properties(numoria_generate_bench PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "problem_types/generation.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
+#include "types/generation.h"
 
 namespace {
 

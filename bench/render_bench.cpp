@@ -16,7 +16,6 @@
 #include <memory>
 #include <set>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -24,6 +23,7 @@
 #include "render/painter_canvas.h"
 #include "render/recording_canvas.h"
 #include "render/sheet.h"
+#include "types/generation.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "printing/run/print_messages.h"
 #include "printing/run/print_run.h"
 #include "printing/walk_away/walk_away.h"
-#include "problem_types/generation.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
+#include "types/generation.h"
 
 namespace numoria {
 namespace {

@@ -10,7 +10,7 @@ namespace numoria {
 // (single digits; a two-digit operand is stored as tens and units in two
 // fields), fields 6..8 the parts of the answer. Every field a type's rule does
 // not write is 0. Which field means what is each problem type's business
-// (see problem_types/).
+// (see types/).
 struct Problem {
   std::array<std::int32_t, 12> Field{};
 

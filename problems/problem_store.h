@@ -1,6 +1,6 @@
 #pragma once
 // The problem pool, the sheet table and the steps of one generation pass
-// (the pass itself, which runs the problem types' rules, is in problem_types/).
+// (the pass itself, which runs the problem types' rules, is in types/).
 
 #include <array>
 #include <cassert>

@@ -53,7 +53,7 @@ std::int32_t NewSetNumber();
 // a new word and form m and low again. The result is m >> 32, which is
 // uniform over 0..n-1. For n <= 0 the result is 0 and no word is drawn.
 //
-// The class set (DealSet in problem_types/generation.h) is named by the set number
+// The class set (DealSet in types/generation.h) is named by the set number
 // and a focus (problems/focus.h), and its 36 sheets follow from the two:
 //
 // - Focus All, the fourteen-type set: the generation pass with every draw

@@ -16,7 +16,7 @@ gtest_discover_tests(numoria_core_tests)
 # number tests compare with the deal they make themselves.
 add_executable(numoria_set_dump ${CMAKE_CURRENT_LIST_DIR}/core/set_dump.cpp)
 target_include_directories(numoria_set_dump PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(numoria_set_dump PRIVATE numoria_problem_types)
+target_link_libraries(numoria_set_dump PRIVATE numoria_types)
 set_target_properties(numoria_set_dump PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
 add_dependencies(numoria_core_tests numoria_set_dump)
 target_compile_definitions(numoria_core_tests PRIVATE NUMORIA_SET_DUMP="$<TARGET_FILE:numoria_set_dump>")

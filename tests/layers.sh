@@ -3,9 +3,9 @@
 #
 #   folder          may include from               and of the headers outside the tree
 #   problems/       problems/                      the standard library only
-#   problem_types/  problems/ problem_types/       the standard library only
+#   types/          problems/ types/               the standard library only
 #   render/         problems/ render/              the standard library, Qt Core and Qt Gui
-#   printing/       problems/ problem_types/       Qt, but no widgets
+#   printing/       problems/ types/               Qt, but no widgets
 #                   render/ printing/
 #   window/         the above and window/          Qt, widgets too
 #   cli/            the above and cli/             Qt, but no widgets
@@ -50,15 +50,15 @@
 set -uo pipefail
 
 # The folders of the program and what each may include from.
-folders=(problems problem_types render printing window cli app)
+folders=(problems types render printing window cli app)
 declare -A may_include=(
   [problems]="problems"
-  [problem_types]="problems problem_types"
+  [types]="problems types"
   [render]="problems render"
-  [printing]="problems problem_types render printing"
-  [window]="problems problem_types render printing window"
-  [cli]="problems problem_types render printing cli"
-  [app]="problems problem_types render printing window cli app"
+  [printing]="problems types render printing"
+  [window]="problems types render printing window"
+  [cli]="problems types render printing cli"
+  [app]="problems types render printing window cli app"
 )
 # Folders not yet held to the one-way rule inside them.
 loops_allowed=" cli "
@@ -72,7 +72,7 @@ declare -A printing_may_include=(
   [cups]="run walk_away pdf cups"
   [printers]="run walk_away pdf engine cups printers"
 )
-std_only_folders=" problems problem_types "
+std_only_folders=" problems types "
 qt_gui_only_folders=" render "
 no_widget_folders=" printing cli "
 # Headers the build writes (into its generated/ folder).

@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "problem_types/generation.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
@@ -29,6 +28,7 @@
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
+#include "types/generation.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
+#include "types/generation.h"
 
 namespace numoria {
 

@@ -18,11 +18,11 @@
 
 #include "printing/cups/print_service.h"
 #include "printing/pdf/pdf_document.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/spooler.h"
+#include "types/generation.h"
 #include "window/spin_edit.h"
 
 namespace numoria::test {

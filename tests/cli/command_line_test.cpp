@@ -26,7 +26,6 @@
 #include "cli/terminal.h"
 #include "printing/pdf/pdf_file_device.h"
 #include "printing/run/print_run.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -36,6 +35,7 @@
 #include "support/loopback.h"
 #include "support/program_run.h"
 #include "support/spooler.h"
+#include "types/generation.h"
 #include "version.h"
 
 namespace numoria::test {

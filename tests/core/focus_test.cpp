@@ -14,8 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "problem_types/generation.h"
-#include "problem_types/listing_rules.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
@@ -24,6 +22,8 @@
 #include "support/pools.h"
 #include "support/sheet_text.h"
 #include "support/test_random.h"
+#include "types/generation.h"
+#include "types/listing_rules.h"
 
 namespace numoria {
 namespace {

@@ -9,11 +9,11 @@
 #include <set>
 #include <vector>
 
-#include "problem_types/generation.h"
-#include "problem_types/listing_rules.h"
 #include "problems/problem_store.h"
 #include "support/pools.h"
 #include "support/test_random.h"
+#include "types/generation.h"
+#include "types/listing_rules.h"
 
 namespace numoria {
 namespace {

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "problem_types/listing_rules.h"
 #include "problems/problem_store.h"
 #include "support/pools.h"
 #include "support/rational.h"
 #include "support/test_random.h"
+#include "types/listing_rules.h"
 
 namespace numoria {
 namespace {

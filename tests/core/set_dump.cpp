@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "problem_types/generation.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/sheet_text.h"
+#include "types/generation.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "problem_types/generation.h"
-#include "problem_types/listing_rules.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
 #include "support/pools.h"
 #include "support/sheet_text.h"
 #include "support/test_random.h"
+#include "types/generation.h"
+#include "types/listing_rules.h"
 
 namespace numoria {
 namespace {

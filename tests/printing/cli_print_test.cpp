@@ -17,12 +17,12 @@
 #include "cli/command_line.h"
 #include "printing/printers/make_device.h"
 #include "printing/run/print_run.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/app_fakes.h"
 #include "support/program_run.h"
 #include "through_spooler.h"
+#include "types/generation.h"
 #include "window/window_printer.h"
 
 namespace numoria::test {

@@ -25,7 +25,6 @@
 #include "printing/run/print_messages.h"
 #include "printing/run/print_run.h"
 #include "printing/walk_away/walk_away.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -34,6 +33,7 @@
 #include "render/sheet.h"
 #include "support/languages.h"
 #include "support/render_support.h"
+#include "types/generation.h"
 
 namespace numoria::test {
 namespace {

@@ -26,7 +26,6 @@
 #include "printing/run/job_names.h"
 #include "printing/run/print_messages.h"
 #include "printing/walk_away/walk_away.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -36,6 +35,7 @@
 #include "support/program_run.h"
 #include "support/spooler.h"
 #include "through_spooler.h"
+#include "types/generation.h"
 
 namespace numoria::test {
 namespace {

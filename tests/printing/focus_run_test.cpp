@@ -8,11 +8,11 @@
 
 #include "printing/run/job_names.h"
 #include "printing/run/print_run.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
 #include "support/render_support.h"
+#include "types/generation.h"
 
 namespace numoria {
 namespace {

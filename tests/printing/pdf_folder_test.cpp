@@ -21,13 +21,13 @@
 #include "printing/pdf/pdf_folder_device.h"
 #include "printing/run/job_names.h"
 #include "printing/run/print_run.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "support/app_fakes.h"
 #include "support/cancel_after.h"
 #include "support/file_bytes.h"
 #include "support/languages.h"
+#include "types/generation.h"
 
 namespace numoria::test {
 namespace {

@@ -25,13 +25,13 @@
 #include "printing/cups/queue_device.h"
 #include "printing/run/forwarding_device.h"
 #include "printing/walk_away/walk_away.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/loopback.h"
 #include "support/spooler.h"
 #include "support/test_random.h"
 #include "through_spooler.h"
+#include "types/generation.h"
 #include "window/window_printer.h"
 
 namespace numoria::test {

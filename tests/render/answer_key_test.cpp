@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -19,6 +18,7 @@
 #include "render/paper_image.h"
 #include "render/sheet_label.h"
 #include "support/render_support.h"
+#include "types/generation.h"
 
 namespace numoria {
 namespace {

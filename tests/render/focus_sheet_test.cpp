@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "problems/set_number.h"
@@ -25,6 +24,7 @@
 #include "render/sheet_label.h"
 #include "support/fingerprint.h"
 #include "support/render_support.h"
+#include "types/generation.h"
 
 namespace numoria {
 namespace {

@@ -6,13 +6,13 @@
 #include <QPageLayout>
 #include <memory>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/overlap.h"
 #include "render/paper_image.h"
 #include "render/sheet.h"
 #include "support/render_support.h"
+#include "types/generation.h"
 
 namespace numoria {
 namespace {

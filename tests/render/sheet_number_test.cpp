@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/overlap.h"
@@ -18,6 +17,7 @@
 #include "render/sheet.h"
 #include "render/sheet_label.h"
 #include "support/render_support.h"
+#include "types/generation.h"
 
 namespace numoria {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "problem_types/listing_rules.h"
 #include "support/test_random.h"
+#include "types/listing_rules.h"
 
 namespace numoria::test {
 

@@ -15,7 +15,6 @@
 #include "printing/pdf/pdf_folder_device.h"
 #include "printing/run/job_names.h"
 #include "printing/run/print_run.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "render/answer_key.h"
 #include "render/sheet.h"
@@ -23,6 +22,7 @@
 #include "support/cancel_after.h"
 #include "support/languages.h"
 #include "support/spooler.h"
+#include "types/generation.h"
 
 namespace numoria::test {
 namespace {

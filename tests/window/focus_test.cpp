@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "types/generation.h"
 #include "window/focus_box.h"
 #include "window/print_again_dialog.h"
 #include "window/sheet_miniature.h"

@@ -22,13 +22,13 @@
 
 #include "printing/pdf/pdf_file_device.h"
 #include "printing/run/print_run.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "support/app_fakes.h"
 #include "support/cancel_after.h"
 #include "support/file_bytes.h"
 #include "support/languages.h"
 #include "support/spooler.h"
+#include "types/generation.h"
 #include "window/print_again_dialog.h"
 #include "window/spin_edit.h"
 

@@ -15,11 +15,11 @@
 #include <optional>
 #include <ostream>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
+#include "types/generation.h"
 #include "window/print_again_dialog.h"
 
 namespace numoria::test {

@@ -13,11 +13,11 @@
 #include <system_error>
 
 #include "printing/run/print_task.h"
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/recording_canvas.h"
 #include "support/app_fakes.h"
+#include "types/generation.h"
 
 namespace numoria::test {
 namespace {

@@ -13,11 +13,11 @@
 #include <functional>
 #include <memory>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "render/painter_canvas.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
+#include "types/generation.h"
 #include "window/sheet_miniature.h"
 #include "window/sheet_preview_window.h"
 #include "window/spin_edit.h"

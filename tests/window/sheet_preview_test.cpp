@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <memory>
 
-#include "problem_types/generation.h"
 #include "problems/problem_store.h"
 #include "render/recording_canvas.h"
 #include "support/app_fakes.h"
+#include "types/generation.h"
 #include "window/sheet_miniature.h"
 #include "window/sheet_preview_window.h"
 #include "window/spin_edit.h"

@@ -1,7 +1,7 @@
 // Types 1 and 2: a.b + c and a.b - c with one decimal place.
 
-#include "problem_types/listing_rules.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
 
 namespace numoria::types {
 

@@ -1,7 +1,7 @@
 // Types 13 and 14: A / (B - m) - n and P / k x (i + j).
 
-#include "problem_types/listing_rules.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
 
 namespace numoria::types {
 

@@ -1,10 +1,10 @@
 // Types 4 and 5: differences of two reduced proper fractions whose answer is a
 // reduced proper fraction. Both admit only a handful of problems.
 
-#include "problem_types/listing_rules.h"
-#include "problem_types/pair_table.h"
 #include "problems/classifier.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
+#include "types/pair_table.h"
 
 namespace numoria::types {
 

@@ -1,10 +1,10 @@
 // Types 7 and 8: n/d x w with one cancellation, and i j/k x l/m where nothing
 // cancels. Two-digit operands are stored as tens and units.
 
-#include "problem_types/listing_rules.h"
-#include "problem_types/pair_table.h"
 #include "problems/classifier.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
+#include "types/pair_table.h"
 
 namespace numoria::types {
 

@@ -1,9 +1,9 @@
 // Types 9 and 10: a/b / c and n/d / l/m, answers reduced.
 
-#include "problem_types/listing_rules.h"
-#include "problem_types/pair_table.h"
 #include "problems/classifier.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
+#include "types/pair_table.h"
 
 namespace numoria::types {
 

@@ -1,7 +1,7 @@
 // Types 11 and 12: N / k x l (left to right) and A - B / m, whole answers.
 
-#include "problem_types/listing_rules.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
 
 namespace numoria::types {
 

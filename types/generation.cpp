@@ -1,9 +1,9 @@
-#include "problem_types/generation.h"
+#include "types/generation.h"
 
-#include "problem_types/listing_rules.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
+#include "types/listing_rules.h"
 
 namespace numoria {
 namespace {

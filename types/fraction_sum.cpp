@@ -1,9 +1,9 @@
 // Type 3: a/b + c/d, both fractions proper and reduced, b and d coprime.
 
-#include "problem_types/listing_rules.h"
-#include "problem_types/pair_table.h"
 #include "problems/classifier.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
+#include "types/pair_table.h"
 
 namespace numoria::types {
 

@@ -1,10 +1,10 @@
 // Type 6: W - a/b with a/b reduced; the answer (W - 1) (b - a)/b needs no
 // reduction.
 
-#include "problem_types/listing_rules.h"
-#include "problem_types/pair_table.h"
 #include "problems/classifier.h"
 #include "problems/problem_store.h"
+#include "types/listing_rules.h"
+#include "types/pair_table.h"
 
 namespace numoria::types {
 
