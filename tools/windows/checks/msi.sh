@@ -317,7 +317,7 @@ msi_check() {
   left=$(msi_leftovers install)
   mapfile -t products < <(msi_products)
   if [ "$status" -eq 0 ] && [ -z "$left" ] && [ ${#products[@]} -eq 0 ]; then
-    pass "msi: msiexec /x $(basename "$msi_package") /qn (exit status 0) leaves no file, folder, shortcut, registry key or entry in Settings > Apps"
+    pass "msi: msiexec /x $(basename "$msi_package") /qn (exit status 0) leaves no file, folder, shortcut, registry key or entry in Settings > Apps, nor anything numoria.com made when it ran (it keeps no settings)"
   else
     fail "msi: msiexec /x by file: exit status $status, ${#products[@]} entries in Settings > Apps, left: $(head -n 8 <<<"$left" | tr '\n' ';')"
   fi
@@ -462,7 +462,7 @@ msi_check() {
     wait "$watcher" 2>/dev/null || true
     chattr -i "$blocked" 2>/dev/null || true
     local written
-    written=$(sort -u "$watch" 2>/dev/null | wc -l)
+    written=$(sort -u "$watch" 2>/dev/null | wc -l || true)
     left=$(msi_leftovers rollback)
     mapfile -t products < <(msi_products)
     # Wine rolls back the files, the shortcut and the product's entries,

@@ -38,7 +38,7 @@ same_icon() {
   local a b
   a=$(cd "$dir/program" && for f in *; do printf '%s %s\n' "${f#*_}" "$(md5sum <"$f" | cut -c1-32)"; done | sort)
   b=$(cd "$dir/ico" && for f in *; do printf '%s %s\n' "${f#*_}" "$(md5sum <"$f" | cut -c1-32)"; done | sort)
-  [ "$a" = "$b" ] || diff <(echo "$b") <(echo "$a") | sed -n 's/^[<>] //p' | head -n 4 | tr '\n' ' '
+  [ "$a" = "$b" ] || diff <(echo "$b") <(echo "$a") | sed -n 's/^[<>] //p' | head -n 4 | tr '\n' ' ' || true
 }
 
 picture_differs=$(same_icon "$setup" "$pictures_dir/install.ico")
