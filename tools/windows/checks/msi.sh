@@ -152,6 +152,15 @@ msi_products() {
     END { flush() }' "$WINEPREFIX/system.reg"
 }
 
+# msi_uninstall_value CODE NAME: the value NAME of the product's key under
+# HKLM\...\Uninstall, as Windows reads it.
+msi_uninstall_value() {
+  awk -v k="[Software\\\\\\\\Microsoft\\\\\\\\Windows\\\\\\\\CurrentVersion\\\\\\\\Uninstall\\\\\\\\$1]" -v n="\"$2\"=" '
+      index($0, k) == 1 { on = 1; next } /^\[/ { on = 0 }
+      on && index($0, n) == 1 { sub(/^"[^"]*"=(str\([0-9]\):)?"/, ""); sub(/"$/, ""); gsub(/\\\\/, "\\"); print }' \
+    "$WINEPREFIX/system.reg" || true
+}
+
 # msi_squished GUID: the form Windows Installer files a GUID under in the
 # registry ({12345678-9ABC-DEF0-1234-56789ABCDEF0} -> 87654321CBA90FED...).
 msi_squished() {
@@ -258,10 +267,14 @@ msi_check() {
 
   local products shortcut
   mapfile -t products < <(msi_products)
-  if [ ${#products[@]} -eq 1 ] && [ "${products[0]}" = "$code"$'\t'"$msi_version"$'\t'"Numoria authors" ]; then
-    pass "msi: one entry in Settings > Apps: Numoria $msi_version, published by Numoria authors ($code)"
+  local location uninstall
+  location=$(msi_uninstall_value "$code" InstallLocation)
+  uninstall=$(msi_uninstall_value "$code" UninstallString)
+  if [ ${#products[@]} -eq 1 ] && [ "${products[0]}" = "$code"$'\t'"$msi_version"$'\t'"Numoria authors" ] &&
+    [ "$location" = 'C:\Program Files\Numoria\' ] && [ "$uninstall" = "MsiExec.exe /X$code" ]; then
+    pass "msi: one entry in Settings > Apps: Numoria $msi_version, published by Numoria authors ($code), InstallLocation $location, UninstallString $uninstall"
   else
-    fail "msi: the entries in Settings > Apps: ${products[*]:-none}, not one of Numoria $msi_version by Numoria authors"
+    fail "msi: the entries in Settings > Apps: ${products[*]:-none} (InstallLocation '$location', UninstallString '$uninstall'), not one of Numoria $msi_version by Numoria authors in C:\\Program Files\\Numoria"
   fi
   local product_icon
   product_icon=$(awk -v k="[Software\\\\\\\\Classes\\\\\\\\Installer\\\\\\\\Products\\\\\\\\$(msi_squished "$code")]" '
