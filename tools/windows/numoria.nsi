@@ -4,16 +4,20 @@
 ; Japanese Windows and English elsewhere; /S installs (and uninstalls)
 ; silently. Made by tools/windows/build:
 ;
-;   makensis -DVERSION=1.02 -DSTAGE=<program folder> -DICON=<numoria.ico>
+;   makensis -DVERSION=1.02 -DSTAGE=<program folder> -DPICTURES=<folder>
 ;            -DOUTFILE=<setup.exe> numoria.nsi
+;
+; PICTURES holds the installer's pictures, made from the program's icon art
+; by make-installer-pictures: welcome.bmp (the welcome and finish pages),
+; header.bmp (the other pages' header), install.ico and uninstall.ico.
 
 ; A 64-bit installer for a 64-bit program (it runs where the program runs,
 ; and where Wine has no 32-bit part).
 Target amd64-unicode
 !include "MUI2.nsh"
 
-!ifndef VERSION | STAGE | ICON | OUTFILE
-  !error "VERSION, STAGE, ICON and OUTFILE must be defined (see tools/windows/build)"
+!ifndef VERSION | STAGE | PICTURES | OUTFILE
+  !error "VERSION, STAGE, PICTURES and OUTFILE must be defined (see tools/windows/build)"
 !endif
 
 !define APP "Numoria"
@@ -36,8 +40,13 @@ VIAddVersionKey /LANG=1033 "FileDescription" "${APP} ${VERSION} setup"
 VIAddVersionKey /LANG=1033 "CompanyName" "Numoria authors"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "(c) Numoria authors"
 
-!define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
+; Numoria's own pictures, in both languages alike (they hold no words).
+!define MUI_ICON "${PICTURES}/install.ico"
+!define MUI_UNICON "${PICTURES}/uninstall.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURES}/welcome.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${PICTURES}/header.bmp"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\numoria.exe"
 
