@@ -30,9 +30,7 @@ QString OrganizationDomain(const QString& app_id) {
 // display: Qt's offscreen platform, whatever DISPLAY says (a display that is
 // gone, over ssh or from cron, would otherwise end it). Decided before the
 // application object exists, which is when Qt picks its platform.
-void ChoosePlatform(int argc) {
-  if (argc > 1) qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+void ChooseOffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
 // On the command line, standard error carries the program's own words: Qt's
 // notes and warnings about its surroundings (no XDG_RUNTIME_DIR over ssh, the
@@ -88,7 +86,7 @@ int main(int argc, char** argv) {
 
   // With arguments, the command line, which has no widgets: a QGuiApplication
   // (a widget made by mistake ends the program at once, in the tests too).
-  ChoosePlatform(argc);
+  ChooseOffscreenPlatform();
   g_qt_messages = qInstallMessageHandler(QuietQtMessages);
   // Qt takes its own arguments (-platform and the like) out of argv; the
   // window, should they be all there is, is started with every one of them.
