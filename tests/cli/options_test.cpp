@@ -80,8 +80,9 @@ TEST(Options, EveryFocusIsOfferedAndReadByItsName) {
 
   for (const Focus focus : kFocuses) {
     for (const QString& given : {NameOf(focus), NameOf(focus).toUpper()}) {
-      const ParsedCommandLine parsed = CommandLineParser::Parse({QStringLiteral("numoria"), QStringLiteral("--pdf"),
-                                                           QStringLiteral("a.pdf"), QStringLiteral("--focus"), given});
+      const ParsedCommandLine parsed =
+          CommandLineParser::Parse({QStringLiteral("numoria"), QStringLiteral("--pdf"), QStringLiteral("a.pdf"),
+                                    QStringLiteral("--focus"), given});
       ASSERT_TRUE(parsed.Request) << given.toStdString() << ": " << parsed.Error.toStdString();
       EXPECT_EQ(parsed.Request->Settings.Focus, focus) << given.toStdString();
       const QString command = RestCommand(OptionRole::Destination, {*parsed.Request, 482913, {0, 1}, {}});
