@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/command_line_messages.h"
 #include "cli/command_line_parser.h"
-#include "cli/print_request.h"
 #include "cli/printer_listing.h"
+#include "cli/request_run.h"
 #include "cli/terminal.h"
 #include "printing/walk_away/walk_away.h"
 #include "version.h"
@@ -29,7 +30,7 @@ Ending Perform(const Request& r, const GlyphStore& glyphs, QTextStream& out, QTe
                const CommandLineServices& services) {
   switch (r.What) {
     case Request::Action::Window: break;
-    case Request::Action::Help: out << CommandLine::HelpText() << Qt::flush; return {kExitOk};
+    case Request::Action::Help: out << CommandLineParser::HelpText() << Qt::flush; return {kExitOk};
     case Request::Action::Version:
       out << QString::fromLatin1(kAppTitle) << ' ' << QString::fromLatin1(kAppVersion) << Qt::endl;
       return {kExitOk};
@@ -48,7 +49,7 @@ Ending Perform(const Request& r, const GlyphStore& glyphs, QTextStream& out, QTe
 
 int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
                    const CommandLineServices& services) {
-  const ParsedCommandLine parsed = CommandLine::Parse(args);
+  const ParsedCommandLine parsed = CommandLineParser::Parse(args);
   Ending ending{kExitBadArguments};
   if (!parsed.Request) {
     err << parsed.Error << Qt::endl;
@@ -65,7 +66,7 @@ int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStrea
   out.flush();
   if (out.status() != QTextStream::Ok) {
     const QString why = LastSystemError();
-    err << CommandLine::tr("Standard output could not be written%1.")
+    err << CommandLineMessages::tr("Standard output could not be written%1.")
                .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why)
         << Qt::endl;
     status = kExitFailed;

@@ -5,30 +5,13 @@
 #include <QStringList>
 #include <QTextStream>
 #include <atomic>
-#include <chrono>
-#include <functional>
 
+#include "cli/command_line_services.h"
 #include "cli/exit_status.h"
 
 namespace numoria {
 
 class GlyphStore;
-
-// How a command-line run is set up; tests change what they need.
-struct CommandLineServices {
-  // How long the print service may keep the program waiting for a reply.
-  std::chrono::milliseconds ReplyLimit{std::chrono::seconds(30)};
-  // Set (to the signal's number) when the run is to stop; null for never.
-  // A run stops after the sheet being handed over, and walks away from a
-  // wait for the print service within about half a second.
-  const std::atomic<int>* StopSignal = nullptr;
-  // Shows a line on the error stream that rewrites itself ("Printing sheet 12
-  // of 36…"): for a person at a terminal.
-  bool ShowProgress = false;
-  // Told, on the run's thread, each time a sheet of a run is through (how
-  // many are); the run goes on when it returns. Empty for nobody.
-  std::function<void(int done)> AfterSheet;
-};
 
 // Carries out the arguments (the program's name first) that are not the
 // window's: parses, deals, prints or saves, and tells on `out` what went
@@ -36,7 +19,7 @@ struct CommandLineServices {
 // to either stream is a failure too. Before it returns it waits a moment for
 // the print service's threads to end, unless it walked away from one; what is
 // left running then is for the program to end at once over
-// (WalkAwayThreads::Running). Needs a QApplication.
+// (WalkAwayThreads::Running). Needs a QGuiApplication, and no more.
 int RunCommandLine(const QStringList& args, const GlyphStore& glyphs, QTextStream& out, QTextStream& err,
                    const CommandLineServices& services = {});
 

@@ -1,6 +1,5 @@
 #include "cli/command_line_messages.h"
 
-#include "cli/command_line_parser.h"
 #include "printing/run/print_messages.h"
 
 namespace numoria {
@@ -41,7 +40,7 @@ QString CommandLineMessages::Stopped(const RunResult& result, const QString& fil
     return tr("Stopped. Nothing was saved: \"%1\" is as it was before (%2 of the %3 sheets were ready).")
         .arg(file, QString::number(drawn), QString::number(result.Requested));
   }
-  QStringList sentences{CommandLine::tr("Stopped."), PrintMessages::SheetsHanded(result)};
+  QStringList sentences{tr("Stopped."), PrintMessages::SheetsHanded(result)};
   if (result.Unsure > 0) sentences << tr("The sheet that was on its way may still come out.");
   return PrintMessages::JoinSentences(sentences);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What the command line says about a run, in its own words: its options
-// (--printer, --pdf, --list-printers) where the window names its controls.
+// What the command line says, in its own words: every text of cli/ is
+// translated in this class's context (CommandLineMessages::tr), and after a
+// run it names its options (--printer, --pdf, --list-printers) where the
+// window names its controls.
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,9 +1,11 @@
 #include "cli/command_line_parser.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
+#include "cli/command_line_messages.h"
 #include "cli/options.h"
 
 namespace numoria {
@@ -35,7 +37,7 @@ bool SaysWhere(OptionRole role) { return role == OptionRole::Destination || role
 
 }  // namespace
 
-QString CommandLine::HelpText() {
+QString CommandLineParser::HelpText() {
   QCommandLineParser parser;
   AddOptions(parser);
   // "Usage: numoria [options]", however the program was started.
@@ -48,19 +50,19 @@ QString CommandLine::HelpText() {
   return text;
 }
 
-ParsedCommandLine CommandLine::Parse(const QStringList& args) {
+ParsedCommandLine CommandLineParser::Parse(const QStringList& args) {
   Request r;
   if (args.size() <= 1) return {r, {}};
   QCommandLineParser parser;
   AddOptions(parser);
   if (!parser.parse(Expanded(args))) {
-    return Fail(parser.errorText() + u' ' + tr("See numoria --help for the options."));
+    return Fail(parser.errorText() + u' ' + CommandLineMessages::tr("See numoria --help for the options."));
   }
   if (const CommandLineOption* repeated = RepeatedOption(parser)) {
-    return Fail(tr("%1 is given more than once: give it once.").arg(repeated->Dashed()));
+    return Fail(CommandLineMessages::tr("%1 is given more than once: give it once.").arg(repeated->Dashed()));
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return Fail(tr("\"%1\" is not an option. See numoria --help for the options.")
+    return Fail(CommandLineMessages::tr("\"%1\" is not an option. See numoria --help for the options.")
                     .arg(parser.positionalArguments().constFirst()));
   }
   // Help, version or the printers, whatever else is given: the first of
@@ -82,25 +84,29 @@ ParsedCommandLine CommandLine::Parse(const QStringList& args) {
   }
 
   if (!r.PdfFile.isEmpty() && r.ToPrinter) {
-    return Fail(tr("--pdf and --print (or --printer) cannot be used together: the sheets go to one place."));
+    return Fail(CommandLineMessages::tr(
+        "--pdf and --print (or --printer) cannot be used together: the sheets go to one place."));
   }
   if (!r.PdfFolder.isEmpty() && !r.PdfFile.isEmpty()) {
-    return Fail(tr("--pdf-each and --pdf cannot be used together: the sheets go to one place."));
+    return Fail(CommandLineMessages::tr("--pdf-each and --pdf cannot be used together: the sheets go to one place."));
   }
   if (!r.PdfFolder.isEmpty() && r.ToPrinter) {
-    return Fail(tr("--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place."));
+    return Fail(CommandLineMessages::tr(
+        "--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place."));
   }
   if (!r.AnswerKeyFile.isEmpty() && r.PrintAnswerKey) {
-    return Fail(tr("--answer-key and --print-answer-key cannot be used together: the answer key goes to one place."));
+    return Fail(CommandLineMessages::tr(
+        "--answer-key and --print-answer-key cannot be used together: the answer key goes to one place."));
   }
   if (!r.PdfFile.isEmpty() && !r.AnswerKeyFile.isEmpty() &&
       QFileInfo(r.PdfFile).absoluteFilePath() == QFileInfo(r.AnswerKeyFile).absoluteFilePath()) {
-    return Fail(tr("--pdf and --answer-key name the same file: give the answer key a file of its own."));
+    return Fail(
+        CommandLineMessages::tr("--pdf and --answer-key name the same file: give the answer key a file of its own."));
   }
   if (r.PdfFile.isEmpty() && r.PdfFolder.isEmpty() && !r.ToPrinter && r.AnswerKeyFile.isEmpty() && !r.PrintAnswerKey) {
-    return Fail(
-        tr("Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. "
-           "See numoria --help for the options."));
+    return Fail(CommandLineMessages::tr(
+        "Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. "
+        "See numoria --help for the options."));
   }
   return {r, {}};
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/command_line_messages.h"
 #include "cli/shell_word.h"
 #include "printing/run/typed_numbers.h"
 #include "problems/focus.h"
@@ -64,7 +65,7 @@ QString ReadNothing(const CommandLineOption&, const QString&, Request&) { return
 // A file name, or the error.
 QString ReadFile(const CommandLineOption& self, const QString& value, QString& file) {
   file = value;
-  if (file.trimmed().isEmpty()) return CommandLine::tr("%1 needs the name of a file.").arg(self.Dashed());
+  if (file.trimmed().isEmpty()) return CommandLineMessages::tr("%1 needs the name of a file.").arg(self.Dashed());
   return {};
 }
 
@@ -76,7 +77,7 @@ QString ReadTune(const CommandLineOption& self, const QString& value, int& tune)
     tune = *n;
     return {};
   }
-  return CommandLine::tr("%1 %2: give a whole number from %3 to %4.")
+  return CommandLineMessages::tr("%1 %2: give a whole number from %3 to %4.")
       .arg(self.Dashed(), value, QString::number(-kTuneLimit), QString::number(kTuneLimit));
 }
 
@@ -100,7 +101,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Destination,
        {QStringLiteral("pdf")},
        QStringLiteral("FILE"),
-       [] { return CommandLine::tr("Save the sheets as one PDF file FILE (written whole or not at all)."); },
+       [] { return CommandLineMessages::tr("Save the sheets as one PDF file FILE (written whole or not at all)."); },
        [](const CommandLineOption& self, const QString& value, Request& r) { return ReadFile(self, value, r.PdfFile); },
        [](const CommandLineOption& self, const RestOf& rest) {
          return rest.Request.PdfFile.isEmpty() ? QString() : WithValue(self, ShellWord(rest.Request.PdfFile));
@@ -110,14 +111,14 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("pdf-each")},
        QStringLiteral("DIR"),
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
              "Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet's number "
              "(numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.");
        },
        [](const CommandLineOption& self, const QString& value, Request& r) {
          r.PdfFolder = value;
          if (r.PdfFolder.trimmed().isEmpty())
-           return CommandLine::tr("%1 needs the name of a folder.").arg(self.Dashed());
+           return CommandLineMessages::tr("%1 needs the name of a folder.").arg(self.Dashed());
          return QString();
        },
        // The sheets saved before a failure stay saved: the rest goes beside them.
@@ -129,7 +130,7 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("print")},
        {},
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
              "Print the sheets on the default printer, one print job per sheet. --print=PRINTER prints on "
              "PRINTER instead, like --printer.");
        },
@@ -148,12 +149,12 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Destination,
        {QStringLiteral("printer")},
        QStringLiteral("PRINTER"),
-       [] { return CommandLine::tr("Print the sheets on the printer PRINTER (see --list-printers)."); },
+       [] { return CommandLineMessages::tr("Print the sheets on the printer PRINTER (see --list-printers)."); },
        [](const CommandLineOption&, const QString& value, Request& r) {
          r.ToPrinter = true;
          r.Printer = value.trimmed();
          if (r.Printer.isEmpty())
-           return CommandLine::tr("--printer needs the name of a printer (see --list-printers).");
+           return CommandLineMessages::tr("--printer needs the name of a printer (see --list-printers).");
          return QString();
        },
        WritesNothing},
@@ -162,14 +163,14 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("sheets")},
        QStringLiteral("N|A-B"),
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
              "How many sheets: N from 1 to 36 (sheets 1 to N of the set), or A-B: sheets A to B of the set. "
              "Default: 1.");
        },
        [](const CommandLineOption&, const QString& value, Request& r) {
          const std::optional<SheetRange> range = ParseSheetRange(value, kSheets);
          if (!range) {
-           return CommandLine::tr(
+           return CommandLineMessages::tr(
                       "--sheets %1: give a number of sheets from 1 to 36, or the sheets A-B of the set, with A and B "
                       "from 1 to 36 and A not above B.")
                .arg(value);
@@ -187,13 +188,13 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("set")},
        QStringLiteral("NUMBER"),
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
              "Deal the set NUMBER (100000 to 999999) again. Default: a new set is dealt, and its number is told.");
        },
        [](const CommandLineOption&, const QString& value, Request& r) {
          const auto n = ParseWholeNumber(value);
          if (!n || !IsSetNumber(*n)) {
-           return CommandLine::tr("--set %1: a set number has six digits, from %2 to %3.")
+           return CommandLineMessages::tr("--set %1: a set number has six digits, from %2 to %3.")
                .arg(value, QString::number(kFirstSetNumber), QString::number(kLastSetNumber));
          }
          r.Settings.SetNumber = *n;
@@ -207,14 +208,14 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("focus")},
        QStringLiteral("NAME"),
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
                     "Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of "
                     "each). Default: all.")
              .arg(FocusList());
        },
        [](const CommandLineOption&, const QString& value, Request& r) {
          const std::optional<Focus> focus = FocusFromName(value.trimmed().toLower().toStdString());
-         if (!focus) return CommandLine::tr("--focus %1: the focuses are %2.").arg(value, FocusList());
+         if (!focus) return CommandLineMessages::tr("--focus %1: the focuses are %2.").arg(value, FocusList());
          r.Settings.Focus = *focus;
          return QString();
        },
@@ -227,7 +228,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Look,
        {QStringLiteral("no-answers")},
        {},
-       [] { return CommandLine::tr("Leave out the answers along the bottom edge of each sheet."); },
+       [] { return CommandLineMessages::tr("Leave out the answers along the bottom edge of each sheet."); },
        [](const CommandLineOption&, const QString&, Request& r) {
          r.Settings.AnswerStrip = false;
          return QString();
@@ -239,7 +240,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Look,
        {QStringLiteral("answer-boxes")},
        {},
-       [] { return CommandLine::tr("Draw an answer box beside every problem."); },
+       [] { return CommandLineMessages::tr("Draw an answer box beside every problem."); },
        [](const CommandLineOption&, const QString&, Request& r) {
          r.Settings.AnswerBoxes = true;
          return QString();
@@ -251,7 +252,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Look,
        {QStringLiteral("sheet-numbers")},
        {},
-       [] { return CommandLine::tr("Print the set and sheet number (such as 482913-12) on every sheet."); },
+       [] { return CommandLineMessages::tr("Print the set and sheet number (such as 482913-12) on every sheet."); },
        [](const CommandLineOption&, const QString&, Request& r) {
          r.Settings.SheetNumbers = true;
          return QString();
@@ -263,7 +264,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Look,
        {QStringLiteral("glyph-size")},
        QStringLiteral("N"),
-       [] { return CommandLine::tr("Size fine-tune of the problem digits, from -16 to 16. Default: 0."); },
+       [] { return CommandLineMessages::tr("Size fine-tune of the problem digits, from -16 to 16. Default: 0."); },
        [](const CommandLineOption& self, const QString& value, Request& r) {
          return ReadTune(self, value, r.Settings.GlyphTune);
        },
@@ -272,7 +273,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Look,
        {QStringLiteral("answer-size")},
        QStringLiteral("N"),
-       [] { return CommandLine::tr("Size fine-tune of the answer digits, from -16 to 16. Default: 0."); },
+       [] { return CommandLineMessages::tr("Size fine-tune of the answer digits, from -16 to 16. Default: 0."); },
        [](const CommandLineOption& self, const QString& value, Request& r) {
          return ReadTune(self, value, r.Settings.AnswerTune);
        },
@@ -281,7 +282,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::KeyDestination,
        {QStringLiteral("answer-key")},
        QStringLiteral("FILE"),
-       [] { return CommandLine::tr("Also save the answer key of the same sheets as the PDF file FILE."); },
+       [] { return CommandLineMessages::tr("Also save the answer key of the same sheets as the PDF file FILE."); },
        [](const CommandLineOption& self, const QString& value, Request& r) {
          return ReadFile(self, value, r.AnswerKeyFile);
        },
@@ -294,7 +295,7 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("print-answer-key")},
        {},
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
              "Also print the answer key of the same sheets (on the printer of --print, or the default printer).");
        },
        [](const CommandLineOption&, const QString&, Request& r) {
@@ -311,7 +312,7 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("paper")},
        QStringLiteral("NAME"),
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
                     "The paper: %1 (B5 and B4 are the JIS sizes). Default: the printer's default paper; A4 for a PDF "
                     "file.")
              .arg(PaperList());
@@ -321,7 +322,7 @@ std::vector<CommandLineOption> MakeTable() {
          for (const PaperName& p : kPapers) {
            if (name.compare(QLatin1String(p.Name), Qt::CaseInsensitive) == 0) r.Paper = p.Id;
          }
-         if (!r.Paper) return CommandLine::tr("--paper %1: the papers are %2.").arg(value, PaperList());
+         if (!r.Paper) return CommandLineMessages::tr("--paper %1: the papers are %2.").arg(value, PaperList());
          return QString();
        },
        [](const CommandLineOption& self, const RestOf& rest) {
@@ -331,7 +332,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Look,
        {QStringLiteral("landscape")},
        {},
-       [] { return CommandLine::tr("Print across the paper (landscape)."); },
+       [] { return CommandLineMessages::tr("Print across the paper (landscape)."); },
        [](const CommandLineOption&, const QString&, Request& r) {
          r.Landscape = true;
          return QString();
@@ -342,7 +343,7 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("list-printers")},
        {},
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
              "List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.");
        },
        ReadNothing,
@@ -353,7 +354,7 @@ std::vector<CommandLineOption> MakeTable() {
        {QStringLiteral("default-printer")},
        {},
        [] {
-         return CommandLine::tr(
+         return CommandLineMessages::tr(
              "Show the name of the default printer, then exit. Nothing is shown when there is none.");
        },
        ReadNothing,
@@ -363,7 +364,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Action,
        {QStringLiteral("h"), QStringLiteral("help")},
        {},
-       [] { return CommandLine::tr("Show these options, then exit."); },
+       [] { return CommandLineMessages::tr("Show these options, then exit."); },
        ReadNothing,
        WritesNothing,
        Request::Action::Help},
@@ -371,7 +372,7 @@ std::vector<CommandLineOption> MakeTable() {
        Role::Action,
        {QStringLiteral("version")},
        {},
-       [] { return CommandLine::tr("Show the version, then exit."); },
+       [] { return CommandLineMessages::tr("Show the version, then exit."); },
        ReadNothing,
        WritesNothing,
        Request::Action::Version},
@@ -398,9 +399,9 @@ const std::vector<CommandLineOption>& CommandLineOptions() {
 const CommandLineOption& Option(OptionId id) { return CommandLineOptions()[static_cast<std::size_t>(id)]; }
 
 void AddOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(
-      CommandLine::tr("Numoria prints arithmetic worksheets. Without options it opens its window; with options it "
-                      "prints or saves the sheets without a window, and exits."));
+  parser.setApplicationDescription(CommandLineMessages::tr(
+      "Numoria prints arithmetic worksheets. Without options it opens its window; with options it "
+      "prints or saves the sheets without a window, and exits."));
   parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
   for (const CommandLineOption& o : CommandLineOptions()) parser.addOption(ParserOption(o));
 }

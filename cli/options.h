@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/command_line_parser.h"
+#include "cli/command_line_request.h"
 #include "printing/run/run_settings.h"
 
 class QCommandLineParser;

@@ -3,7 +3,7 @@
 #include <QPageLayout>
 #include <QPrinterInfo>
 
-#include "cli/command_line_parser.h"
+#include "cli/command_line_messages.h"
 #include "printing/printers/printer_directory.h"
 #include "printing/printers/printer_maker.h"
 
@@ -43,10 +43,10 @@ MadePrinters MakePrinters(const PrinterChoice& choice) {
         m.Problem = {PrintProblem::Kind::QueueGone, queue, {}};
         return m;
       }
-      return fail(
-          CommandLine::tr("--printer %1: there is no printer of that name. The printers: %2.")
-              .arg(queue, queues.Names.isEmpty() ? CommandLine::tr("none") : queues.Names.join(QStringLiteral(", "))),
-          kExitBadArguments);
+      return fail(CommandLineMessages::tr("--printer %1: there is no printer of that name. The printers: %2.")
+                      .arg(queue, queues.Names.isEmpty() ? CommandLineMessages::tr("none")
+                                                         : queues.Names.join(QStringLiteral(", "))),
+                  kExitBadArguments);
     }
   }
   // One printer object for everything: the queue's, then switched to PDF
@@ -68,7 +68,7 @@ MadePrinters MakePrinters(const PrinterChoice& choice) {
       p.setPageOrientation(orientation);
       const QPageSize wanted(*choice.Paper);
       if (!p.setPageSize(wanted) || !p.pageLayout().pageSize().isEquivalentTo(wanted)) {
-        m.Error = CommandLine::tr("The printer \"%1\" has no %2 paper.").arg(p.printerName(), wanted.name());
+        m.Error = CommandLineMessages::tr("The printer \"%1\" has no %2 paper.").arg(p.printerName(), wanted.name());
         m.Status = kExitFailed;
         return std::nullopt;
       }

@@ -1,6 +1,6 @@
 #include "cli/printer_listing.h"
 
-#include "cli/command_line_parser.h"
+#include "cli/command_line_messages.h"
 #include "printing/printers/printer_directory.h"
 #include "printing/run/print_messages.h"
 #include "printing/run/print_run.h"
@@ -12,7 +12,7 @@ Ending ListPrinterNames(PrinterListing what, QTextStream& out, QTextStream& err,
   const PrinterList queues = default_only ? AskDefaultPrinter(services.ReplyLimit, services.StopSignal)
                                           : AskPrinters(services.ReplyLimit, services.StopSignal);
   if (queues.Stopped) {
-    err << CommandLine::tr("Stopped.") << Qt::endl;
+    err << CommandLineMessages::tr("Stopped.") << Qt::endl;
     return {kExitInterrupted + services.StopSignal->load(), /*WalkedAway=*/true};
   }
   if (queues.Problem.Cause == PrintProblem::Kind::ServiceNotReplying) {
@@ -29,13 +29,13 @@ Ending ListPrinterNames(PrinterListing what, QTextStream& out, QTextStream& err,
   }
   if (default_only) {
     if (queues.Default.isEmpty()) {
-      err << CommandLine::tr("There is no default printer.") << Qt::endl;
+      err << CommandLineMessages::tr("There is no default printer.") << Qt::endl;
     } else {
       out << queues.Default << Qt::endl;
     }
     return {kExitOk};
   }
-  if (queues.Names.isEmpty()) err << CommandLine::tr("There is no printer.") << Qt::endl;
+  if (queues.Names.isEmpty()) err << CommandLineMessages::tr("There is no printer.") << Qt::endl;
   for (const QString& name : queues.Names) out << name << Qt::endl;
   return {kExitOk};
 }

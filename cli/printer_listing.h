@@ -4,7 +4,7 @@
 
 #include <QTextStream>
 
-#include "cli/command_line.h"
+#include "cli/command_line_services.h"
 #include "cli/exit_status.h"
 
 namespace numoria {

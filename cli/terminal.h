@@ -1,6 +1,7 @@
 #pragma once
 // What the command line needs from the terminal and the system it runs on:
-// hearing Ctrl+C and the like, and whether a stream is shown on a terminal.
+// hearing Ctrl+C and the like, and whether a stream is shown on a terminal
+// (how the process ends at once is printing/walk_away/process_end.h).
 // One implementation per kind of system (terminal_posix.cpp,
 // terminal_windows.cpp, which maps the console's Ctrl+C and the like onto
 // signal numbers).
@@ -22,11 +23,6 @@ class Terminal {
   // The program writes UTF-8; a console that shows another code page (a
   // Japanese Windows console shows code page 932) is told to show UTF-8.
   static void ShowUtf8();
-  // Ends the program there and then with `status`, tidying nothing up: for a
-  // program with a thread still inside the print service. On Windows not
-  // even the loader's own ending runs, which waits for a thread still
-  // loading a library (the print support, whose loading asks the service).
-  [[noreturn]] static void EndAtOnce(int status);
 };
 
 }  // namespace numoria

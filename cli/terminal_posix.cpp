@@ -1,8 +1,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "cli/terminal.h"
 
 namespace numoria {
@@ -34,7 +32,5 @@ bool Terminal::IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 
 // A terminal here shows what the locale says, and Qt writes in the locale's
 // encoding: nothing to do.
 void Terminal::ShowUtf8() {}
-
-void Terminal::EndAtOnce(int status) { std::_Exit(status); }
 
 }  // namespace numoria

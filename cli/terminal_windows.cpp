@@ -21,6 +21,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/terminal.h"
+#include "printing/walk_away/process_end.h"
 
 namespace numoria {
 namespace {
@@ -33,7 +34,7 @@ int SignalNumber(DWORD event) { return event == CTRL_C_EVENT ? SIGINT : SIGTERM;
 
 BOOL WINAPI OnConsoleEvent(DWORD event) {
   const int number = SignalNumber(event);
-  if (g_stop_requested.exchange(true)) Terminal::EndAtOnce(kExitInterrupted + number);
+  if (g_stop_requested.exchange(true)) EndProcessAtOnce(kExitInterrupted + number);
   if (g_stop_flag != nullptr) g_stop_flag->store(number);
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
   // Closing, logging off or shutting down: returning would end the program
@@ -56,15 +57,6 @@ bool Terminal::IsTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) !
 // or a file is left alone: it is UTF-8 bytes either way.
 void Terminal::ShowUtf8() {
   if (GetConsoleWindow() != nullptr) SetConsoleOutputCP(CP_UTF8);
-}
-
-// ExitProcess first takes the loader's lock, which a thread loading a
-// library holds for as long as that takes; TerminateProcess does not wait.
-void Terminal::EndAtOnce(int status) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
-  for (;;) Sleep(INFINITE);  // never reached: the process is gone
 }
 
 }  // namespace numoria

@@ -60,8 +60,8 @@ declare -A may_include=(
   [cli]="problems types render printing cli"
   [app]="problems types render printing window cli app"
 )
-# Folders not yet held to the one-way rule inside them.
-loops_allowed=" cli "
+# Folders not yet held to the one-way rule inside them (none).
+loops_allowed=" "
 # printing/'s sub-folders, lowest first, and what each may include from.
 printing_layers=(run walk_away pdf engine cups printers)
 declare -A printing_may_include=(

@@ -4,7 +4,7 @@
 add_executable(numoria_print_run_tests
   ${CMAKE_CURRENT_LIST_DIR}/printing/focus_run_test.cpp
 )
-target_link_libraries(numoria_print_run_tests PRIVATE numoria_test_support numoria_qt_test_main)
+target_link_libraries(numoria_print_run_tests PRIVATE numoria_test_support numoria_gui_test_main)
 gtest_discover_tests(numoria_print_run_tests
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   DISCOVERY_TIMEOUT 60)

@@ -2,213 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
-    <name>CommandLine</name>
-    <message>
-        <source>Save the sheets as one PDF file FILE (written whole or not at all).</source>
-        <translation>Save the sheets as one PDF file FILE (written whole or not at all).</translation>
-    </message>
-    <message>
-        <source>Print the sheets on the default printer, one print job per sheet. --print=PRINTER prints on PRINTER instead, like --printer.</source>
-        <translation>Print the sheets on the default printer, one print job per sheet. --print=PRINTER prints on PRINTER instead, like --printer.</translation>
-    </message>
-    <message>
-        <source>Print the sheets on the printer PRINTER (see --list-printers).</source>
-        <translation>Print the sheets on the printer PRINTER (see --list-printers).</translation>
-    </message>
-    <message>
-        <source>How many sheets: N from 1 to 36 (sheets 1 to N of the set), or A-B: sheets A to B of the set. Default: 1.</source>
-        <translation>How many sheets: N from 1 to 36 (sheets 1 to N of the set), or A-B: sheets A to B of the set. Default: 1.</translation>
-    </message>
-    <message>
-        <source>Deal the set NUMBER (100000 to 999999) again. Default: a new set is dealt, and its number is told.</source>
-        <translation>Deal the set NUMBER (100000 to 999999) again. Default: a new set is dealt, and its number is told.</translation>
-    </message>
-    <message>
-        <source>Leave out the answers along the bottom edge of each sheet.</source>
-        <translation>Leave out the answers along the bottom edge of each sheet.</translation>
-    </message>
-    <message>
-        <source>Draw an answer box beside every problem.</source>
-        <translation>Draw an answer box beside every problem.</translation>
-    </message>
-    <message>
-        <source>Print the set and sheet number (such as 482913-12) on every sheet.</source>
-        <translation>Print the set and sheet number (such as 482913-12) on every sheet.</translation>
-    </message>
-    <message>
-        <source>Size fine-tune of the problem digits, from -16 to 16. Default: 0.</source>
-        <translation>Size fine-tune of the problem digits, from -16 to 16. Default: 0.</translation>
-    </message>
-    <message>
-        <source>Size fine-tune of the answer digits, from -16 to 16. Default: 0.</source>
-        <translation>Size fine-tune of the answer digits, from -16 to 16. Default: 0.</translation>
-    </message>
-    <message>
-        <source>Also save the answer key of the same sheets as the PDF file FILE.</source>
-        <translation>Also save the answer key of the same sheets as the PDF file FILE.</translation>
-    </message>
-    <message>
-        <source>Also print the answer key of the same sheets (on the printer of --print, or the default printer).</source>
-        <translation>Also print the answer key of the same sheets (on the printer of --print, or the default printer).</translation>
-    </message>
-    <message>
-        <source>The paper: %1 (B5 and B4 are the JIS sizes). Default: the printer&apos;s default paper; A4 for a PDF file.</source>
-        <translation>The paper: %1 (B5 and B4 are the JIS sizes). Default: the printer&apos;s default paper; A4 for a PDF file.</translation>
-    </message>
-    <message>
-        <source>Print across the paper (landscape).</source>
-        <translation>Print across the paper (landscape).</translation>
-    </message>
-    <message>
-        <source>Show these options, then exit.</source>
-        <translation>Show these options, then exit.</translation>
-    </message>
-    <message>
-        <source>Show the version, then exit.</source>
-        <translation>Show the version, then exit.</translation>
-    </message>
-    <message>
-        <source>Numoria prints arithmetic worksheets. Without options it opens its window; with options it prints or saves the sheets without a window, and exits.</source>
-        <translation>Numoria prints arithmetic worksheets. Without options it opens its window; with options it prints or saves the sheets without a window, and exits.</translation>
-    </message>
-    <message>
-        <source>%1 %2: give a whole number from %3 to %4.</source>
-        <translation>%1 %2: give a whole number from %3 to %4.</translation>
-    </message>
-    <message>
-        <source>%1 needs the name of a file.</source>
-        <translation>%1 needs the name of a file.</translation>
-    </message>
-    <message>
-        <source>See numoria --help for the options.</source>
-        <translation>See numoria --help for the options.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not an option. See numoria --help for the options.</source>
-        <translation>&quot;%1&quot; is not an option. See numoria --help for the options.</translation>
-    </message>
-    <message>
-        <source>--printer needs the name of a printer (see --list-printers).</source>
-        <translation>--printer needs the name of a printer (see --list-printers).</translation>
-    </message>
-    <message>
-        <source>--sheets %1: give a number of sheets from 1 to 36, or the sheets A-B of the set, with A and B from 1 to 36 and A not above B.</source>
-        <translation>--sheets %1: give a number of sheets from 1 to 36, or the sheets A-B of the set, with A and B from 1 to 36 and A not above B.</translation>
-    </message>
-    <message>
-        <source>--set %1: a set number has six digits, from %2 to %3.</source>
-        <translation>--set %1: a set number has six digits, from %2 to %3.</translation>
-    </message>
-    <message>
-        <source>--paper %1: the papers are %2.</source>
-        <translation>--paper %1: the papers are %2.</translation>
-    </message>
-    <message>
-        <source>--pdf and --print (or --printer) cannot be used together: the sheets go to one place.</source>
-        <translation>--pdf and --print (or --printer) cannot be used together: the sheets go to one place.</translation>
-    </message>
-    <message>
-        <source>--answer-key and --print-answer-key cannot be used together: the answer key goes to one place.</source>
-        <translation>--answer-key and --print-answer-key cannot be used together: the answer key goes to one place.</translation>
-    </message>
-    <message>
-        <source>--pdf and --answer-key name the same file: give the answer key a file of its own.</source>
-        <translation>--pdf and --answer-key name the same file: give the answer key a file of its own.</translation>
-    </message>
-    <message>
-        <source>sheet %1</source>
-        <translation>sheet %1</translation>
-    </message>
-    <message>
-        <source>sheets %1-%2</source>
-        <translation>sheets %1-%2</translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; has no %2 paper.</source>
-        <translation>The printer &quot;%1&quot; has no %2 paper.</translation>
-    </message>
-    <message>
-        <source>the answer key of %1</source>
-        <translation>the answer key of %1</translation>
-    </message>
-    <message>
-        <source>Set %1, %2:</source>
-        <translation>Set %1, %2:</translation>
-    </message>
-    <message>
-        <source>Set %1: %2 saved to %3</source>
-        <translation>Set %1: %2 saved to %3</translation>
-    </message>
-    <message>
-        <source>Set %1: %2 handed to the printer &quot;%3&quot;</source>
-        <translation>Set %1: %2 handed to the printer &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source>--printer %1: there is no printer of that name. The printers: %2.</source>
-        <translation>--printer %1: there is no printer of that name. The printers: %2.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>There is no printer.</source>
-        <translation>There is no printer.</translation>
-    </message>
-    <message>
-        <source>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</source>
-        <translation>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</translation>
-    </message>
-    <message>
-        <source>Show the name of the default printer, then exit. Nothing is shown when there is none.</source>
-        <translation>Show the name of the default printer, then exit. Nothing is shown when there is none.</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once: give it once.</source>
-        <translation>%1 is given more than once: give it once.</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>Stopped.</translation>
-    </message>
-    <message>
-        <source>There is no default printer.</source>
-        <translation>There is no default printer.</translation>
-    </message>
-    <message>
-        <source>Standard output could not be written%1.</source>
-        <translation>Standard output could not be written%1.</translation>
-    </message>
-    <message>
-        <source>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</source>
-        <translation>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</translation>
-    </message>
-    <message>
-        <source>--focus %1: the focuses are %2.</source>
-        <translation>--focus %1: the focuses are %2.</translation>
-    </message>
-    <message>
-        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
-        <translation>--pdf-each and --pdf cannot be used together: the sheets go to one place.</translation>
-    </message>
-    <message>
-        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
-        <translation>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
-        <translation>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</translation>
-    </message>
-    <message>
-        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
-        <translation>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</translation>
-    </message>
-    <message>
-        <source>%1 needs the name of a folder.</source>
-        <translation>%1 needs the name of a folder.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLineMessages</name>
     <message>
         <source>Name a printer with --printer (see --list-printers), or save the sheets with --pdf FILE.</source>
@@ -277,6 +70,210 @@
     <message>
         <source>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</source>
         <translation>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written%1.</source>
+        <translation>Standard output could not be written%1.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>See numoria --help for the options.</source>
+        <translation>See numoria --help for the options.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once: give it once.</source>
+        <translation>%1 is given more than once: give it once.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option. See numoria --help for the options.</source>
+        <translation>&quot;%1&quot; is not an option. See numoria --help for the options.</translation>
+    </message>
+    <message>
+        <source>--pdf and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf and --print (or --printer) cannot be used together: the sheets go to one place.</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each and --pdf cannot be used together: the sheets go to one place.</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</translation>
+    </message>
+    <message>
+        <source>--answer-key and --print-answer-key cannot be used together: the answer key goes to one place.</source>
+        <translation>--answer-key and --print-answer-key cannot be used together: the answer key goes to one place.</translation>
+    </message>
+    <message>
+        <source>--pdf and --answer-key name the same file: give the answer key a file of its own.</source>
+        <translation>--pdf and --answer-key name the same file: give the answer key a file of its own.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
+        <translation>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a file.</source>
+        <translation>%1 needs the name of a file.</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a whole number from %3 to %4.</source>
+        <translation>%1 %2: give a whole number from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Save the sheets as one PDF file FILE (written whole or not at all).</source>
+        <translation>Save the sheets as one PDF file FILE (written whole or not at all).</translation>
+    </message>
+    <message>
+        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
+        <translation>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a folder.</source>
+        <translation>%1 needs the name of a folder.</translation>
+    </message>
+    <message>
+        <source>Print the sheets on the default printer, one print job per sheet. --print=PRINTER prints on PRINTER instead, like --printer.</source>
+        <translation>Print the sheets on the default printer, one print job per sheet. --print=PRINTER prints on PRINTER instead, like --printer.</translation>
+    </message>
+    <message>
+        <source>Print the sheets on the printer PRINTER (see --list-printers).</source>
+        <translation>Print the sheets on the printer PRINTER (see --list-printers).</translation>
+    </message>
+    <message>
+        <source>--printer needs the name of a printer (see --list-printers).</source>
+        <translation>--printer needs the name of a printer (see --list-printers).</translation>
+    </message>
+    <message>
+        <source>How many sheets: N from 1 to 36 (sheets 1 to N of the set), or A-B: sheets A to B of the set. Default: 1.</source>
+        <translation>How many sheets: N from 1 to 36 (sheets 1 to N of the set), or A-B: sheets A to B of the set. Default: 1.</translation>
+    </message>
+    <message>
+        <source>--sheets %1: give a number of sheets from 1 to 36, or the sheets A-B of the set, with A and B from 1 to 36 and A not above B.</source>
+        <translation>--sheets %1: give a number of sheets from 1 to 36, or the sheets A-B of the set, with A and B from 1 to 36 and A not above B.</translation>
+    </message>
+    <message>
+        <source>Deal the set NUMBER (100000 to 999999) again. Default: a new set is dealt, and its number is told.</source>
+        <translation>Deal the set NUMBER (100000 to 999999) again. Default: a new set is dealt, and its number is told.</translation>
+    </message>
+    <message>
+        <source>--set %1: a set number has six digits, from %2 to %3.</source>
+        <translation>--set %1: a set number has six digits, from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</source>
+        <translation>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</translation>
+    </message>
+    <message>
+        <source>--focus %1: the focuses are %2.</source>
+        <translation>--focus %1: the focuses are %2.</translation>
+    </message>
+    <message>
+        <source>Leave out the answers along the bottom edge of each sheet.</source>
+        <translation>Leave out the answers along the bottom edge of each sheet.</translation>
+    </message>
+    <message>
+        <source>Draw an answer box beside every problem.</source>
+        <translation>Draw an answer box beside every problem.</translation>
+    </message>
+    <message>
+        <source>Print the set and sheet number (such as 482913-12) on every sheet.</source>
+        <translation>Print the set and sheet number (such as 482913-12) on every sheet.</translation>
+    </message>
+    <message>
+        <source>Size fine-tune of the problem digits, from -16 to 16. Default: 0.</source>
+        <translation>Size fine-tune of the problem digits, from -16 to 16. Default: 0.</translation>
+    </message>
+    <message>
+        <source>Size fine-tune of the answer digits, from -16 to 16. Default: 0.</source>
+        <translation>Size fine-tune of the answer digits, from -16 to 16. Default: 0.</translation>
+    </message>
+    <message>
+        <source>Also save the answer key of the same sheets as the PDF file FILE.</source>
+        <translation>Also save the answer key of the same sheets as the PDF file FILE.</translation>
+    </message>
+    <message>
+        <source>Also print the answer key of the same sheets (on the printer of --print, or the default printer).</source>
+        <translation>Also print the answer key of the same sheets (on the printer of --print, or the default printer).</translation>
+    </message>
+    <message>
+        <source>The paper: %1 (B5 and B4 are the JIS sizes). Default: the printer&apos;s default paper; A4 for a PDF file.</source>
+        <translation>The paper: %1 (B5 and B4 are the JIS sizes). Default: the printer&apos;s default paper; A4 for a PDF file.</translation>
+    </message>
+    <message>
+        <source>--paper %1: the papers are %2.</source>
+        <translation>--paper %1: the papers are %2.</translation>
+    </message>
+    <message>
+        <source>Print across the paper (landscape).</source>
+        <translation>Print across the paper (landscape).</translation>
+    </message>
+    <message>
+        <source>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</source>
+        <translation>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</translation>
+    </message>
+    <message>
+        <source>Show the name of the default printer, then exit. Nothing is shown when there is none.</source>
+        <translation>Show the name of the default printer, then exit. Nothing is shown when there is none.</translation>
+    </message>
+    <message>
+        <source>Show these options, then exit.</source>
+        <translation>Show these options, then exit.</translation>
+    </message>
+    <message>
+        <source>Show the version, then exit.</source>
+        <translation>Show the version, then exit.</translation>
+    </message>
+    <message>
+        <source>Numoria prints arithmetic worksheets. Without options it opens its window; with options it prints or saves the sheets without a window, and exits.</source>
+        <translation>Numoria prints arithmetic worksheets. Without options it opens its window; with options it prints or saves the sheets without a window, and exits.</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>sheet %1</translation>
+    </message>
+    <message>
+        <source>sheets %1-%2</source>
+        <translation>sheets %1-%2</translation>
+    </message>
+    <message>
+        <source>the answer key of %1</source>
+        <translation>the answer key of %1</translation>
+    </message>
+    <message>
+        <source>Set %1, %2:</source>
+        <translation>Set %1, %2:</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 saved to %3</source>
+        <translation>Set %1: %2 saved to %3</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 handed to the printer &quot;%3&quot;</source>
+        <translation>Set %1: %2 handed to the printer &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--printer %1: there is no printer of that name. The printers: %2.</source>
+        <translation>--printer %1: there is no printer of that name. The printers: %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; has no %2 paper.</source>
+        <translation>The printer &quot;%1&quot; has no %2 paper.</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>There is no default printer.</translation>
+    </message>
+    <message>
+        <source>There is no printer.</source>
+        <translation>There is no printer.</translation>
     </message>
 </context>
 <context>

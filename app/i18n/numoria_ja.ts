@@ -2,213 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
-    <name>CommandLine</name>
-    <message>
-        <source>Save the sheets as one PDF file FILE (written whole or not at all).</source>
-        <translation>シートを 1 つの PDF ファイル FILE に保存します(全部書けたときだけ保存されます)。</translation>
-    </message>
-    <message>
-        <source>Print the sheets on the default printer, one print job per sheet. --print=PRINTER prints on PRINTER instead, like --printer.</source>
-        <translation>シートを既定のプリンターで印刷します(1 枚ごとに 1 つの印刷ジョブ)。--print=PRINTER とすると、--printer と同じく PRINTER で印刷します。</translation>
-    </message>
-    <message>
-        <source>Print the sheets on the printer PRINTER (see --list-printers).</source>
-        <translation>シートをプリンター PRINTER で印刷します(--list-printers を参照)。</translation>
-    </message>
-    <message>
-        <source>How many sheets: N from 1 to 36 (sheets 1 to N of the set), or A-B: sheets A to B of the set. Default: 1.</source>
-        <translation>シートの枚数: N は 1〜36(セットの 1〜N 枚目)、または A-B でセットの A〜B 枚目。既定値: 1。</translation>
-    </message>
-    <message>
-        <source>Deal the set NUMBER (100000 to 999999) again. Default: a new set is dealt, and its number is told.</source>
-        <translation>セット番号 NUMBER(100000〜999999)のセットをもう一度作ります。既定: 新しいセットを作り、その番号を表示します。</translation>
-    </message>
-    <message>
-        <source>Leave out the answers along the bottom edge of each sheet.</source>
-        <translation>各シートの下端に答えを印刷しません。</translation>
-    </message>
-    <message>
-        <source>Draw an answer box beside every problem.</source>
-        <translation>各問題の横に解答欄を描きます。</translation>
-    </message>
-    <message>
-        <source>Print the set and sheet number (such as 482913-12) on every sheet.</source>
-        <translation>各シートにセット番号とシート番号(例: 482913-12)を印刷します。</translation>
-    </message>
-    <message>
-        <source>Size fine-tune of the problem digits, from -16 to 16. Default: 0.</source>
-        <translation>問題の数字の大きさの微調整、-16〜16。既定値: 0。</translation>
-    </message>
-    <message>
-        <source>Size fine-tune of the answer digits, from -16 to 16. Default: 0.</source>
-        <translation>答えの数字の大きさの微調整、-16〜16。既定値: 0。</translation>
-    </message>
-    <message>
-        <source>Also save the answer key of the same sheets as the PDF file FILE.</source>
-        <translation>同じシートの解答一覧も PDF ファイル FILE に保存します。</translation>
-    </message>
-    <message>
-        <source>Also print the answer key of the same sheets (on the printer of --print, or the default printer).</source>
-        <translation>同じシートの解答一覧も印刷します(--print のプリンター、または既定のプリンターで)。</translation>
-    </message>
-    <message>
-        <source>The paper: %1 (B5 and B4 are the JIS sizes). Default: the printer&apos;s default paper; A4 for a PDF file.</source>
-        <translation>用紙: %1(B5 と B4 は JIS 規格)。既定: プリンターの既定の用紙、PDF ファイルでは A4。</translation>
-    </message>
-    <message>
-        <source>Print across the paper (landscape).</source>
-        <translation>用紙を横向きにして印刷します。</translation>
-    </message>
-    <message>
-        <source>Show these options, then exit.</source>
-        <translation>このオプション一覧を表示して終了します。</translation>
-    </message>
-    <message>
-        <source>Show the version, then exit.</source>
-        <translation>バージョンを表示して終了します。</translation>
-    </message>
-    <message>
-        <source>Numoria prints arithmetic worksheets. Without options it opens its window; with options it prints or saves the sheets without a window, and exits.</source>
-        <translation>Numoria は計算プリントを印刷します。オプションなしではウィンドウを開きます。オプションを付けるとウィンドウなしでシートを印刷または保存し、終了します。</translation>
-    </message>
-    <message>
-        <source>%1 %2: give a whole number from %3 to %4.</source>
-        <translation>%1 %2: %3〜%4 の整数を指定してください。</translation>
-    </message>
-    <message>
-        <source>%1 needs the name of a file.</source>
-        <translation>%1 にはファイル名が必要です。</translation>
-    </message>
-    <message>
-        <source>See numoria --help for the options.</source>
-        <translation>オプションは numoria --help で確認できます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not an option. See numoria --help for the options.</source>
-        <translation>「%1」はオプションではありません。オプションは numoria --help で確認できます。</translation>
-    </message>
-    <message>
-        <source>--printer needs the name of a printer (see --list-printers).</source>
-        <translation>--printer にはプリンター名が必要です(--list-printers を参照)。</translation>
-    </message>
-    <message>
-        <source>--sheets %1: give a number of sheets from 1 to 36, or the sheets A-B of the set, with A and B from 1 to 36 and A not above B.</source>
-        <translation>--sheets %1: シートの枚数 1〜36、またはセットの A-B 枚目(A と B は 1〜36、A は B 以下)を指定してください。</translation>
-    </message>
-    <message>
-        <source>--set %1: a set number has six digits, from %2 to %3.</source>
-        <translation>--set %1: セット番号は %2〜%3 の 6 桁の数です。</translation>
-    </message>
-    <message>
-        <source>--paper %1: the papers are %2.</source>
-        <translation>--paper %1: 用紙は %2 のどれかです。</translation>
-    </message>
-    <message>
-        <source>--pdf and --print (or --printer) cannot be used together: the sheets go to one place.</source>
-        <translation>--pdf と --print(または --printer)は一緒に使えません。シートの出力先は 1 つです。</translation>
-    </message>
-    <message>
-        <source>--answer-key and --print-answer-key cannot be used together: the answer key goes to one place.</source>
-        <translation>--answer-key と --print-answer-key は一緒に使えません。解答一覧の出力先は 1 つです。</translation>
-    </message>
-    <message>
-        <source>--pdf and --answer-key name the same file: give the answer key a file of its own.</source>
-        <translation>--pdf と --answer-key が同じファイルです。解答一覧には別のファイル名を指定してください。</translation>
-    </message>
-    <message>
-        <source>sheet %1</source>
-        <translation>%1 枚目のシート</translation>
-    </message>
-    <message>
-        <source>sheets %1-%2</source>
-        <translation>%1〜%2 枚目のシート</translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; has no %2 paper.</source>
-        <translation>プリンター「%1」には %2 の用紙がありません。</translation>
-    </message>
-    <message>
-        <source>the answer key of %1</source>
-        <translation>%1の解答一覧</translation>
-    </message>
-    <message>
-        <source>Set %1, %2:</source>
-        <translation>セット %1、%2:</translation>
-    </message>
-    <message>
-        <source>Set %1: %2 saved to %3</source>
-        <translation>セット %1: %2を %3 に保存しました</translation>
-    </message>
-    <message>
-        <source>Set %1: %2 handed to the printer &quot;%3&quot;</source>
-        <translation>セット %1: %2をプリンター「%3」に送りました</translation>
-    </message>
-    <message>
-        <source>--printer %1: there is no printer of that name. The printers: %2.</source>
-        <translation>--printer %1: その名前のプリンターはありません。プリンター: %2。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>There is no printer.</source>
-        <translation>プリンターがありません。</translation>
-    </message>
-    <message>
-        <source>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</source>
-        <translation>プリンターの名前を 1 行に 1 つずつ表示して終了します。プリンターがないときは何も表示しません。</translation>
-    </message>
-    <message>
-        <source>Show the name of the default printer, then exit. Nothing is shown when there is none.</source>
-        <translation>既定のプリンターの名前を表示して終了します。ないときは何も表示しません。</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once: give it once.</source>
-        <translation>%1 が 2 回以上指定されています。1 回だけ指定してください。</translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <translation>中止しました。</translation>
-    </message>
-    <message>
-        <source>There is no default printer.</source>
-        <translation>既定のプリンターはありません。</translation>
-    </message>
-    <message>
-        <source>Standard output could not be written%1.</source>
-        <translation>標準出力に書き込めませんでした%1。</translation>
-    </message>
-    <message>
-        <source>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</source>
-        <translation>ひとつの単元を練習するセットを作ります。NAME は %1 のどれか(all は 14 種類を 1 問ずつ)。既定値: all。</translation>
-    </message>
-    <message>
-        <source>--focus %1: the focuses are %2.</source>
-        <translation>--focus %1: 問題は %2 のどれかです。</translation>
-    </message>
-    <message>
-        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
-        <translation>--pdf-each と --pdf は一緒に使えません。シートの出力先は 1 つです。</translation>
-    </message>
-    <message>
-        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
-        <translation>--pdf-each と --print(または --printer)は一緒に使えません。シートの出力先は 1 つです。</translation>
-    </message>
-    <message>
-        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
-        <translation>出力先がありません。--pdf FILE か --pdf-each DIR か --print、または --answer-key FILE か --print-answer-key を指定してください。オプションは numoria --help で確認できます。</translation>
-    </message>
-    <message>
-        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
-        <translation>シートを 1 枚ずつ、セット番号とシート番号を名前にした PDF ファイルとしてフォルダー DIR に保存します(numoria-482913-01.pdf〜numoria-482913-36.pdf。1 つずつ全部書けたときだけ保存されます)。</translation>
-    </message>
-    <message>
-        <source>%1 needs the name of a folder.</source>
-        <translation>%1 にはフォルダー名が必要です。</translation>
-    </message>
-</context>
-<context>
     <name>CommandLineMessages</name>
     <message>
         <source>Name a printer with --printer (see --list-printers), or save the sheets with --pdf FILE.</source>
@@ -277,6 +70,210 @@
     <message>
         <source>Stopped. The files of the first %1 of the %2 sheets are saved in &quot;%3&quot;.</source>
         <translation>止めました。%2 枚のうち最初の %1 枚のファイルは「%3」に保存されています。</translation>
+    </message>
+    <message>
+        <source>Standard output could not be written%1.</source>
+        <translation>標準出力に書き込めませんでした%1。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>中止しました。</translation>
+    </message>
+    <message>
+        <source>See numoria --help for the options.</source>
+        <translation>オプションは numoria --help で確認できます。</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once: give it once.</source>
+        <translation>%1 が 2 回以上指定されています。1 回だけ指定してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option. See numoria --help for the options.</source>
+        <translation>「%1」はオプションではありません。オプションは numoria --help で確認できます。</translation>
+    </message>
+    <message>
+        <source>--pdf and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf と --print(または --printer)は一緒に使えません。シートの出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --pdf cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each と --pdf は一緒に使えません。シートの出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>--pdf-each and --print (or --printer) cannot be used together: the sheets go to one place.</source>
+        <translation>--pdf-each と --print(または --printer)は一緒に使えません。シートの出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>--answer-key and --print-answer-key cannot be used together: the answer key goes to one place.</source>
+        <translation>--answer-key と --print-answer-key は一緒に使えません。解答一覧の出力先は 1 つです。</translation>
+    </message>
+    <message>
+        <source>--pdf and --answer-key name the same file: give the answer key a file of its own.</source>
+        <translation>--pdf と --answer-key が同じファイルです。解答一覧には別のファイル名を指定してください。</translation>
+    </message>
+    <message>
+        <source>Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. See numoria --help for the options.</source>
+        <translation>出力先がありません。--pdf FILE か --pdf-each DIR か --print、または --answer-key FILE か --print-answer-key を指定してください。オプションは numoria --help で確認できます。</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a file.</source>
+        <translation>%1 にはファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a whole number from %3 to %4.</source>
+        <translation>%1 %2: %3〜%4 の整数を指定してください。</translation>
+    </message>
+    <message>
+        <source>Save the sheets as one PDF file FILE (written whole or not at all).</source>
+        <translation>シートを 1 つの PDF ファイル FILE に保存します(全部書けたときだけ保存されます)。</translation>
+    </message>
+    <message>
+        <source>Save each sheet as a PDF file of its own in the folder DIR, named by the set and the sheet&apos;s number (numoria-482913-01.pdf to numoria-482913-36.pdf), each written whole.</source>
+        <translation>シートを 1 枚ずつ、セット番号とシート番号を名前にした PDF ファイルとしてフォルダー DIR に保存します(numoria-482913-01.pdf〜numoria-482913-36.pdf。1 つずつ全部書けたときだけ保存されます)。</translation>
+    </message>
+    <message>
+        <source>%1 needs the name of a folder.</source>
+        <translation>%1 にはフォルダー名が必要です。</translation>
+    </message>
+    <message>
+        <source>Print the sheets on the default printer, one print job per sheet. --print=PRINTER prints on PRINTER instead, like --printer.</source>
+        <translation>シートを既定のプリンターで印刷します(1 枚ごとに 1 つの印刷ジョブ)。--print=PRINTER とすると、--printer と同じく PRINTER で印刷します。</translation>
+    </message>
+    <message>
+        <source>Print the sheets on the printer PRINTER (see --list-printers).</source>
+        <translation>シートをプリンター PRINTER で印刷します(--list-printers を参照)。</translation>
+    </message>
+    <message>
+        <source>--printer needs the name of a printer (see --list-printers).</source>
+        <translation>--printer にはプリンター名が必要です(--list-printers を参照)。</translation>
+    </message>
+    <message>
+        <source>How many sheets: N from 1 to 36 (sheets 1 to N of the set), or A-B: sheets A to B of the set. Default: 1.</source>
+        <translation>シートの枚数: N は 1〜36(セットの 1〜N 枚目)、または A-B でセットの A〜B 枚目。既定値: 1。</translation>
+    </message>
+    <message>
+        <source>--sheets %1: give a number of sheets from 1 to 36, or the sheets A-B of the set, with A and B from 1 to 36 and A not above B.</source>
+        <translation>--sheets %1: シートの枚数 1〜36、またはセットの A-B 枚目(A と B は 1〜36、A は B 以下)を指定してください。</translation>
+    </message>
+    <message>
+        <source>Deal the set NUMBER (100000 to 999999) again. Default: a new set is dealt, and its number is told.</source>
+        <translation>セット番号 NUMBER(100000〜999999)のセットをもう一度作ります。既定: 新しいセットを作り、その番号を表示します。</translation>
+    </message>
+    <message>
+        <source>--set %1: a set number has six digits, from %2 to %3.</source>
+        <translation>--set %1: セット番号は %2〜%3 の 6 桁の数です。</translation>
+    </message>
+    <message>
+        <source>Deal a set that practises one unit, NAME being one of %1 (all: the fourteen kinds, one of each). Default: all.</source>
+        <translation>ひとつの単元を練習するセットを作ります。NAME は %1 のどれか(all は 14 種類を 1 問ずつ)。既定値: all。</translation>
+    </message>
+    <message>
+        <source>--focus %1: the focuses are %2.</source>
+        <translation>--focus %1: 問題は %2 のどれかです。</translation>
+    </message>
+    <message>
+        <source>Leave out the answers along the bottom edge of each sheet.</source>
+        <translation>各シートの下端に答えを印刷しません。</translation>
+    </message>
+    <message>
+        <source>Draw an answer box beside every problem.</source>
+        <translation>各問題の横に解答欄を描きます。</translation>
+    </message>
+    <message>
+        <source>Print the set and sheet number (such as 482913-12) on every sheet.</source>
+        <translation>各シートにセット番号とシート番号(例: 482913-12)を印刷します。</translation>
+    </message>
+    <message>
+        <source>Size fine-tune of the problem digits, from -16 to 16. Default: 0.</source>
+        <translation>問題の数字の大きさの微調整、-16〜16。既定値: 0。</translation>
+    </message>
+    <message>
+        <source>Size fine-tune of the answer digits, from -16 to 16. Default: 0.</source>
+        <translation>答えの数字の大きさの微調整、-16〜16。既定値: 0。</translation>
+    </message>
+    <message>
+        <source>Also save the answer key of the same sheets as the PDF file FILE.</source>
+        <translation>同じシートの解答一覧も PDF ファイル FILE に保存します。</translation>
+    </message>
+    <message>
+        <source>Also print the answer key of the same sheets (on the printer of --print, or the default printer).</source>
+        <translation>同じシートの解答一覧も印刷します(--print のプリンター、または既定のプリンターで)。</translation>
+    </message>
+    <message>
+        <source>The paper: %1 (B5 and B4 are the JIS sizes). Default: the printer&apos;s default paper; A4 for a PDF file.</source>
+        <translation>用紙: %1(B5 と B4 は JIS 規格)。既定: プリンターの既定の用紙、PDF ファイルでは A4。</translation>
+    </message>
+    <message>
+        <source>--paper %1: the papers are %2.</source>
+        <translation>--paper %1: 用紙は %2 のどれかです。</translation>
+    </message>
+    <message>
+        <source>Print across the paper (landscape).</source>
+        <translation>用紙を横向きにして印刷します。</translation>
+    </message>
+    <message>
+        <source>List the names of the printers, one a line, then exit. Nothing is listed when there is no printer.</source>
+        <translation>プリンターの名前を 1 行に 1 つずつ表示して終了します。プリンターがないときは何も表示しません。</translation>
+    </message>
+    <message>
+        <source>Show the name of the default printer, then exit. Nothing is shown when there is none.</source>
+        <translation>既定のプリンターの名前を表示して終了します。ないときは何も表示しません。</translation>
+    </message>
+    <message>
+        <source>Show these options, then exit.</source>
+        <translation>このオプション一覧を表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version, then exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Numoria prints arithmetic worksheets. Without options it opens its window; with options it prints or saves the sheets without a window, and exits.</source>
+        <translation>Numoria は計算プリントを印刷します。オプションなしではウィンドウを開きます。オプションを付けるとウィンドウなしでシートを印刷または保存し、終了します。</translation>
+    </message>
+    <message>
+        <source>sheet %1</source>
+        <translation>%1 枚目のシート</translation>
+    </message>
+    <message>
+        <source>sheets %1-%2</source>
+        <translation>%1〜%2 枚目のシート</translation>
+    </message>
+    <message>
+        <source>the answer key of %1</source>
+        <translation>%1の解答一覧</translation>
+    </message>
+    <message>
+        <source>Set %1, %2:</source>
+        <translation>セット %1、%2:</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 saved to %3</source>
+        <translation>セット %1: %2を %3 に保存しました</translation>
+    </message>
+    <message>
+        <source>Set %1: %2 handed to the printer &quot;%3&quot;</source>
+        <translation>セット %1: %2をプリンター「%3」に送りました</translation>
+    </message>
+    <message>
+        <source>--printer %1: there is no printer of that name. The printers: %2.</source>
+        <translation>--printer %1: その名前のプリンターはありません。プリンター: %2。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; has no %2 paper.</source>
+        <translation>プリンター「%1」には %2 の用紙がありません。</translation>
+    </message>
+    <message>
+        <source>There is no default printer.</source>
+        <translation>既定のプリンターはありません。</translation>
+    </message>
+    <message>
+        <source>There is no printer.</source>
+        <translation>プリンターがありません。</translation>
     </message>
 </context>
 <context>

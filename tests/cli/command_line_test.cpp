@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +24,8 @@
 
 #include "cli/command_line.h"
 #include "cli/command_line_messages.h"
+#include "cli/command_line_parser.h"
+#include "cli/options.h"
 #include "cli/terminal.h"
 #include "printing/pdf/pdf_file_device.h"
 #include "printing/run/print_run.h"
@@ -318,6 +321,123 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--pdf and --answer-key name the same file"}},
         ArgumentCase{"NothingToDo", {"--sheets", "3"}, kExitBadArguments, {}, {"^Nothing to do: "}}),
     [](const ::testing::TestParamInfo<ArgumentCase>& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// The edges of every option that takes a number: each bound is taken as
+// itself (read into the request unchanged, and the run saves its file), one
+// past each bound is a bad argument (status 2, the option and the value
+// named, nothing written); a range of the set's sheets may be one sheet
+// (A-A), at either end of the set and inside it.
+
+struct EdgeCase {
+  const char* Name;
+  OptionId Option;
+  const char* Value;
+  // For a value taken: what the request holds, as ReadBack tells it, and the
+  // run's line on standard output (a regular expression). Empty: refused.
+  const char* Reads;
+  const char* OutHas;
+};
+
+std::ostream& operator<<(std::ostream& os, const EdgeCase& c) { return os << c.Name; }
+
+// What the request holds for `option`: the fine-tune, the set number, or
+// the sheets as "A-B" (1-based).
+QString ReadBack(OptionId option, const CommandLineRequest& r) {
+  switch (option) {
+    case OptionId::GlyphSize: return QString::number(r.Settings.GlyphTune);
+    case OptionId::AnswerSize: return QString::number(r.Settings.AnswerTune);
+    case OptionId::Set: return QString::number(r.Settings.SetNumber);
+    case OptionId::Sheets:
+      return QStringLiteral("%1-%2").arg(r.Settings.FirstSheet + 1).arg(r.Settings.FirstSheet + r.Settings.Sheets);
+    default: return {};
+  }
+}
+
+// The command for a case: to a PDF file, of the set 482913 unless the case
+// names the set.
+QStringList EdgeArgs(const EdgeCase& c, const QString& file) {
+  QStringList args{QStringLiteral("--pdf"), file};
+  if (c.Option != OptionId::Set) args << QStringLiteral("--set") << QString::number(kSet);
+  return args << Option(c.Option).Dashed() << QString::fromUtf8(c.Value);
+}
+
+const EdgeCase kEdges[] = {
+    {"GlyphSizeLowest", OptionId::GlyphSize, "-16", "-16", "^Set 482913: sheet 1 saved to "},
+    {"GlyphSizeHighest", OptionId::GlyphSize, "16", "16", "^Set 482913: sheet 1 saved to "},
+    {"GlyphSizeBelowLowest", OptionId::GlyphSize, "-17", nullptr, nullptr},
+    {"GlyphSizeAboveHighest", OptionId::GlyphSize, "17", nullptr, nullptr},
+    {"AnswerSizeLowest", OptionId::AnswerSize, "-16", "-16", "^Set 482913: sheet 1 saved to "},
+    {"AnswerSizeHighest", OptionId::AnswerSize, "16", "16", "^Set 482913: sheet 1 saved to "},
+    {"AnswerSizeBelowLowest", OptionId::AnswerSize, "-17", nullptr, nullptr},
+    {"AnswerSizeAboveHighest", OptionId::AnswerSize, "17", nullptr, nullptr},
+    {"SetLowest", OptionId::Set, "100000", "100000", "^Set 100000: sheet 1 saved to "},
+    {"SetHighest", OptionId::Set, "999999", "999999", "^Set 999999: sheet 1 saved to "},
+    {"SetBelowLowest", OptionId::Set, "99999", nullptr, nullptr},
+    {"SetAboveHighest", OptionId::Set, "1000000", nullptr, nullptr},
+    {"SheetsFewest", OptionId::Sheets, "1", "1-1", "^Set 482913: sheet 1 saved to "},
+    {"SheetsMost", OptionId::Sheets, "36", "1-36", "^Set 482913: sheets 1-36 saved to "},
+    {"SheetsNone", OptionId::Sheets, "0", nullptr, nullptr},
+    {"SheetsMoreThanTheSet", OptionId::Sheets, "37", nullptr, nullptr},
+    {"RangeOfTheFirstSheetAlone", OptionId::Sheets, "1-1", "1-1", "^Set 482913: sheet 1 saved to "},
+    {"RangeOfOneSheetInside", OptionId::Sheets, "5-5", "5-5", "^Set 482913: sheet 5 saved to "},
+    {"RangeOfTheLastSheetAlone", OptionId::Sheets, "36-36", "36-36", "^Set 482913: sheet 36 saved to "},
+    {"RangeOfTheWholeSet", OptionId::Sheets, "1-36", "1-36", "^Set 482913: sheets 1-36 saved to "},
+    {"RangeFromSheetNone", OptionId::Sheets, "0-1", nullptr, nullptr},
+    {"RangePastTheLastSheet", OptionId::Sheets, "36-37", nullptr, nullptr},
+    {"RangeEndingBeforeItStarts", OptionId::Sheets, "6-5", nullptr, nullptr},
+};
+
+class Edges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(Edges, BoundsAreTakenAndOnePastThemRefused) {
+  const EdgeCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("a.pdf"));
+  const QStringList args = EdgeArgs(c, file);
+  const bool taken = c.Reads != nullptr;
+
+  const ParsedCommandLine parsed = CommandLineParser::Parse(QStringList{QStringLiteral("numoria")} + args);
+  ASSERT_EQ(parsed.Request.has_value(), taken) << parsed.Error.toStdString();
+  if (taken) {
+    EXPECT_EQ(ReadBack(c.Option, *parsed.Request).toStdString(), c.Reads);
+  }
+
+  const Outcome o = RunProgram(args);
+  if (taken) {
+    EXPECT_EQ(o.Status, kExitOk) << o;
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.OutHas)).match(o.Out).hasMatch()) << c.OutHas << "\n" << o;
+    EXPECT_TRUE(QFileInfo::exists(file)) << o;
+  } else {
+    EXPECT_EQ(o.Status, kExitBadArguments) << o;
+    const QString named = Option(c.Option).Dashed() + u' ' + QString::fromUtf8(c.Value) + QStringLiteral(": ");
+    EXPECT_TRUE(o.Err.startsWith(named)) << named.toStdString() << "\n" << o;
+    EXPECT_EQ(o.Out, QString()) << o;
+    EXPECT_EQ(FilesIn(dir.path()), QStringList()) << "a bad argument wrote a file";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Edges, ::testing::ValuesIn(kEdges),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.Name); });
+
+// Every option of the table that takes a number has both its bounds, and one
+// past each, among the edges above.
+TEST(CommandLine, EveryNumberOptionHasItsEdgesPinned) {
+  for (const CommandLineOption& o : CommandLineOptions()) {
+    if (o.ValueName != QStringLiteral("N") && o.ValueName != QStringLiteral("NUMBER") &&
+        !o.ValueName.startsWith(QStringLiteral("N|"))) {
+      continue;
+    }
+    int taken = 0;
+    int refused = 0;
+    for (const EdgeCase& c : kEdges) {
+      if (c.Option != o.Id) continue;
+      ++(c.Reads != nullptr ? taken : refused);
+    }
+    EXPECT_GE(taken, 2) << o.Dashed().toStdString();
+    EXPECT_GE(refused, 2) << o.Dashed().toStdString();
+  }
+}
 
 TEST(CommandLine, HelpAndErrorsSpeakJapaneseToo) {
   const Outcome help = RunProgram({QStringLiteral("--help")}, Environment(QStringLiteral("ja")));

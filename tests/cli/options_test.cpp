@@ -80,8 +80,9 @@ TEST(Options, EveryFocusIsOfferedAndReadByItsName) {
 
   for (const Focus focus : kFocuses) {
     for (const QString& given : {NameOf(focus), NameOf(focus).toUpper()}) {
-      const ParsedCommandLine parsed = CommandLine::Parse({QStringLiteral("numoria"), QStringLiteral("--pdf"),
-                                                           QStringLiteral("a.pdf"), QStringLiteral("--focus"), given});
+      const ParsedCommandLine parsed =
+          CommandLineParser::Parse({QStringLiteral("numoria"), QStringLiteral("--pdf"), QStringLiteral("a.pdf"),
+                                    QStringLiteral("--focus"), given});
       ASSERT_TRUE(parsed.Request) << given.toStdString() << ": " << parsed.Error.toStdString();
       EXPECT_EQ(parsed.Request->Settings.Focus, focus) << given.toStdString();
       const QString command = RestCommand(OptionRole::Destination, {*parsed.Request, 482913, {0, 1}, {}});
@@ -137,7 +138,7 @@ TEST(Options, TheBashCompletionOffersEveryOption) {
 // Each option with its value and its description (wrapped: compared with the
 // lines joined).
 TEST(Options, HelpListsEveryOption) {
-  const QString help = CommandLine::HelpText();
+  const QString help = CommandLineParser::HelpText();
   const QString joined = help.simplified();
   for (const CommandLineOption& o : CommandLineOptions()) {
     QStringList names;
@@ -164,13 +165,13 @@ class RestCommands : public ::testing::TestWithParam<RestCase> {};
 
 TEST_P(RestCommands, ReadBackAsTheSameRequestForTheRestOfTheSheets) {
   const RestCase& c = GetParam();
-  const ParsedCommandLine parsed = CommandLine::Parse(QStringList{QStringLiteral("numoria")} + c.Args);
+  const ParsedCommandLine parsed = CommandLineParser::Parse(QStringList{QStringLiteral("numoria")} + c.Args);
   ASSERT_TRUE(parsed.Request) << parsed.Error.toStdString();
   const CommandLineRequest& run = *parsed.Request;
   const SheetRange rest{12, 24};
   const QString command = RestCommand(c.Where, {run, 482913, rest, {}});
   ASSERT_TRUE(command.startsWith(QStringLiteral("numoria "))) << command.toStdString();
-  const ParsedCommandLine again = CommandLine::Parse(command.split(u' '));
+  const ParsedCommandLine again = CommandLineParser::Parse(command.split(u' '));
   ASSERT_TRUE(again.Request) << command.toStdString() << ": " << again.Error.toStdString();
   const CommandLineRequest& r = *again.Request;
 
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Options, NoKeyCommandWhereNoKeyGoesAlone) {
   for (const QStringList& args :
        {QStringList{"numoria", "--pdf", "a.pdf"}, QStringList{"numoria", "--printer", "lab", "--print-answer-key"}}) {
-    const ParsedCommandLine parsed = CommandLine::Parse(args);
+    const ParsedCommandLine parsed = CommandLineParser::Parse(args);
     ASSERT_TRUE(parsed.Request) << parsed.Error.toStdString();
     EXPECT_EQ(RestCommand(OptionRole::KeyDestination, {*parsed.Request, 482913, {0, 1}, {}}), QString())
         << args.join(u' ').toStdString();

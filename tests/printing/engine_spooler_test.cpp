@@ -397,5 +397,44 @@ TEST_F(EngineThroughSpooler, TheProgramPrintsThroughQtsEngineWhenTheEnvironmentS
   }
 }
 
+// The command line runs under a QGuiApplication, without widgets: Qt's
+// CUPS engine prints under it as under the window's QApplication, the
+// answer key's pages as one job after the sheets, and QPrinterInfo lists
+// the printers and names the default one as libcups does.
+TEST_F(EngineThroughSpooler, TheCommandLinePrintsAndListsThroughQtsEngineWithoutWidgets) {
+  const ScopedLanguage english(English());
+  g_spooler->MakeDefault(PrivateSpooler::kQueue);
+  auto run = [](bool engine, const QStringList& args) {
+    QProcessEnvironment env = SpeakingEnvironment(QProcessEnvironment::systemEnvironment(), QStringLiteral("en"));
+    env.remove(QStringLiteral("NUMORIA_PRINT_ENGINE"));
+    if (engine) env.insert(QStringLiteral("NUMORIA_PRINT_ENGINE"), QStringLiteral("qt"));
+    return RunExecutable(QStringLiteral(NUMORIA_EXE), args, env);
+  };
+  // The same command on either path, Qt's engine first: three jobs each,
+  // named alike, the key last.
+  const QStringList print{QStringLiteral("--print"),  QStringLiteral("--set"), QString::number(kSet),
+                          QStringLiteral("--sheets"), QStringLiteral("4-5"),   QStringLiteral("--print-answer-key")};
+  for (const bool engine : {true, false}) {
+    const ProgramOutcome printed = run(engine, print);
+    ASSERT_EQ(printed.Status, kExitOk) << (engine ? "engine " : "libcups ") << printed;
+    EXPECT_EQ(printed.Err, QString()) << printed;
+  }
+  EXPECT_EQ(NewCompletedJobs(6), 6);
+  const std::vector<PrivateSpooler::Job> jobs = NewJobs();
+  ASSERT_EQ(jobs.size(), 6u);
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(jobs[j].Name, jobs[j + 3].Name);
+  EXPECT_EQ(jobs[2].Name, AnswerKeyJobName(kSet, 3, 4).toStdString());
+
+  for (const QString& option : {QStringLiteral("--list-printers"), QStringLiteral("--default-printer")}) {
+    const ProgramOutcome through_engine = run(true, {option});
+    const ProgramOutcome through_cups = run(false, {option});
+    ASSERT_EQ(through_engine.Status, kExitOk) << option.toStdString() << through_engine;
+    ASSERT_EQ(through_cups.Status, kExitOk) << option.toStdString() << through_cups;
+    EXPECT_TRUE(through_engine.Out.split(u'\n').contains(QString::fromLatin1(PrivateSpooler::kQueue)))
+        << option.toStdString() << through_engine;
+    EXPECT_EQ(through_engine.Out, through_cups.Out) << option.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace numoria::test

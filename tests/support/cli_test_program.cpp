@@ -2,15 +2,15 @@
 // the hold of tests/support/hold_after_sheet.h. The program itself reads no
 // variable of the tests.
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 #include "app/language.h"
 #include "cli/command_line.h"
+#include "printing/walk_away/process_end.h"
 #include "printing/walk_away/walk_away.h"
 #include "render/glyphs.h"
 #include "support/hold_after_sheet.h"
@@ -30,9 +30,9 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   g_qt_messages = qInstallMessageHandler(QuietQtMessages);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(numoria::kAppTitle));
-  QApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromLatin1(numoria::kAppTitle));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(numoria::kAppVersion));
   const numoria::Translations translations(numoria::ChooseLocale(QLocale::system().uiLanguages()));
   const numoria::GlyphStore glyphs;
 
@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
     };
   }
   const int status = numoria::RunCommandLineOnTerminal(QCoreApplication::arguments(), glyphs, stop_signal, services);
-  if (numoria::WalkAwayThreads::Running() > 0) std::_Exit(status);
+  if (numoria::WalkAwayThreads::Running() > 0) numoria::EndProcessAtOnce(status);
   return status;
 }

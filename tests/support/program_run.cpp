@@ -28,15 +28,16 @@ QProcessEnvironment ForTheProgram(QProcessEnvironment env) {
   return env;
 }
 
-ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                             std::chrono::milliseconds limit) {
   QProcess p;
   p.setProcessEnvironment(ForTheProgram(env));
   p.start(program, args);
   ProgramOutcome o;
-  if (!p.waitForFinished(120000)) {
+  if (!p.waitForFinished(static_cast<int>(limit.count()))) {
     p.kill();
     p.waitForFinished();
-    o.Err = QStringLiteral("the program did not end");
+    o.Err = QStringLiteral("the program did not end within %1 ms").arg(limit.count());
     return o;
   }
   o.Status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

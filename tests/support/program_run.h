@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <ostream>
 
 namespace numoria::test {
@@ -28,9 +29,10 @@ QProcessEnvironment SpeakingEnvironment(QProcessEnvironment env, const QString& 
 // Every test that starts the program itself uses it.
 QProcessEnvironment ForTheProgram(QProcessEnvironment env);
 
-// Runs `program` with `args` in `env` and waits for it to end (two minutes at
-// most: then it is killed, and Err says so).
-ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+// Runs `program` with `args` in `env` and waits for it to end (`limit` at
+// most, two minutes unless told: then it is killed, and Err says so).
+ProgramOutcome RunExecutable(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+                             std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 // Starts `program` (numoria_cli_test_program) with `args` in `env`, told to
 // hold after `sheets` sheets (see hold_after_sheet.h), and returns once it

@@ -18,9 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,6 +37,7 @@
 
 #include "cli/command_line.h"
 #include "cli/terminal.h"
+#include "printing/walk_away/process_end.h"
 #include "printing/walk_away/walk_away.h"
 #include "support/app_fakes.h"
 
@@ -149,12 +150,12 @@ int main(int argc, char** argv) {
   // program started from a Unix shell takes no events).
   FreeConsole();
   AllocConsole();
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int status = RUN_ALL_TESTS();
   std::fflush(stdout);
   // A question still under way holds the print service: end without
   // waiting for it.
-  if (numoria::WalkAwayThreads::Running() > 0) numoria::Terminal::EndAtOnce(status);
+  if (numoria::WalkAwayThreads::Running() > 0) numoria::EndProcessAtOnce(status);
   return status;
 }

@@ -1,4 +1,4 @@
-#include "cli/print_request.h"
+#include "cli/request_run.h"
 
 #include <QDir>
 #include <chrono>
@@ -22,8 +22,8 @@ namespace {
 
 // "sheet 5" or "sheets 1-36" of the set.
 QString SheetsText(int first, int count) {
-  if (count == 1) return CommandLine::tr("sheet %1").arg(first + 1);
-  return CommandLine::tr("sheets %1-%2").arg(QString::number(first + 1), QString::number(first + count));
+  if (count == 1) return CommandLineMessages::tr("sheet %1").arg(first + 1);
+  return CommandLineMessages::tr("sheets %1-%2").arg(QString::number(first + 1), QString::number(first + count));
 }
 
 PrinterChoice ChoiceOf(const CommandLineRequest& r) {
@@ -67,7 +67,7 @@ QString RequestRun::SetName() const {
 
 QString RequestRun::What(bool key) const {
   const QString sheets = SheetsText(r_.Settings.FirstSheet, r_.Settings.Sheets);
-  return key ? CommandLine::tr("the answer key of %1").arg(sheets) : sheets;
+  return key ? CommandLineMessages::tr("the answer key of %1").arg(sheets) : sheets;
 }
 
 QStringList RequestRun::RestCommands(bool key, int done) const {
@@ -84,7 +84,7 @@ QStringList RequestRun::RestCommands(bool key, int done) const {
 
 void RequestRun::Tell(bool key, const QStringList& lines) {
   progress_.ClearProgress();
-  err_ << CommandLine::tr("Set %1, %2:").arg(SetName(), What(key)) << '\n' << lines.join(u'\n') << Qt::endl;
+  err_ << CommandLineMessages::tr("Set %1, %2:").arg(SetName(), What(key)) << '\n' << lines.join(u'\n') << Qt::endl;
 }
 
 void RequestRun::TellNotMade(const PrintProblem& problem) {
@@ -144,9 +144,9 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
   }
   progress_.ClearProgress();
   if (to_file) {
-    out_ << CommandLine::tr("Set %1: %2 saved to %3").arg(SetName(), What(key), target.File) << Qt::endl;
+    out_ << CommandLineMessages::tr("Set %1: %2 saved to %3").arg(SetName(), What(key), target.File) << Qt::endl;
   } else {
-    out_ << CommandLine::tr("Set %1: %2 handed to the printer \"%3\"").arg(SetName(), What(key), target.Queue)
+    out_ << CommandLineMessages::tr("Set %1: %2 handed to the printer \"%3\"").arg(SetName(), What(key), target.Queue)
          << Qt::endl;
   }
   return kExitOk;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "cli/command_line.h"
-#include "cli/command_line_parser.h"
+#include "cli/command_line_request.h"
+#include "cli/command_line_services.h"
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
 #include "printing/run/print_target.h"
