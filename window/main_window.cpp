@@ -4,19 +4,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QStyleHints>
 #include <algorithm>
 #include <limits>
 #include <new>
 
-#include "printing/pdf_file_names.h"
 #include "printing/print_settings.h"
 #include "printing/print_task.h"
 #include "printing/printer_settings.h"
@@ -117,6 +114,9 @@ MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* par
       random_(services_.Random ? std::move(services_.Random) : std::make_unique<SeededRandom>()),
       dialogs_(services_.DialogBox ? std::move(services_.DialogBox) : std::make_unique<QtDialogs>()),
       pdf_saves_(*dialogs_, *this) {
+  clock_ = services_.Clock ? std::move(services_.Clock) : [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  };
   store_ = std::make_unique<ProblemStore>(*random_);
   Build();
 
@@ -285,7 +285,7 @@ void MainWindow::Build() {
                       sheet_numbers_box_, print_again_button_,   save_pdf_button_, focus_box_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  connect(go_button_, &QPushButton::clicked, this, &MainWindow::onGo);
+  connect(go_button_, &QPushButton::clicked, this, &MainWindow::OnGoPressed);
   connect(printer_setup_button_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
   // The pictures of the sheet follow every setting GO reads, while typing too.
   for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) {
@@ -427,6 +427,13 @@ PrintSettings MainWindow::NewSetSettings(QWidget* pressed) {
   PrintSettings settings = Settings();
   settings.SetNumber = NewSetNumber();
   return settings;
+}
+
+void MainWindow::OnGoPressed() {
+  if (Busy()) return;
+  const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  if (!go_presses_.Accept(clock_(), interval)) return;
+  onGo();
 }
 
 void MainWindow::onGo() {

@@ -19,6 +19,7 @@
 #include "window/developer_panel.h"
 #include "window/dialogs.h"
 #include "window/pdf_save_plan.h"
+#include "window/press_guard.h"
 #include "window/print_run_controller.h"
 #include "window/progress_delay.h"
 #include "window/sample_sheets.h"
@@ -49,6 +50,10 @@ struct MainWindowServices {
   std::chrono::milliseconds AnswerLimit{std::chrono::seconds(30)};
   // What shows a run's progress after half a second (a QTimer when empty).
   std::unique_ptr<ProgressDelay> ShowDelay;
+  // The time of a press of GO, on a monotonic clock (std::chrono::steady_clock
+  // when empty): a press within the double-click interval of the one that
+  // started the last GO is not a new GO.
+  std::function<std::chrono::milliseconds()> Clock;
 };
 
 class MainWindow : public QWidget {
@@ -96,6 +101,7 @@ class MainWindow : public QWidget {
  public slots:
   // GO: a new set number, its class set dealt (DealSet), then the print run
   // of its first sheets. Ignored while a run is in progress: one GO, one run.
+  // (A click of the GO button comes here through OnGoPressed.)
   void onGo();
   // Print again: sheets of a set, or their answer key, as the teacher asks
   // in the print-again dialog; the set is dealt again from its number, so
@@ -121,6 +127,12 @@ class MainWindow : public QWidget {
 
  private:
   void Build();
+  // The GO button was clicked: GO, unless the click comes within the
+  // system's double-click interval (QStyleHints::mouseDoubleClickInterval)
+  // of the click that started the last GO; the second click of a
+  // double-click deals no second set. (A key held down on GO clicks it once:
+  // QAbstractButton lets a key repeat press nothing, and Enter is not GO's.)
+  void OnGoPressed();
   // The developer panel's generation pass over the window's store.
   void Generate();
   // Runs `deal`; false, with the teacher told, when memory runs out on the
@@ -189,6 +201,10 @@ class MainWindow : public QWidget {
   std::int32_t last_set_number_ = 0;
   Focus last_focus_ = Focus::All;
   int last_sheet_count_ = 1;
+
+  // Which clicks of GO are new GOs, and the clock they are timed by.
+  PressGuard go_presses_;
+  std::function<std::chrono::milliseconds()> clock_;
 
   // The settings and commands, top to bottom.
   QLabel* sheet_count_label_ = nullptr;
