@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
-#include <algorithm>
-#include <limits>
+#include <iterator>
 #include <new>
 
 #include "printing/print_settings.h"
@@ -60,37 +59,28 @@ void Colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(p);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
-                  const QColor& colour, int leftmost = kWindowMargin) {
+// A caption: plain text, in its colour.
+QLabel* NewLabel(QWidget* parent, const char* name, const QColor& colour) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  FitCaption(label, text, geometry, font, leftmost);
   Colour(label, QPalette::WindowText, colour);
   return label;
 }
 
-// A check box stands left of its caption: the caption may grow only as far
-// as leaves the box room inside the window, and the box moves with it.
-QLabel* MakeCheckBoxCaption(QCheckBox* box, const char* name, const QString& text, QRect geometry, const QFont& font,
-                            const QColor& colour) {
-  const int gap = geometry.left() - box->x();
-  QLabel* label = MakeLabel(box->parentWidget(), name, text, geometry, font, colour, kWindowMargin + gap);
-  box->move(label->x() - gap, box->y());
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+                  const QColor& colour, int leftmost = kWindowMargin) {
+  QLabel* label = NewLabel(parent, name, colour);
+  FitCaption(label, text, geometry, font, leftmost);
   return label;
 }
 
-// Check boxes that stood in one column stay in one: each row moves as far
-// left as the row that moved furthest, its caption growing by as much.
-void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows) {
-  int column = std::numeric_limits<int>::max();
-  for (const auto& [box, label] : rows) column = std::min(column, box->x());
-  for (const auto& [box, label] : rows) {
-    const int further = box->x() - column;
-    box->move(column, box->y());
-    label->setGeometry(label->geometry().adjusted(-further, 0, 0, 0));
-  }
+QLabel* MakeCheckBoxCaption(QCheckBox* box, const char* name, const QString& text, QRect geometry, const QFont& font,
+                            const QColor& colour) {
+  QLabel* label = NewLabel(box->parentWidget(), name, colour);
+  FitCheckBoxCaption(label, box, text, geometry, font);
+  return label;
 }
 
 SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int minimum, int maximum, QRect geometry, int pixels) {
@@ -551,18 +541,7 @@ void MainWindow::ShowSetNumber() {
   const bool two_lines = shown.contains(u'\n');
   set_number_label_->resize(set_number_label_->width(), two_lines ? 31 : 18);
   // A focus's lines in as large a font as fits the label.
-  QFont font = home;
-  const auto fits = [&](const QFont& f) {
-    const QFontMetrics metrics(f);
-    const QStringList lines = shown.split(u'\n');
-    for (const QString& line : lines) {
-      if (metrics.horizontalAdvance(line) > set_number_label_->width()) return false;
-    }
-    return metrics.lineSpacing() * lines.size() <= set_number_label_->height() + metrics.leading();
-  };
-  while (last_focus_ != Focus::All && !fits(font) && font.pixelSize() > kSmallestCaptionPixels) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
+  const QFont font = last_focus_ != Focus::All ? LargestFittingFont(*set_number_label_, shown, home) : home;
   set_number_label_->setFont(font);
   set_number_label_->setText(shown);
   set_number_label_->setAccessibleName(text.isEmpty() ? tr("No set printed yet") : text);
