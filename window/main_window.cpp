@@ -404,8 +404,8 @@ void MainWindow::OnRunFinished() {
     return;
   }
   if (!key || Busy()) return;
-  const RunRest after = RunRest::After(RunPlan::Of(key->Settings, /*answer_key_follows=*/true), RunPart::Sheets,
-                                       runs_->LastResult());
+  const RunRest after =
+      RunRest::After(RunPlan::Of(key->Settings, /*answer_key_follows=*/true), RunPart::Sheets, runs_->LastResult());
   if (after.Next() == RunRest::Step::AnswerKey) runs_->Start(std::move(*key));
 }
 

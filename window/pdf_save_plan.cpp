@@ -29,8 +29,7 @@ std::optional<PdfSavePlan> PdfSavePlanner::Ask(const PrintSettings& settings) {
       if (QFileInfo::exists(plan.Key->Path)) existing << plan.Key->Path;
     }
   } else {
-    const std::optional<QString> folder =
-        dialogs_.AskFolder(&window_, WindowMessages::SavePdfFolderTitle(), documents);
+    const std::optional<QString> folder = dialogs_.AskFolder(&window_, WindowMessages::SavePdfFolderTitle(), documents);
     if (!folder || folder->isEmpty()) return std::nullopt;
     plan.Sheets = {PrintTarget::Kind::PdfFolder, *folder};
     if (choice->WithAnswerKey) plan.Key = plan.Sheets;

@@ -266,8 +266,7 @@ void PrintRunController::Finish(const RunResult& result) {
     RunResult done = result;
     if (to_folder) done.ToFile = false;
     if (const std::optional<PrintSettings> left = RestOf(done, order_.Settings)) {
-      rest = Rest{*left, order_.Sheets, done.ToFile ? file_ : QString(), done.ToFile && !result.Problem,
-                  order_.SaveAs};
+      rest = Rest{*left, order_.Sheets, done.ToFile ? file_ : QString(), done.ToFile && !result.Problem, order_.SaveAs};
     }
   }
   bool rest_chosen = false;

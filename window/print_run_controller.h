@@ -162,7 +162,7 @@ class PrintRunController final : public QObject {
   Phase phase_ = Phase::Idle;
   Order order_;                       // what the run prints, and where
   std::function<void()> after_wait_;  // set while printer setup waits for the printer
-  QString file_;                          // the PDF file of the run, if it saves to one
+  QString file_;                      // the PDF file of the run, if it saves to one
   bool stop_requested_ = false;
   bool closing_ = false;  // the window closes once the run has stopped
   std::unique_ptr<PrintTask> task_;

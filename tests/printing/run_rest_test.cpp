@@ -43,7 +43,7 @@ TEST(RunRest, LeavesTheSheetsAfterThoseThroughThenTheKey) {
     bool key_left, part_way;
   };
   const PrintSettings go{.Sheets = 36, .SetNumber = 482913};
-  const PrintSettings again{.Sheets = 6, .FirstSheet = 4, .SetNumber = 482913};  // sheets 5..10
+  const PrintSettings again{.Sheets = 6, .FirstSheet = 4, .SetNumber = 482913};       // sheets 5..10
   const PrintSettings past_end{.Sheets = 10, .FirstSheet = 30, .SetNumber = 482913};  // cut at 36: 31..36
   const RunPart sheets = RunPart::Sheets;
   const RunPart key = RunPart::AnswerKey;
