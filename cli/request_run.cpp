@@ -70,15 +70,17 @@ QString RequestRun::What(bool key) const {
   return key ? CommandLineMessages::tr("the answer key of %1").arg(sheets) : sheets;
 }
 
-QStringList RequestRun::RestCommands(bool key, int done) const {
+QStringList RequestRun::RestCommands(const RunRest& rest) const {
   const RunSettings& s = r_.Settings;
-  // The key of the whole range, where it was asked for.
-  const QString key_command =
-      RestCommand(OptionRole::KeyDestination, {r_, set_number_, {s.FirstSheet, s.Sheets}, queue_});
-  if (key) return key_command.isEmpty() ? QStringList() : QStringList{key_command};
-  QStringList commands{
-      RestCommand(OptionRole::Destination, {r_, set_number_, {s.FirstSheet + done, s.Sheets - done}, queue_})};
-  if (!key_command.isEmpty()) commands << key_command;
+  QStringList commands;
+  if (rest.SheetsLeft()) {
+    commands << RestCommand(OptionRole::Destination, {r_, set_number_, rest.Sheets(), queue_});
+  }
+  if (rest.AnswerKey()) {
+    const QString key_command =
+        RestCommand(OptionRole::KeyDestination, {r_, set_number_, {s.FirstSheet, s.Sheets}, queue_});
+    if (!key_command.isEmpty()) commands << key_command;
+  }
   return commands;
 }
 
@@ -93,16 +95,16 @@ void RequestRun::TellNotMade(const PrintProblem& problem) {
   result.Problem = problem;
   QStringList lines = PrintMessages::FailureFacts(result);
   lines << CommandLineMessages::Advice(result, Option(OptionId::Pdf).Dashed());
-  if (problem.Cause != PrintProblem::Kind::NoPrinter) lines << CommandLineMessages::RestIs(RestCommands(false, 0));
+  if (problem.Cause != PrintProblem::Kind::NoPrinter) {
+    lines << CommandLineMessages::RestIs(RestCommands(RunRest::After(plan_, RunPart::Sheets, result)));
+  }
   Tell(false, lines);
 }
 
-int RequestRun::RunOnce(const PrintTarget& target, bool key) {
+RequestRun::RunEnd RequestRun::RunOnce(const PrintTarget& target, RunPart part) {
+  const bool key = part == RunPart::AnswerKey;
   const bool to_folder = target.Destination == PrintTarget::Kind::PdfFolder;
   const bool to_file = target.Destination == PrintTarget::Kind::PdfFile || to_folder;
-  // One file holds nothing of a run that failed or was stopped; in a folder
-  // each sheet saved is a whole file, and the rest goes beside them.
-  const auto left_from = [&](const RunResult& r) { return to_file && !to_folder ? 0 : r.HandedOver; };
   const OptionId place = key ? OptionId::AnswerKey : to_folder ? OptionId::PdfEach : OptionId::Pdf;
   // --pdf-each names a folder that need not be there yet (a file in the
   // way, or no right to make it, is told by the sheet's file failing).
@@ -126,21 +128,27 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
   // A sheet whose reply never came is still on its way on a thread of its
   // own: the program does not wait for it again at its end.
   if (result.Unsure > 0) walked_away_ = true;
+  // A signal stops the request, even one that came after the run's last
+  // sheet. One file holds nothing of a run that failed or was stopped; in a
+  // folder each sheet saved is a whole file, and the rest goes beside them.
+  RunResult ended = result;
+  if (Stopped()) ended.Cancelled = true;
+  const RunRest rest = RunRest::After(plan_, part, ended, /*file_not_written=*/to_file && !to_folder);
   if (Stopped()) {
     // Stopped by a signal: what went through, and how to do the rest.
     QStringList lines{CommandLineMessages::Stopped(result, to_file ? target.File : QString(), progress_.Done())};
-    lines << CommandLineMessages::RestIs(RestCommands(key, left_from(result)));
+    lines << CommandLineMessages::RestIs(RestCommands(rest));
     Tell(key, lines);
-    return StopStatus();
+    return {StopStatus(), rest};
   }
   if (result.Problem) {
     QStringList lines = PrintMessages::FailureFacts(result);
     lines << CommandLineMessages::Advice(result, Option(place).Dashed());
     if (result.Problem.Cause != PrintProblem::Kind::NoPrinter) {
-      lines << CommandLineMessages::RestIs(RestCommands(key, left_from(result)));
+      lines << CommandLineMessages::RestIs(RestCommands(rest));
     }
     Tell(key, lines);
-    return kExitFailed;
+    return {kExitFailed, rest};
   }
   progress_.ClearProgress();
   if (to_file) {
@@ -149,12 +157,13 @@ int RequestRun::RunOnce(const PrintTarget& target, bool key) {
     out_ << CommandLineMessages::tr("Set %1: %2 handed to the printer \"%3\"").arg(SetName(), What(key), target.Queue)
          << Qt::endl;
   }
-  return kExitOk;
+  return {kExitOk, rest};
 }
 
 Ending RequestRun::Run() {
   // The set first, so that whatever happens next can name it.
   set_number_ = r_.Settings.SetNumber != 0 ? r_.Settings.SetNumber : NewSetNumber();
+  plan_ = RunPlan::Of(r_.Settings, /*answer_key_follows=*/r_.PrintAnswerKey || !r_.AnswerKeyFile.isEmpty());
 
   const auto deadline = std::chrono::steady_clock::now() + services_.ReplyLimit;
   WalkAwayCall<MadePrinters> making([choice = ChoiceOf(r_)] { return MakePrinters(choice); }, r_.Printer);
@@ -188,13 +197,13 @@ Ending RequestRun::Run() {
   store_ = std::make_unique<ProblemStore>(random_);
   DealSet(*store_, set_number_, r_.Settings.Focus);
 
-  int status = kExitOk;
+  // The sheets, then their key once they all went through.
   if (made.Sheets) {
-    status = RunOnce(*made.Sheets, false);
-    if (status != kExitOk) return {status, walked_away_};
+    const RunEnd sheets = RunOnce(*made.Sheets, RunPart::Sheets);
+    if (sheets.Rest.Next() != RunRest::Step::AnswerKey || !made.Key) return {sheets.Status, walked_away_};
   }
-  if (made.Key) status = RunOnce(*made.Key, true);
-  return {status, walked_away_};
+  if (!made.Key) return {kExitOk, walked_away_};
+  return {RunOnce(*made.Key, RunPart::AnswerKey).Status, walked_away_};
 }
 
 }  // namespace numoria

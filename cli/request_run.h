@@ -14,6 +14,7 @@
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
 #include "printing/run/print_target.h"
+#include "printing/run/run_rest.h"
 #include "problems/random_source.h"
 
 namespace numoria {
@@ -35,12 +36,16 @@ class RequestRun {
   // The printers could not be made: what happened, what to do, and the
   // commands for the rest (but with no printer at all).
   void TellNotMade(const PrintProblem& problem);
-  // One run (sheets or key) over `target`; the exit status.
-  int RunOnce(const PrintTarget& target, bool key);
-  // What is left to do once the run of the sheets (`key` false) or of the
-  // key ended after `done` of its sheets went through, as commands: the rest
-  // of the sheets, then the key; the key alone after the key failed.
-  QStringList RestCommands(bool key, int done) const;
+  // How one run ended: its exit status, and what is left of the request.
+  struct RunEnd {
+    int Status;
+    RunRest Rest;
+  };
+  // One run (the sheets or the key) over `target`.
+  RunEnd RunOnce(const PrintTarget& target, RunPart part);
+  // What is left to do, as commands: the rest of the sheets, then the key
+  // (of the whole range, where it was asked for).
+  QStringList RestCommands(const RunRest& rest) const;
   // A message about the run of the sheets or the key, with its heading.
   void Tell(bool key, const QStringList& lines);
   // The set as the messages name it: "482913", with a focus's words after
@@ -59,6 +64,7 @@ class RequestRun {
   SeededRandom random_;
   std::unique_ptr<ProblemStore> store_;
   std::int32_t set_number_ = 0;
+  RunPlan plan_;              // the sheets asked for, and whether their key follows
   QString queue_;             // the printer printed on, once known
   bool walked_away_ = false;  // a sheet was left on its way, with no reply
 };

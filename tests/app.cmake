@@ -9,6 +9,7 @@ set(_app_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/window/accessibility_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/spin_edit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/go_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/go_press_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/print_again_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/dialogs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/messages_test.cpp

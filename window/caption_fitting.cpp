@@ -1,12 +1,15 @@
 #include "window/caption_fitting.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <limits>
 
 namespace numoria {
 namespace {
@@ -79,6 +82,35 @@ QRect ButtonCaptionRoom(const QPushButton& button) {
 }
 
 int ButtonCaptionColumns(const QPushButton& button) { return TextColumns(button.font(), button.text()); }
+
+void FitCheckBoxCaption(QLabel* label, QCheckBox* box, const QString& text, QRect home, const QFont& font) {
+  const int gap = home.left() - box->x();
+  FitCaption(label, text, home, font, kWindowMargin + gap);
+  box->move(label->x() - gap, box->y());
+}
+
+void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows) {
+  int column = std::numeric_limits<int>::max();
+  for (const auto& [box, label] : rows) column = std::min(column, box->x());
+  for (const auto& [box, label] : rows) {
+    const int further = box->x() - column;
+    box->move(column, box->y());
+    label->setGeometry(label->geometry().adjusted(-further, 0, 0, 0));
+  }
+}
+
+QFont LargestFittingFont(const QLabel& label, const QString& text, QFont font) {
+  const QStringList lines = text.split(u'\n');
+  const auto fits = [&](const QFont& f) {
+    const QFontMetrics metrics(f);
+    for (const QString& line : lines) {
+      if (metrics.horizontalAdvance(line) > label.width()) return false;
+    }
+    return metrics.lineSpacing() * lines.size() <= label.height() + metrics.leading();
+  };
+  while (!fits(font) && font.pixelSize() > kSmallestCaptionPixels) font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
 
 QRect CaptionInk(const QLabel& label) {
   // A label without a frame draws its text from the left of its contents;

@@ -6,6 +6,10 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +32,19 @@ inline constexpr int kWindowMargin = 4;
 // first letter a pixel or two left of where the text starts (a bold stroke,
 // a kana's tail) has the text start that much further right, inside the box.
 void FitCaption(QLabel* label, const QString& text, QRect home, const QFont& font, int leftmost);
+
+// The caption `label` of the check box `box`, which stands left of it:
+// fitted as FitCaption fits it, growing only as far left as leaves the box
+// room inside the window; the box moves with it.
+void FitCheckBoxCaption(QLabel* label, QCheckBox* box, const QString& text, QRect home, const QFont& font);
+
+// Check boxes that stood in one column stay in one: each row moves as far
+// left as the row that moved furthest, its caption growing by as much.
+void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows);
+
+// `font` at the largest pixel size, down to kSmallestCaptionPixels, at which
+// every line of `text` fits the width of `label` and all of them its height.
+QFont LargestFittingFont(const QLabel& label, const QString& text, QFont font);
 
 // Where the ink of `text` in `label`'s font falls in the label's own
 // coordinates, as the label draws it (left-aligned in its contents).

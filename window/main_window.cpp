@@ -4,21 +4,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
-#include <algorithm>
-#include <limits>
+#include <QStyleHints>
+#include <iterator>
 #include <new>
 
-#include "printing/pdf/pdf_file_names.h"
 #include "printing/printers/paper_in_force.h"
 #include "printing/run/print_task.h"
+#include "printing/run/run_rest.h"
 #include "printing/run/run_settings.h"
 #include "problems/set_number.h"
 #include "types/generation.h"
@@ -62,37 +59,28 @@ void Colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(p);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
-                  const QColor& colour, int leftmost = kWindowMargin) {
+// A caption: plain text, in its colour.
+QLabel* NewLabel(QWidget* parent, const char* name, const QColor& colour) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  FitCaption(label, text, geometry, font, leftmost);
   Colour(label, QPalette::WindowText, colour);
   return label;
 }
 
-// A check box stands left of its caption: the caption may grow only as far
-// as leaves the box room inside the window, and the box moves with it.
-QLabel* MakeCheckBoxCaption(QCheckBox* box, const char* name, const QString& text, QRect geometry, const QFont& font,
-                            const QColor& colour) {
-  const int gap = geometry.left() - box->x();
-  QLabel* label = MakeLabel(box->parentWidget(), name, text, geometry, font, colour, kWindowMargin + gap);
-  box->move(label->x() - gap, box->y());
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+                  const QColor& colour, int leftmost = kWindowMargin) {
+  QLabel* label = NewLabel(parent, name, colour);
+  FitCaption(label, text, geometry, font, leftmost);
   return label;
 }
 
-// Check boxes that stood in one column stay in one: each row moves as far
-// left as the row that moved furthest, its caption growing by as much.
-void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows) {
-  int column = std::numeric_limits<int>::max();
-  for (const auto& [box, label] : rows) column = std::min(column, box->x());
-  for (const auto& [box, label] : rows) {
-    const int further = box->x() - column;
-    box->move(column, box->y());
-    label->setGeometry(label->geometry().adjusted(-further, 0, 0, 0));
-  }
+QLabel* MakeCheckBoxCaption(QCheckBox* box, const char* name, const QString& text, QRect geometry, const QFont& font,
+                            const QColor& colour) {
+  QLabel* label = NewLabel(box->parentWidget(), name, colour);
+  FitCheckBoxCaption(label, box, text, geometry, font);
+  return label;
 }
 
 SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int minimum, int maximum, QRect geometry, int pixels) {
@@ -110,21 +98,27 @@ SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int minimum, int maxim
 }  // namespace
 
 MainWindow::MainWindow(const GlyphStore& glyphs, Services services, QWidget* parent)
-    : QWidget(parent), glyphs_(glyphs), services_(std::move(services)) {
-  random_ = services_.Random ? std::move(services_.Random) : std::make_unique<SeededRandom>();
-  dialogs_ = services_.DialogBox ? std::move(services_.DialogBox) : std::make_unique<QtDialogs>();
+    : QWidget(parent),
+      glyphs_(glyphs),
+      services_(std::move(services)),
+      random_(services_.Random ? std::move(services_.Random) : std::make_unique<SeededRandom>()),
+      dialogs_(services_.DialogBox ? std::move(services_.DialogBox) : std::make_unique<QtDialogs>()),
+      pdf_saves_(*dialogs_, *this) {
+  clock_ = services_.Clock ? std::move(services_.Clock) : [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  };
   store_ = std::make_unique<ProblemStore>(*random_);
   Build();
 
   // The printer is made in the background; a run (or printer setup) waiting
   // for it goes on as soon as it is there, or gives up when the print service
   // takes too long.
-  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, services_.MakeDevice, services_.ReplyLimit,
-                                               std::move(services_.ShowDelay));
+  runs_ = std::make_unique<PrintRunController>(*this, printer_, *dialogs_, glyphs_, services_.MakeDevice,
+                                               services_.Draw, services_.ReplyLimit, std::move(services_.ShowDelay));
   connect(runs_.get(), &PrintRunController::busyChanged, this, &MainWindow::OnBusyChanged);
   connect(runs_.get(), &PrintRunController::runFinished, this, &MainWindow::OnRunFinished);
   connect(runs_.get(), &PrintRunController::sheetsSaved, this,
-          [this](const QString& file) { saved_sheet_files_.insert(FileKey(file)); });
+          [this](const QString& file) { pdf_saves_.SheetsSaved(file); });
   connect(runs_.get(), &PrintRunController::restChosen, this, &MainWindow::OnRestChosen);
   // The miniature and the preview show the paper in force, as it comes.
   connect(&printer_, &WindowPrinter::paperChanged, this, &MainWindow::onPaperChanged);
@@ -281,7 +275,7 @@ void MainWindow::Build() {
                       sheet_numbers_box_, print_again_button_,   save_pdf_button_, focus_box_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-  connect(go_button_, &QPushButton::clicked, this, &MainWindow::onGo);
+  connect(go_button_, &QPushButton::clicked, this, &MainWindow::OnGoPressed);
   connect(printer_setup_button_, &QPushButton::clicked, this, &MainWindow::onPrinterSetup);
   // The pictures of the sheet follow every setting GO reads, while typing too.
   for (SpinEdit* spin : {glyph_tune_edit_, answer_tune_edit_}) {
@@ -401,7 +395,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnRunFinished() {
   // The key of a save as PDF follows its sheets when they all went through.
-  std::optional<PendingKey> key = std::move(pending_key_);
+  std::optional<PrintRunController::Order> key = std::move(pending_key_);
   pending_key_.reset();
   emit runFinished();
   if (close_when_stopped_) {
@@ -409,85 +403,54 @@ void MainWindow::OnRunFinished() {
     close();
     return;
   }
-  const RunResult& sheets = runs_->LastResult();
-  if (key && !sheets.Problem && !sheets.Cancelled && !Busy()) {
-    StartRun(PrintTask::What::AnswerKey, key->Settings, key->Sheets, std::nullopt, key->SaveAs);
-  }
+  if (!key || Busy()) return;
+  const RunRest after =
+      RunRest::After(RunPlan::Of(key->Settings, /*answer_key_follows=*/true), RunPart::Sheets, runs_->LastResult());
+  if (after.Next() == RunRest::Step::AnswerKey) runs_->Start(std::move(*key));
 }
 
-void MainWindow::onSavePdf() {
-  if (Busy()) return;
-  // As GO: every value read is committed and within its range.
-  save_pdf_button_->setFocus(Qt::OtherFocusReason);
+RunSettings MainWindow::NewSetSettings(QWidget* pressed) {
+  // The button takes the focus first, so a field being edited is committed
+  // and every value read is within its range.
+  pressed->setFocus(Qt::OtherFocusReason);
   for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
   RunSettings settings = Settings();
   settings.SetNumber = NewSetNumber();
-  const std::optional<PdfSavePlan> plan = AskPdfSavePlan(settings);
-  if (!plan || Busy()) return;
-  if (!Generate(settings.SetNumber, settings.Focus)) {
-    emit runFinished();
-    return;
-  }
-  last_set_number_ = settings.SetNumber;
-  last_focus_ = settings.Focus;
-  last_sheet_count_ = settings.Sheets;
-  ShowSetNumber();
-  OnSheetSetupChanged();
-  StartPdfSave(settings, store_->Sheets(), *plan);
+  return settings;
 }
 
-std::optional<MainWindow::PdfSavePlan> MainWindow::AskPdfSavePlan(const RunSettings& settings) {
-  const std::optional<PdfSaveChoice> choice = dialogs_->AskPdfSave(this);
-  if (!choice) return std::nullopt;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  PdfSavePlan plan;
-  QStringList existing;
-  if (!choice->EachSheet) {
-    // The save dialog asks itself before the sheets' file is replaced.
-    const std::optional<QString> file =
-        AskFileToSave(WindowMessages::SavePdfTitle(), QDir(documents).filePath(SetFileName(settings.SetNumber)));
-    if (!file) return std::nullopt;
-    plan.Sheets = {PrintTarget::Kind::PdfFile, *file};
-    if (choice->WithAnswerKey) {
-      plan.Key = PrintRunController::PdfSave{PrintTarget::Kind::PdfFile, WindowMessages::AnswerKeyFile(*file)};
-      if (QFileInfo::exists(plan.Key->Path)) existing << plan.Key->Path;
-    }
-  } else {
-    const std::optional<QString> folder = dialogs_->AskFolder(this, WindowMessages::SavePdfFolderTitle(), documents);
-    if (!folder || folder->isEmpty()) return std::nullopt;
-    plan.Sheets = {PrintTarget::Kind::PdfFolder, *folder};
-    if (choice->WithAnswerKey) plan.Key = plan.Sheets;
-    existing = ExistingFiles(*folder, settings.SetNumber, settings.FirstSheet,
-                             std::clamp(settings.Sheets, 0, kSheets - settings.FirstSheet), choice->WithAnswerKey);
-  }
-  if (!existing.isEmpty() && !dialogs_->AskWriteOverFiles(this, existing)) return std::nullopt;
-  return plan;
-}
-
-void MainWindow::StartPdfSave(const RunSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan) {
-  if (plan.Key) pending_key_ = PendingKey{settings, sheets, *plan.Key};
-  StartRun(PrintTask::What::Sheets, settings, sheets, std::nullopt, plan.Sheets);
+void MainWindow::OnGoPressed() {
+  if (Busy()) return;
+  const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  if (!go_presses_.Accept(clock_(), interval)) return;
+  onGo();
 }
 
 void MainWindow::onGo() {
   if (Busy()) return;
-  // GO takes the focus first, so a field being edited is committed and every
-  // value GO reads is within its range.
-  go_button_->setFocus(Qt::OtherFocusReason);
-  for (SpinEdit* spin : {sheet_count_edit_, glyph_tune_edit_, answer_tune_edit_}) spin->Commit();
-  const std::int32_t set_number = NewSetNumber();
-  RunSettings settings = Settings();
-  if (!Generate(set_number, settings.Focus)) {
-    emit runFinished();
-    return;
+  const RunSettings settings = NewSetSettings(go_button_);
+  const std::optional<SheetTable> sheets = DealSheets(settings, Deal::NewSet);
+  if (!sheets) return;
+  runs_->Start({.What = PrintTask::What::Sheets, .Settings = settings, .Sheets = *sheets});
+}
+
+void MainWindow::onSavePdf() {
+  if (Busy()) return;
+  // As GO, but nothing is dealt when a dialog on the way is cancelled.
+  const RunSettings settings = NewSetSettings(save_pdf_button_);
+  const std::optional<PdfSavePlan> plan = pdf_saves_.Ask(settings);
+  if (!plan || Busy()) return;
+  const std::optional<SheetTable> sheets = DealSheets(settings, Deal::NewSet);
+  if (!sheets) return;
+  StartPdfSave(settings, *sheets, *plan);
+}
+
+void MainWindow::StartPdfSave(const RunSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan) {
+  if (plan.Key) {
+    pending_key_ = PrintRunController::Order{
+        .What = PrintTask::What::AnswerKey, .Settings = settings, .Sheets = sheets, .SaveAs = *plan.Key};
   }
-  settings.SetNumber = set_number;
-  last_set_number_ = set_number;
-  last_focus_ = settings.Focus;
-  last_sheet_count_ = settings.Sheets;
-  ShowSetNumber();
-  OnSheetSetupChanged();
-  StartRun(PrintTask::What::Sheets, settings, store_->Sheets());
+  runs_->Start({.What = PrintTask::What::Sheets, .Settings = settings, .Sheets = sheets, .SaveAs = plan.Sheets});
 }
 
 void MainWindow::onPrintAgain() {
@@ -501,69 +464,42 @@ void MainWindow::onPrintAgain() {
   settings.FirstSheet = request->FirstSheet;
   settings.SetNumber = request->SetNumber;
   settings.Focus = request->Focus;
-  const bool save_pdf = request->Print == PrintAgainRequest::What::SavePdf;
   std::optional<PdfSavePlan> plan;
-  if (save_pdf) {
-    plan = AskPdfSavePlan(settings);
+  if (request->Print == PrintAgainRequest::What::SavePdf) {
+    plan = pdf_saves_.Ask(settings);
     if (!plan || Busy()) return;
   }
   // The answer key never takes the sheets' file: with a PDF file chosen in
   // printer setup, it is saved in a file of its own.
+  const bool key = request->Print == PrintAgainRequest::What::AnswerKey;
   std::optional<QString> key_file;
-  if (request->Print == PrintAgainRequest::What::AnswerKey && printer_.Ready()) {
+  if (key && printer_.Ready()) {
     const PrintTarget target = printer_.Target();
     if (target.Destination == PrintTarget::Kind::PdfFile) {
-      key_file = AskFileToSave(WindowMessages::AnswerKeyFileTitle(), WindowMessages::AnswerKeyFile(target.File));
+      key_file = pdf_saves_.AskFile(WindowMessages::AnswerKeyFileTitle(), WindowMessages::AnswerKeyFile(target.File));
       if (!key_file || Busy()) return;
     }
   }
-  // The set is dealt again from its number alone, on a store of its own:
-  // the last GO's sheets stay as they are.
-  SheetTable sheets{};
-  try {
-    ProblemStore store(*random_);
-    DealSet(store, request->SetNumber, request->Focus);
-    sheets = store.Sheets();
-  } catch (const std::bad_alloc&) {
-    RunResult result;
-    result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
-    dialogs_->ShowError(this, WindowMessages::Failure(result));
-    emit runFinished();
-    return;
-  }
+  const std::optional<SheetTable> sheets = DealSheets(settings, Deal::Again);
+  if (!sheets) return;
   if (plan) {
-    StartPdfSave(settings, sheets, *plan);
+    StartPdfSave(settings, *sheets, *plan);
     return;
   }
-  StartRun(request->Print == PrintAgainRequest::What::AnswerKey ? PrintTask::What::AnswerKey : PrintTask::What::Sheets,
-           settings, sheets, key_file);
-}
-
-QString MainWindow::FileKey(const QString& file) {
-  const QFileInfo info(file);
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-std::optional<QString> MainWindow::AskFileToSave(const QString& title, const QString& offered, const QString& refused) {
-  for (;;) {
-    const std::optional<QString> chosen = dialogs_->AskPdfFile(this, title, offered);
-    if (!chosen || chosen->isEmpty()) return std::nullopt;
-    const QString key = FileKey(*chosen);
-    if (!refused.isEmpty() && key == FileKey(refused)) {
-      dialogs_->ShowNotice(this, WindowMessages::FileHoldsFirstSheets(*chosen));
-    } else if (!saved_sheet_files_.contains(key) || dialogs_->AskWriteOverSavedSheets(this, *chosen)) {
-      return chosen;
-    }
-  }
+  runs_->Start({.What = key ? PrintTask::What::AnswerKey : PrintTask::What::Sheets,
+                .Settings = settings,
+                .Sheets = *sheets,
+                .File = key_file});
 }
 
 void MainWindow::OnRestChosen(const PrintRunController::Rest& rest) {
   if (Busy()) return;
+  PrintRunController::Order order{.What = PrintTask::What::Sheets, .Settings = rest.Settings, .Sheets = rest.Sheets};
   if (rest.SaveAs && rest.SaveAs->Kind == PrintTarget::Kind::PdfFolder) {
     // The sheets' files are named by their numbers: the rest goes beside
     // those saved.
-    runs_->Start(rest.Settings, rest.MakeTask, std::nullopt, rest.SaveAs);
+    order.SaveAs = rest.SaveAs;
+    runs_->Start(std::move(order));
     return;
   }
   std::optional<QString> file;
@@ -571,16 +507,17 @@ void MainWindow::OnRestChosen(const PrintRunController::Rest& rest) {
     // After a cancelled save the file holds the first sheets: the rest goes
     // to another, never over it. A file that failed holds nothing of the
     // run and is offered again.
-    file = rest.FileHoldsFirstSheets ? AskFileToSave(WindowMessages::RestFileTitle(),
-                                                     WindowMessages::RestFile(rest.File, rest.Settings), rest.File)
-                                     : AskFileToSave(WindowMessages::RestFileTitle(), rest.File);
+    file = rest.FileHoldsFirstSheets ? pdf_saves_.AskFile(WindowMessages::RestFileTitle(),
+                                                          WindowMessages::RestFile(rest.File, rest.Settings), rest.File)
+                                     : pdf_saves_.AskFile(WindowMessages::RestFileTitle(), rest.File);
     if (!file || Busy()) return;
   }
   if (rest.SaveAs) {
-    runs_->Start(rest.Settings, rest.MakeTask, std::nullopt, PrintRunController::PdfSave{rest.SaveAs->Kind, *file});
-    return;
+    order.SaveAs = PrintRunController::PdfSave{rest.SaveAs->Kind, *file};
+  } else {
+    order.File = std::move(file);
   }
-  runs_->Start(rest.Settings, rest.MakeTask, std::move(file));
+  runs_->Start(std::move(order));
 }
 
 void MainWindow::ShowSetNumber() {
@@ -604,18 +541,7 @@ void MainWindow::ShowSetNumber() {
   const bool two_lines = shown.contains(u'\n');
   set_number_label_->resize(set_number_label_->width(), two_lines ? 31 : 18);
   // A focus's lines in as large a font as fits the label.
-  QFont font = home;
-  const auto fits = [&](const QFont& f) {
-    const QFontMetrics metrics(f);
-    const QStringList lines = shown.split(u'\n');
-    for (const QString& line : lines) {
-      if (metrics.horizontalAdvance(line) > set_number_label_->width()) return false;
-    }
-    return metrics.lineSpacing() * lines.size() <= set_number_label_->height() + metrics.leading();
-  };
-  while (last_focus_ != Focus::All && !fits(font) && font.pixelSize() > kSmallestCaptionPixels) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
+  const QFont font = last_focus_ != Focus::All ? LargestFittingFont(*set_number_label_, shown, home) : home;
   set_number_label_->setFont(font);
   set_number_label_->setText(shown);
   set_number_label_->setAccessibleName(text.isEmpty() ? tr("No set printed yet") : text);
@@ -631,22 +557,50 @@ void MainWindow::OpenPrinterSetup() {
   if (dialogs_->SetupPrinter(this, printer_.Get())) printer_.SettingsConfirmed();
 }
 
-bool MainWindow::Generate(std::int32_t set_number, Focus focus) {
+bool MainWindow::Dealt(const std::function<void()>& deal) {
   try {
-    if (set_number != 0) {
-      DealSet(*store_, set_number, focus);
-    } else {
-      GenerateProblems(*store_);
-    }
+    deal();
   } catch (const std::bad_alloc&) {
     RunResult result;
     result.Problem.Cause = PrintProblem::Kind::OutOfMemory;
     dialogs_->ShowError(this, WindowMessages::Failure(result));
     return false;
   }
-  store_focus_ = set_number != 0 ? focus : Focus::All;
-  developer_panel_->ShowCounters();
   return true;
+}
+
+void MainWindow::Generate() {
+  if (!Dealt([this] { GenerateProblems(*store_); })) return;
+  store_focus_ = Focus::All;
+  developer_panel_->ShowCounters();
+}
+
+std::optional<SheetTable> MainWindow::DealSheets(const RunSettings& settings, Deal deal) {
+  std::optional<SheetTable> sheets;
+  const bool dealt = Dealt([&] {
+    if (deal == Deal::NewSet) {
+      DealSet(*store_, settings.SetNumber, settings.Focus);
+      sheets = store_->Sheets();
+      return;
+    }
+    ProblemStore store(*random_);
+    DealSet(store, settings.SetNumber, settings.Focus);
+    sheets = store.Sheets();
+  });
+  if (!dealt) {
+    emit runFinished();
+    return std::nullopt;
+  }
+  if (deal == Deal::NewSet) {
+    store_focus_ = settings.Focus;
+    developer_panel_->ShowCounters();
+    last_set_number_ = settings.SetNumber;
+    last_focus_ = settings.Focus;
+    last_sheet_count_ = settings.Sheets;
+    ShowSetNumber();
+    OnSheetSetupChanged();
+  }
+  return sheets;
 }
 
 // The settings and sheets of the command that asked for the run are used,
@@ -656,17 +610,7 @@ bool MainWindow::Generate(std::int32_t set_number, Focus focus) {
 void MainWindow::StartPrintRun() {
   RunSettings settings = Settings();
   settings.Focus = store_focus_;
-  StartRun(PrintTask::What::Sheets, settings, store_->Sheets());
-}
-
-void MainWindow::StartRun(PrintTask::What what, const RunSettings& settings, const SheetTable& sheets,
-                          std::optional<QString> file, std::optional<PrintRunController::PdfSave> save) {
-  runs_->Start(
-      settings,
-      [this, what, sheets](std::unique_ptr<PrintDevice> device, const RunSettings& run) {
-        return std::make_unique<PrintTask>(what, std::move(device), glyphs_, sheets, run, services_.Draw);
-      },
-      std::move(file), std::move(save));
+  runs_->Start({.What = PrintTask::What::Sheets, .Settings = settings, .Sheets = store_->Sheets()});
 }
 
 void MainWindow::OnBusyChanged(bool busy) {

@@ -2,7 +2,6 @@
 // MainWindow: the program's one window, its five settings and its commands.
 
 #include <QPageLayout>
-#include <QSet>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -19,6 +18,8 @@
 #include "render/paper_image.h"
 #include "window/developer_panel.h"
 #include "window/dialogs.h"
+#include "window/pdf_save_plan.h"
+#include "window/press_guard.h"
 #include "window/print_run_controller.h"
 #include "window/progress_delay.h"
 #include "window/sample_sheets.h"
@@ -49,6 +50,10 @@ struct MainWindowServices {
   std::chrono::milliseconds ReplyLimit{std::chrono::seconds(30)};
   // What shows a run's progress after half a second (a QTimer when empty).
   std::unique_ptr<ProgressDelay> ShowDelay;
+  // The time of a press of GO, on a monotonic clock (std::chrono::steady_clock
+  // when empty): a press within the double-click interval of the one that
+  // started the last GO is not a new GO.
+  std::function<std::chrono::milliseconds()> Clock;
 };
 
 class MainWindow : public QWidget {
@@ -96,6 +101,7 @@ class MainWindow : public QWidget {
  public slots:
   // GO: a new set number, its class set dealt (DealSet), then the print run
   // of its first sheets. Ignored while a run is in progress: one GO, one run.
+  // (A click of the GO button comes here through OnGoPressed.)
   void onGo();
   // Print again: sheets of a set, or their answer key, as the teacher asks
   // in the print-again dialog; the set is dealt again from its number, so
@@ -121,28 +127,36 @@ class MainWindow : public QWidget {
 
  private:
   void Build();
-  // The generation pass, or the deal of set `set_number` of `focus` when the
-  // number is not 0.
-  bool Generate(std::int32_t set_number = 0, Focus focus = Focus::All);
+  // The GO button was clicked: GO, unless the click comes within the
+  // system's double-click interval (QStyleHints::mouseDoubleClickInterval)
+  // of the click that started the last GO; the second click of a
+  // double-click deals no second set. (A key held down on GO clicks it once:
+  // QAbstractButton lets a key repeat press nothing, and Enter is not GO's.)
+  void OnGoPressed();
+  // The developer panel's generation pass over the window's store.
+  void Generate();
+  // Runs `deal`; false, with the teacher told, when memory runs out on the
+  // way.
+  bool Dealt(const std::function<void()>& deal);
+  // Which deal a command asks for.
+  enum class Deal {
+    NewSet,  // GO and Save as PDF: a new set, the window's last from now on
+    Again,   // print again: a set dealt again from its number
+  };
+  // The one deal of GO, Save as PDF and print again: the set
+  // settings.SetNumber of settings.Focus (DealSet). A new set is dealt into
+  // the window's store and becomes the last set (shown beside the
+  // miniature, offered by print again with settings.Sheets); a set dealt
+  // again goes on a store of its own, so the last GO's sheets stay as they
+  // are. Nothing when memory runs out: the teacher is told, and the command
+  // is over (runFinished).
+  std::optional<SheetTable> DealSheets(const RunSettings& settings, Deal deal);
+  // What GO and Save as PDF deal: the settings as GO reads them, once the
+  // field being edited is committed (`pressed` takes the focus, so every
+  // value is within its range), with a new set number.
+  RunSettings NewSetSettings(QWidget* pressed);
   // The developer panel's print: the store's sheets with the window's settings.
   void StartPrintRun();
-  // Starts a run printing `what` of `sheets` with `settings`: the one way
-  // every command starts printing. With `file`, a run to a PDF file saves
-  // there instead of the file chosen in printer setup.
-  // With `save`, the run saves as PDF there whatever the printer settings.
-  void StartRun(PrintTask::What what, const RunSettings& settings, const SheetTable& sheets,
-                std::optional<QString> file = std::nullopt,
-                std::optional<PrintRunController::PdfSave> save = std::nullopt);
-  // Where a save as PDF of `settings`' sheets goes: the sheets, and the key
-  // when asked for.
-  struct PdfSavePlan {
-    PrintRunController::PdfSave Sheets;
-    std::optional<PrintRunController::PdfSave> Key;
-  };
-  // Asks how and where to save (PdfSaveDialog, then the file or the
-  // folder, then once before files are written over); nothing when the
-  // teacher backs out anywhere.
-  std::optional<PdfSavePlan> AskPdfSavePlan(const RunSettings& settings);
   // Saves `sheets` as `plan` says: the sheets' run, then, when they all went
   // through, the key's.
   void StartPdfSave(const RunSettings& settings, const SheetTable& sheets, const PdfSavePlan& plan);
@@ -150,12 +164,6 @@ class MainWindow : public QWidget {
   // settings through the same printer; a run that saved to a file asks for
   // the file first (a new one after a cancelled save).
   void OnRestChosen(const PrintRunController::Rest& rest);
-  // Asks for a PDF file to save in, offering `offered`; nothing when the
-  // teacher cancels. `refused` (if any) is never taken, and a file that
-  // holds sheets saved in this session only when the teacher says so.
-  std::optional<QString> AskFileToSave(const QString& title, const QString& offered, const QString& refused = {});
-  // One spelling for every name of the same file.
-  static QString FileKey(const QString& file);
   void ShowSetNumber();
   // The switches as the pictures of the sheet draw them.
   SheetOptions SampleOptions() const;
@@ -184,20 +192,19 @@ class MainWindow : public QWidget {
   // The teacher chose to stop the run and close: the window closes once the
   // run has stopped and its notice has been shown.
   bool close_when_stopped_ = false;
-  // Every file GO, print again or a rest saved sheets to since the window
-  // was made (FileKey): nothing else is written over them without asking.
-  QSet<QString> saved_sheet_files_;
+  // Where saves as PDF go, and the files GO, print again or a rest saved
+  // sheets to since the window was made.
+  PdfSavePlanner pdf_saves_;
   // The answer key a save as PDF saves once its sheets went through.
-  struct PendingKey {
-    RunSettings Settings;
-    SheetTable Sheets;
-    PrintRunController::PdfSave SaveAs;
-  };
-  std::optional<PendingKey> pending_key_;
+  std::optional<PrintRunController::Order> pending_key_;
   // The last GO's set, its focus and sheet count.
   std::int32_t last_set_number_ = 0;
   Focus last_focus_ = Focus::All;
   int last_sheet_count_ = 1;
+
+  // Which clicks of GO are new GOs, and the clock they are timed by.
+  PressGuard go_presses_;
+  std::function<std::chrono::milliseconds()> clock_;
 
   // The settings and commands, top to bottom.
   QLabel* sheet_count_label_ = nullptr;

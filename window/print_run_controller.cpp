@@ -13,6 +13,7 @@
 #include "printing/run/abandonable_device.h"
 #include "printing/run/print_messages.h"
 #include "printing/run/print_task.h"
+#include "printing/run/run_rest.h"
 #include "window/dialogs.h"
 #include "window/window_messages.h"
 #include "window/window_printer.h"
@@ -45,26 +46,28 @@ class RunProgressDialog final : public QProgressDialog {
 }  // namespace
 
 std::optional<RunSettings> PrintRunController::RestOf(const RunResult& result, const RunSettings& settings) {
-  if (settings.SetNumber == 0 || (!result.Problem && !result.Cancelled)) return std::nullopt;
-  RunSettings rest = settings;
-  rest.FirstSheet = std::clamp(settings.FirstSheet, 0, kSheets - 1);
-  rest.Sheets = std::clamp(settings.Sheets, 0, kSheets - rest.FirstSheet);
-  if (rest.Sheets < 1) return std::nullopt;
+  // Sheets without a set number cannot be dealt again.
+  if (settings.SetNumber == 0) return std::nullopt;
   // A file is written whole or not at all: one that failed holds nothing.
-  if (result.ToFile && result.Problem) return rest;
-  if (result.HandedOver <= 0 || result.HandedOver >= result.Requested) return std::nullopt;
-  rest.FirstSheet += result.HandedOver;
-  rest.Sheets = result.Requested - result.HandedOver;
+  const bool file_not_written = result.ToFile && result.Problem;
+  const RunRest left = RunRest::After(RunPlan::Of(settings), RunPart::Sheets, result, file_not_written);
+  // Nothing through to a queue: a new GO does as well.
+  if (!left.SheetsLeft() || (!left.PartWay() && !file_not_written)) return std::nullopt;
+  RunSettings rest = settings;
+  rest.FirstSheet = left.Sheets().First;
+  rest.Sheets = left.Sheets().Count;
   return rest;
 }
 
 PrintRunController::PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs,
-                                       DeviceMaker make_device, std::chrono::milliseconds reply_limit,
-                                       std::unique_ptr<ProgressDelay> delay)
+                                       const GlyphStore& glyphs, DeviceMaker make_device, SheetDrawer draw,
+                                       std::chrono::milliseconds reply_limit, std::unique_ptr<ProgressDelay> delay)
     : window_(window),
       printer_(printer),
       dialogs_(dialogs),
+      glyphs_(glyphs),
       make_device_(std::move(make_device)),
+      draw_(std::move(draw)),
       reply_limit_(reply_limit),
       show_delay_(delay ? std::move(delay) : std::make_unique<TimerProgressDelay>()) {
   printer_wait_.setSingleShot(true);
@@ -80,14 +83,9 @@ PrintRunController::~PrintRunController() {
   task_.reset();  // cancels the run and waits for its thread
 }
 
-bool PrintRunController::Start(const RunSettings& settings, TaskMaker make_task, std::optional<QString> file,
-                               std::optional<PdfSave> save) {
+bool PrintRunController::Start(Order order) {
   if (Busy()) return false;
-  settings_ = settings;
-  make_task_ = std::move(make_task);
-  file_override_ = std::move(file);
-  save_ = std::move(save);
-  answer_key_ = false;
+  order_ = std::move(order);
   after_wait_ = nullptr;
   stop_requested_ = false;
   closing_ = false;
@@ -100,7 +98,7 @@ bool PrintRunController::Start(const RunSettings& settings, TaskMaker make_task,
   }
   // The printer is still being made (the print service is slow to reply):
   // the run starts when it is there, or gives up after the reply limit.
-  OpenProgress(WindowMessages::WaitingForPrintService(), settings_.Sheets);
+  OpenProgress(WindowMessages::WaitingForPrintService(), order_.Settings.Sheets);
   printer_wait_.start(reply_limit_);
   return true;
 }
@@ -147,7 +145,7 @@ void PrintRunController::RequestStop() {
           return;
         }
         RunResult result;
-        result.Requested = std::min(settings_.Sheets, kSheets);
+        result.Requested = std::min(order_.Settings.Sheets, kSheets);
         result.Cancelled = true;
         Finish(result);
       },
@@ -197,7 +195,7 @@ void PrintRunController::OnWaitTimedOut() {
     dialogs_.ShowError(&window_, WindowMessages::Failure(result));
     return;
   }
-  result.Requested = std::min(settings_.Sheets, kSheets);
+  result.Requested = std::min(order_.Settings.Sheets, kSheets);
   Finish(result);
 }
 
@@ -206,10 +204,10 @@ void PrintRunController::Launch() {
   PrintTarget target = printer_.Target();
   // A run of its own file (the answer key, the rest of a save) saves there;
   // the printer settings keep theirs.
-  if (save_) {
-    target = SavedAsPdf(target, save_->Kind, save_->Path);
-  } else if (file_override_ && target.Destination == PrintTarget::Kind::PdfFile) {
-    target.File = *file_override_;
+  if (order_.SaveAs) {
+    target = SavedAsPdf(target, order_.SaveAs->Kind, order_.SaveAs->Path);
+  } else if (order_.File && target.Destination == PrintTarget::Kind::PdfFile) {
+    target.File = *order_.File;
   }
   file_ = target.File;
   std::unique_ptr<PrintDevice> device = make_device_ ? make_device_(target) : MakePrintDevice(target, reply_limit_);
@@ -222,15 +220,15 @@ void PrintRunController::Launch() {
   abandoned_ = std::make_shared<std::atomic<bool>>(false);
   // A run the program gives up without the teacher having stopped it (the
   // window goes while sheets are being saved) leaves no file.
-  task_ = make_task_(
+  task_ = std::make_unique<PrintTask>(
+      order_.What,
       std::make_unique<AbandonableDevice>(std::move(device), [abandoned = abandoned_] { return abandoned->load(); }),
-      settings_);
+      glyphs_, order_.Sheets, order_.Settings, draw_);
   SetPhase(Phase::Printing);
   const bool to_file = task_->SavesToFile();
   // An answer key is one job: it has one thing to say while it goes.
-  const bool key = task_->Prints() == PrintTask::What::AnswerKey;
-  answer_key_ = key;
-  const int sheets = std::clamp(settings_.Sheets, 1, kSheets);
+  const bool key = order_.What == PrintTask::What::AnswerKey;
+  const int sheets = std::clamp(order_.Settings.Sheets, 1, kSheets);
   connect(task_.get(), &PrintTask::progressed, this, [this, to_file, key](int done, int count) {
     if (!progress_ || stop_requested_) return;
     progress_bar_->setValue(done);
@@ -250,25 +248,25 @@ void PrintRunController::Finish(const RunResult& result) {
   // The run's thread has ended; the task goes once this call is over (it
   // is the one reporting).
   if (task_) task_.release()->deleteLater();
-  const TaskMaker make_task = std::move(make_task_);
-  make_task_ = nullptr;
   SetPhase(Phase::Idle);
   last_result_ = result;
   // A folder holds one whole file a sheet: what went through stays saved,
   // as on a queue.
-  const bool to_folder = save_ && save_->Kind == PrintTarget::Kind::PdfFolder;
-  if (result.ToFile && result.HandedOver > 0 && !answer_key_ && !file_.isEmpty() && !to_folder) {
+  const bool answer_key = order_.What == PrintTask::What::AnswerKey;
+  const bool to_folder = order_.SaveAs && order_.SaveAs->Kind == PrintTarget::Kind::PdfFolder;
+  if (result.ToFile && result.HandedOver > 0 && !answer_key && !file_.isEmpty() && !to_folder) {
     emit sheetsSaved(file_);
   }
 
-  // The rest is offered for a run of sheets that really ran, unless the
-  // window is about to close.
+  // The rest is offered for a run of sheets (the key is one job), unless
+  // the window is about to close. A folder's sheets saved are kept as a
+  // queue's are.
   std::optional<Rest> rest;
-  if (make_task && !answer_key_ && !closing_) {
+  if (!answer_key && !closing_) {
     RunResult done = result;
     if (to_folder) done.ToFile = false;
-    if (const std::optional<RunSettings> left = RestOf(done, settings_)) {
-      rest = Rest{*left, make_task, done.ToFile ? file_ : QString(), done.ToFile && !result.Problem, save_};
+    if (const std::optional<RunSettings> left = RestOf(done, order_.Settings)) {
+      rest = Rest{*left, order_.Sheets, done.ToFile ? file_ : QString(), done.ToFile && !result.Problem, order_.SaveAs};
     }
   }
   bool rest_chosen = false;

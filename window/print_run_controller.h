@@ -15,6 +15,8 @@
 #include "printing/run/print_device.h"
 #include "printing/run/print_run.h"
 #include "printing/run/print_target.h"
+#include "printing/run/print_task.h"
+#include "render/glyphs.h"
 #include "window/progress_delay.h"
 
 class QProgressBar;
@@ -25,7 +27,6 @@ namespace numoria {
 
 class WindowPrinter;
 class Dialogs;
-class PrintTask;
 
 // Owns whatever a run has while it lasts: the wait for the printer to be
 // made (WindowPrinter::ready, up to the reply limit), the run's device and its
@@ -33,10 +34,10 @@ class PrintTask;
 // Nothing of a run outlives it: when the message is shown, the dialog and its
 // timers are gone.
 //
-// What is printed is the caller's business: Start takes the run's settings
-// (RunSettings::Sheets is how many sheets it counts) and a TaskMaker that
-// makes the PrintTask over the device made for the run. GO passes a task over
-// the sheets it just dealt; any other run of sheets goes the same way.
+// Start takes what to print as plain data (an Order: the sheets or their
+// answer key, which sheets of which set, and where they go); the controller
+// makes the run's device and its PrintTask. GO passes the sheets it just
+// dealt; any other run goes the same way.
 //
 // The progress dialog stands over `window`, without blocking it, and appears
 // once the run (the wait for the printer included) has taken half a second. Cancel, Escape
@@ -50,10 +51,6 @@ class PrintRunController final : public QObject {
 
  public:
   using DeviceMaker = std::function<std::unique_ptr<PrintDevice>(const PrintTarget&)>;
-  // Makes the run's task over its device, printing what `settings` say
-  // (never null). The controller keeps it for the rest of the run.
-  using TaskMaker =
-      std::function<std::unique_ptr<PrintTask>(std::unique_ptr<PrintDevice> device, const RunSettings& settings)>;
 
   // A run saved as PDF whatever the printer settings say: one file of every
   // sheet (PdfFile) or one file a sheet in a folder (PdfFolder) at Path.
@@ -62,40 +59,55 @@ class PrintRunController final : public QObject {
     QString Path;
   };
 
+  // What a run prints, and where. The run keeps its own copy: the window
+  // may deal new sheets and change its settings meanwhile.
+  struct Order {
+    PrintTask::What What = PrintTask::What::Sheets;  // the sheets, or their answer key
+    // Which sheets of which set, and how they look (Sheets is how many the
+    // run counts).
+    RunSettings Settings;
+    SheetTable Sheets{};  // the set, as dealt for Settings.Focus
+    // A run that saves to a PDF file saves to this one instead of the file of
+    // the printer settings (which stay as they are).
+    std::optional<QString> File{};
+    // The run saves as PDF here, on the paper in force (SavedAsPdf), whatever
+    // the printer settings point at.
+    std::optional<PdfSave> SaveAs{};
+  };
+
   // The sheets a run of sheets left out when it failed or was stopped after
   // some went through (or, saving to a file that was not written, all of
-  // them), and how to print them as that run would have.
+  // them): plain data, to print them as that run would have.
   struct Rest {
     RunSettings Settings;  // the run's own, for sheets FirstSheet..FirstSheet+Sheets-1
-    TaskMaker MakeTask;      // the run's
+    SheetTable Sheets{};     // the run's set
     QString File;            // the PDF file the run saved to; empty for a queue
     // The file holds the run's first sheets (a cancelled save): the rest
     // must go to another.
     bool FileHoldsFirstSheets = false;
     std::optional<PdfSave> SaveAs;  // the run's, when it saved as PDF
   };
-  // What is left of a run of sheets of `settings` that ended with `result`:
-  // the sheets after those that went through, when some did and some did
-  // not; all of them when its PDF file could not be written. Nothing after a
-  // run that went through or got nothing to a queue (a new GO does as well),
-  // nor for sheets without a set number.
+  // The rest the window offers after a run of sheets of `settings` that
+  // ended with `result` (what is left, RunRest): the sheets after those that
+  // went through, when some did and some did not; all of them when its PDF
+  // file could not be written. Nothing after a run that went through or got
+  // nothing to a queue (a new GO does as well), nor for sheets without a set
+  // number.
   static std::optional<RunSettings> RestOf(const RunResult& result, const RunSettings& settings);
 
-  // `make_device` makes the device of a run over the printer's target;
-  // `delay` shows the progress (a QTimer of half a second when null).
-  PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs, DeviceMaker make_device,
-                     std::chrono::milliseconds reply_limit, std::unique_ptr<ProgressDelay> delay = nullptr);
+  // `make_device` makes the device of a run over the printer's target
+  // (MakePrintDevice when empty); the sheets are drawn with `glyphs` by
+  // `draw` (DrawSheet when empty); `delay` shows the progress (a QTimer of
+  // half a second when null).
+  PrintRunController(QWidget& window, WindowPrinter& printer, Dialogs& dialogs, const GlyphStore& glyphs,
+                     DeviceMaker make_device, SheetDrawer draw, std::chrono::milliseconds reply_limit,
+                     std::unique_ptr<ProgressDelay> delay = nullptr);
   // A run still going is cancelled and waited for; a PDF file it was saving
   // is not written (nobody chose to keep part of it).
   ~PrintRunController() override;
 
-  // Starts a run; false, and nothing happens, while Busy(). With `file`, a
-  // run that saves to a PDF file saves to that one instead of the file of
-  // the printer settings (which stay as they are). With `save`, the run
-  // saves as PDF there, on the paper in force (SavedAsPdf), whatever the
-  // printer settings point at.
-  bool Start(const RunSettings& settings, TaskMaker make_task, std::optional<QString> file = std::nullopt,
-             std::optional<PdfSave> save = std::nullopt);
+  // Starts a run of `order`; false, and nothing happens, while Busy().
+  bool Start(Order order);
   // Runs `then` as soon as the printer is made, at once if it is; meanwhile
   // the waiting dialog is up, as for a run. After the reply limit the
   // teacher is told that the print service does not answer; Cancel ends the
@@ -142,17 +154,15 @@ class PrintRunController final : public QObject {
   QWidget& window_;
   WindowPrinter& printer_;
   Dialogs& dialogs_;
+  const GlyphStore& glyphs_;
   DeviceMaker make_device_;
+  SheetDrawer draw_;
   std::chrono::milliseconds reply_limit_;
 
   Phase phase_ = Phase::Idle;
-  RunSettings settings_;
-  TaskMaker make_task_;
-  std::optional<QString> file_override_;  // the run's own PDF file, instead of the printer's
-  std::optional<PdfSave> save_;           // the run saves as PDF, whatever the printer
-  bool answer_key_ = false;               // the run prints an answer key (one job: no rest)
-  std::function<void()> after_wait_;      // set while printer setup waits for the printer
-  QString file_;                          // the PDF file of the run, if it saves to one
+  Order order_;                       // what the run prints, and where
+  std::function<void()> after_wait_;  // set while printer setup waits for the printer
+  QString file_;                      // the PDF file of the run, if it saves to one
   bool stop_requested_ = false;
   bool closing_ = false;  // the window closes once the run has stopped
   std::unique_ptr<PrintTask> task_;

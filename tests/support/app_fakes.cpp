@@ -137,6 +137,11 @@ TestWindow::TestWindow(Setup setup) {
     Delay = delay.get();
     services.ShowDelay = std::move(delay);
   }
+  if (setup.ManualClock) {
+    services.Clock = [this] { return Now; };
+  } else {
+    services.Clock = [hours = 0]() mutable { return std::chrono::milliseconds(std::chrono::hours(++hours)); };
+  }
   Window = std::make_unique<MainWindow>(Glyphs(), std::move(services));
 }
 

@@ -228,6 +228,10 @@ struct TestWindow {
     bool RealPrinterSetup = false;
     // The progress shows when the test fires Delay, not after half a second.
     bool ManualProgressDelay = false;
+    // The window times the presses of GO by Now, which the test moves.
+    // Otherwise each press comes an hour after the one before: every GO of
+    // a test is a deliberate one, never the second click of a double-click.
+    bool ManualClock = false;
   };
 
   // Where the jobs of the real printer's runs end (RealGate.At says which
@@ -237,6 +241,7 @@ struct TestWindow {
   FakeDialogs* Dialogs = nullptr;
   FakeDevice* Device = nullptr;  // null with the real printer or a device of the test's making
   ManualDelay* Delay = nullptr;  // with Setup::ManualProgressDelay
+  std::chrono::milliseconds Now{0};  // the window's clock, with Setup::ManualClock
   std::unique_ptr<FakeDevice> FakePrinter;
   std::unique_ptr<MainWindow> Window;
 

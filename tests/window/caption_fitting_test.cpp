@@ -148,3 +148,61 @@ TEST(ButtonCaptionFit, ShrinksOnlyACaptionWiderThanItsRoom) {
 
 }  // namespace
 }  // namespace numoria::test
+
+namespace numoria::test {
+namespace {
+
+// The set number's label keeps its font where the text fits, and otherwise
+// takes the largest smaller one in which every line fits its width and the
+// lines its height, never smaller than the smallest caption.
+TEST(LargestFittingFont, IsTheLargestInWhichEveryLineFits) {
+  QWidget window;
+  QLabel label(&window);
+  label.setGeometry(0, 0, 124, 31);
+  const QFont home = Bold("DejaVu Sans", 14);
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const Case cases[] = {
+      {"OneShortLine", QStringLiteral("Set 482913")},
+      {"TwoShortLines", QStringLiteral("Set 482913\nAdding")},
+      {"AWideLine", QStringLiteral("Set 482913\nFractions: multiplying and dividing")},
+      {"ThreeLines", QStringLiteral("Set 482913\nFractions\nDecimals")},
+      {"TooWideForAnySize", QStringLiteral("Set 482913 · fractions, decimals and whole numbers, all of them")},
+  };
+  const auto fits = [&](const QFont& f, const QString& text) {
+    const QFontMetrics metrics(f);
+    const QStringList lines = text.split(u'\n');
+    for (const QString& line : lines) {
+      if (metrics.horizontalAdvance(line) > label.width()) return false;
+    }
+    return metrics.lineSpacing() * lines.size() <= label.height() + metrics.leading();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QFont font = LargestFittingFont(label, c.text, home);
+    EXPECT_EQ(font.family(), home.family());
+    EXPECT_TRUE(font.bold());
+    EXPECT_LE(font.pixelSize(), home.pixelSize());
+    EXPECT_GE(font.pixelSize(), kSmallestCaptionPixels);
+    if (fits(home, c.text)) {
+      EXPECT_EQ(font.pixelSize(), home.pixelSize());
+      continue;
+    }
+    // One size larger does not fit; this one does, unless it is the smallest.
+    QFont larger = font;
+    larger.setPixelSize(font.pixelSize() + 1);
+    EXPECT_FALSE(fits(larger, c.text));
+    if (font.pixelSize() > kSmallestCaptionPixels) {
+      EXPECT_TRUE(fits(font, c.text));
+    }
+  }
+  EXPECT_EQ(LargestFittingFont(label, QStringLiteral("Set 482913 · fractions, decimals and whole numbers, all of them"),
+                               home)
+                .pixelSize(),
+            kSmallestCaptionPixels);
+}
+
+}  // namespace
+}  // namespace numoria::test
