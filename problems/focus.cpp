@@ -5,7 +5,6 @@ namespace {
 
 struct FocusEntry {
   std::string_view name;
-  std::string_view words;
   int grade;
   std::span<const int> types;
 };
@@ -26,19 +25,19 @@ constexpr int kDivideRemainderTypes[] = {21};
 
 // By FocusNumber.
 constexpr FocusEntry kEntries[kFocusCount] = {
-    {"all", "", 0, kAllTypes},
-    {"decimals", "decimals + and \u2212", 4, kDecimalTypes},
-    {"fraction-sums", "fractions + and \u2212", 5, kFractionSumTypes},
-    {"fraction-products", "fractions \u00D7", 6, kFractionProductTypes},
-    {"fraction-quotients", "fractions \u00F7", 6, kFractionQuotientTypes},
-    {"whole-numbers", "whole numbers", 4, kWholeNumberTypes},
-    {"add-to-10", "adding within 10", 1, kAddTo10Types},
-    {"subtract-to-10", "subtracting within 10", 1, kSubtractTo10Types},
-    {"add-carry", "adding with carrying", 1, kAddCarryTypes},
-    {"subtract-borrow", "subtracting with borrowing", 1, kSubtractBorrowTypes},
-    {"times-tables", "times tables", 2, kTimesTablesTypes},
-    {"divide-exact", "dividing by the tables", 3, kDivideExactTypes},
-    {"divide-remainder", "dividing with a remainder", 3, kDivideRemainderTypes},
+    {"all", 0, kAllTypes},
+    {"decimals", 4, kDecimalTypes},
+    {"fraction-sums", 5, kFractionSumTypes},
+    {"fraction-products", 6, kFractionProductTypes},
+    {"fraction-quotients", 6, kFractionQuotientTypes},
+    {"whole-numbers", 4, kWholeNumberTypes},
+    {"add-to-10", 1, kAddTo10Types},
+    {"subtract-to-10", 1, kSubtractTo10Types},
+    {"add-carry", 1, kAddCarryTypes},
+    {"subtract-borrow", 1, kSubtractBorrowTypes},
+    {"times-tables", 2, kTimesTablesTypes},
+    {"divide-exact", 3, kDivideExactTypes},
+    {"divide-remainder", 3, kDivideRemainderTypes},
 };
 
 const FocusEntry& EntryOf(Focus focus) { return kEntries[FocusNumber(focus)]; }
@@ -97,7 +96,5 @@ std::optional<Focus> FocusFromName(std::string_view name) {
     if (FocusName(focus) == name) return focus;
   return std::nullopt;
 }
-
-std::string_view FocusWords(Focus focus) { return EntryOf(focus).words; }
 
 }  // namespace numoria

@@ -70,10 +70,6 @@ std::span<const int> SlotsOfType(Focus focus, int type);
 std::string_view FocusName(Focus focus);
 std::optional<Focus> FocusFromName(std::string_view name);
 
-// A few English words that name the unit on a job or a PDF file, UTF-8
-// ("fractions ÷"); empty for All, whose names stay as they were.
-std::string_view FocusWords(Focus focus);
-
 // The focus's place in kFocuses (0 for All, 1..12 for the others).
 int FocusNumber(Focus focus);
 

@@ -3,31 +3,46 @@
 #include <QAbstractItemView>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
 
+#include "printing/unit_titles.h"
 #include "window/caption_fitting.h"
 
 namespace numoria {
 
-QString FocusBox::Caption(Focus focus) {
-  switch (focus) {
-    case Focus::All: return tr("All fourteen kinds");
-    case Focus::Decimals: return tr("Decimals: + and −");
-    case Focus::FractionSums: return tr("Fractions: + and −");
-    case Focus::FractionProducts: return tr("Fractions: ×");
-    case Focus::FractionQuotients: return tr("Fractions: ÷");
-    case Focus::WholeNumbers: return tr("Whole numbers");
-  }
-  return {};
-}
-
 QString FocusBox::Label() { return tr("Problems"); }
 
 FocusBox::FocusBox(QWidget* parent) : QComboBox(parent) {
-  for (const Focus focus : kFocuses) addItem(Caption(focus), FocusNumber(focus));
+  auto* entries = new QStandardItemModel(this);
+  int grade = 0;
+  for (const Focus focus : kOfferedFocuses) {
+    if (FocusGrade(focus) != grade) {
+      grade = FocusGrade(focus);
+      auto* heading = new QStandardItem(GradeHeading(grade));
+      heading->setFlags(Qt::NoItemFlags);
+      heading->setData(GradeHeading(grade), Qt::AccessibleTextRole);
+      heading->setData(tr("The heading of grade %1's units, not one to choose").arg(grade),
+                       Qt::AccessibleDescriptionRole);
+      QFont bold = heading->font();
+      bold.setBold(true);
+      heading->setFont(bold);
+      entries->appendRow(heading);
+    }
+    auto* entry = new QStandardItem(FocusTitle(focus));
+    entry->setData(FocusNumber(focus), Qt::UserRole);
+    entry->setData(FocusTitle(focus), Qt::AccessibleTextRole);
+    entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    entries->appendRow(entry);
+  }
+  setModel(entries);
   setCurrentIndex(0);
+  // Chosen in code, a heading gives way to the first entry after it.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (IsHeading(index)) setCurrentIndex(index + 1 < count() ? index + 1 : 0);
+  });
 }
 
 void FocusBox::showPopup() {
@@ -37,12 +52,20 @@ void FocusBox::showPopup() {
   QComboBox::showPopup();
 }
 
-Focus FocusBox::Chosen() const {
-  const int index = std::clamp(currentIndex(), 0, kFocusCount - 1);
-  return kFocuses[static_cast<std::size_t>(index)];
+bool FocusBox::IsHeading(int index) const {
+  return index >= 0 && index < count() && !itemData(index, Qt::UserRole).isValid();
 }
 
-void FocusBox::Choose(Focus focus) { setCurrentIndex(FocusNumber(focus)); }
+Focus FocusBox::Chosen() const {
+  const QVariant number = itemData(currentIndex(), Qt::UserRole);
+  if (!number.isValid()) return Focus::All;
+  return kFocuses[static_cast<std::size_t>(std::clamp(number.toInt(), 0, kFocusCount - 1))];
+}
+
+void FocusBox::Choose(Focus focus) {
+  const int index = findData(FocusNumber(focus), Qt::UserRole);
+  setCurrentIndex(index >= 0 ? index : 0);
+}
 
 void FocusBox::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);

@@ -1,6 +1,6 @@
 #pragma once
 // The drop-down of the focuses: which problems the sheets of a set are made
-// of, in the words of the language in use.
+// of, in the words of the language in use, the units grouped by grade.
 
 #include <QComboBox>
 #include <QString>
@@ -9,23 +9,29 @@
 
 namespace numoria {
 
-// The six focuses in the order a teacher is offered them (kFocuses), the
-// fourteen-type set first and chosen. The closed box shows its caption in as
-// large a font as fits (down to kSmallestCaptionPixels), cut short only
-// where even that does not.
+// The focuses in the order a teacher is offered them (kOfferedFocuses), each
+// by its title (FocusTitle): the fourteen-type set first and chosen, then
+// the units under the heading of their grade ("Grade 1" / 「1年」). A heading
+// is an entry of the list that cannot be chosen: disabled and not
+// selectable, so the arrow keys, the wheel and the mouse pass over it, and
+// the box never shows one as chosen. Every entry and heading carries its
+// accessible name. The closed box shows its caption in as large a font as
+// fits (down to kSmallestCaptionPixels), cut short only where even that does
+// not.
 class FocusBox : public QComboBox {
   Q_OBJECT
 
  public:
   explicit FocusBox(QWidget* parent = nullptr);
 
-  // What the box offers for `focus`: "All fourteen kinds", "Fractions: ÷", …
-  static QString Caption(Focus focus);
   // The caption that names the box wherever it stands: "Problems".
   static QString Label();
 
+  // The focus of the entry chosen; Choose chooses `focus`'s entry.
   Focus Chosen() const;
   void Choose(Focus focus);
+  // Whether the entry at `index` is a grade's heading.
+  bool IsHeading(int index) const;
 
  public:
   void showPopup() override;

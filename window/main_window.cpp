@@ -20,6 +20,7 @@
 #include "printing/print_settings.h"
 #include "printing/print_task.h"
 #include "printing/printer_settings.h"
+#include "printing/unit_titles.h"
 #include "problems/set_number.h"
 #include "types/generation.h"
 #include "version.h"
@@ -593,7 +594,7 @@ void MainWindow::ShowSetNumber() {
     // "Set 482913 · Fractions: ÷", the focus on a line of its own where the
     // whole does not fit on one.
     const QString number = QString::number(last_set_number_);
-    const QString focus = FocusBox::Caption(last_focus_);
+    const QString focus = FocusTitle(last_focus_);
     text = shown = tr("Set %1 · %2").arg(number, focus);
     const QString head = tr("Set %1 · %2").arg(number, QString());
     if (QFontMetrics(home).horizontalAdvance(text) > set_number_label_->width() && text.startsWith(head)) {

@@ -26,6 +26,7 @@
 #include "cli/terminal.h"
 #include "printing/pdf_file_device.h"
 #include "printing/print_run.h"
+#include "printing/unit_titles.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -433,7 +434,7 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
     const Outcome o = RunProgram({QStringLiteral("--pdf"), file, QStringLiteral("--set"), QString::number(kSet),
                                   QStringLiteral("--focus"), name, QStringLiteral("--sheets"), QStringLiteral("2-3")});
     ASSERT_EQ(o.Status, kExitOk) << o;
-    const QString words = QString::fromUtf8(FocusWords(focus).data(), static_cast<qsizetype>(FocusWords(focus).size()));
+    const QString words = FocusInSentence(focus);
     const QString set =
         focus == Focus::All ? QString::number(kSet) : QString::number(kSet) + QStringLiteral(", ") + words;
     EXPECT_EQ(o.Out, QStringLiteral("Set %1: sheets 2-3 saved to %2\n").arg(set, file)) << o;

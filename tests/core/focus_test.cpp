@@ -76,7 +76,6 @@ TEST(Focus, TypesSlotsAndNames) {
       const std::span<const int> found = SlotsOfType(row.focus, type);
       EXPECT_EQ(std::vector<int>(found.begin(), found.end()), slots) << "type " << type;
     }
-    EXPECT_EQ(FocusWords(row.focus).empty(), row.focus == Focus::All);
   }
   for (const char* name : {"", "All", "fractions", "decimals ", "fraction_sums"})
     EXPECT_EQ(FocusFromName(name), std::nullopt) << name;
