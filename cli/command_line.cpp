@@ -9,6 +9,7 @@
 #include "cli/print_request.h"
 #include "cli/printer_listing.h"
 #include "cli/terminal.h"
+#include "cli/text_listing.h"
 #include "printing/walk_away.h"
 #include "version.h"
 
@@ -35,7 +36,9 @@ Ending Perform(const Request& r, const GlyphStore& glyphs, QTextStream& out, QTe
       return {kExitOk};
     case Request::Action::ListPrinters: return ListPrinterNames(PrinterListing::All, out, err, services);
     case Request::Action::DefaultPrinter: return ListPrinterNames(PrinterListing::DefaultOnly, out, err, services);
+    case Request::Action::ListFocuses: return ListFocuses(out);
     case Request::Action::Print: {
+      if (r.Text) return WriteSetText(r, out);
       if (!r.UsesPrinter()) LeavePrintServiceAlone();
       RequestRun run(r, glyphs, out, err, services);
       return run.Run();

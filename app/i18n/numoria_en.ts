@@ -212,6 +212,18 @@
         <comment>a set&apos;s number, then the unit it practises</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1 and %2 cannot be used together: %1 writes the sheets as text to standard output.</source>
+        <translation>%1 and %2 cannot be used together: %1 writes the sheets as text to standard output.</translation>
+    </message>
+    <message>
+        <source>Write the problems and answers of the sheets to standard output as UTF-8 text, one line a problem: the sheet&apos;s label, the problem&apos;s number, the problem and its answer, separated by tabs. Not with --pdf, --pdf-each, --print or an answer key.</source>
+        <translation>Write the problems and answers of the sheets to standard output as UTF-8 text, one line a problem: the sheet&apos;s label, the problem&apos;s number, the problem and its answer, separated by tabs. Not with --pdf, --pdf-each, --print or an answer key.</translation>
+    </message>
+    <message>
+        <source>List the units --focus takes, one a line in the window&apos;s order, then exit: the name, the grade (1 to 6, empty for all) and the title, separated by tabs.</source>
+        <translation>List the units --focus takes, one a line in the window&apos;s order, then exit: the name, the grade (1 to 6, empty for all) and the title, separated by tabs.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineMessages</name>
@@ -517,6 +529,14 @@
     <message>
         <source>Keep them</source>
         <translation>Keep them</translation>
+    </message>
+</context>
+<context>
+    <name>SetText</name>
+    <message>
+        <source>R</source>
+        <comment>between a quotient and its remainder, as in 7 R 3</comment>
+        <translation>R</translation>
     </message>
 </context>
 <context>

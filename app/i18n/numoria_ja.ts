@@ -212,6 +212,18 @@
         <comment>a set&apos;s number, then the unit it practises</comment>
         <translation>%1・%2</translation>
     </message>
+    <message>
+        <source>%1 and %2 cannot be used together: %1 writes the sheets as text to standard output.</source>
+        <translation>%1 と %2 は一緒に使えません。%1 はシートをテキストとして標準出力に書き出します。</translation>
+    </message>
+    <message>
+        <source>Write the problems and answers of the sheets to standard output as UTF-8 text, one line a problem: the sheet&apos;s label, the problem&apos;s number, the problem and its answer, separated by tabs. Not with --pdf, --pdf-each, --print or an answer key.</source>
+        <translation>シートの問題と答えを UTF-8 のテキストとして標準出力に書き出します。1 行に 1 問ずつ、シートのラベル、問題の番号、問題、答えをタブで区切ります。--pdf、--pdf-each、--print、解答一覧とは一緒に使えません。</translation>
+    </message>
+    <message>
+        <source>List the units --focus takes, one a line in the window&apos;s order, then exit: the name, the grade (1 to 6, empty for all) and the title, separated by tabs.</source>
+        <translation>--focus で指定できる単元を、ウィンドウと同じ順に 1 行に 1 つずつ表示して終了します。名前、学年(1〜6。all は空)、題名をタブで区切ります。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineMessages</name>
@@ -515,6 +527,14 @@
     <message>
         <source>Keep them</source>
         <translation>上書きしない</translation>
+    </message>
+</context>
+<context>
+    <name>SetText</name>
+    <message>
+        <source>R</source>
+        <comment>between a quotient and its remainder, as in 7 R 3</comment>
+        <translation>あまり</translation>
     </message>
 </context>
 <context>
