@@ -152,8 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "--answer-boxes", "--sheet-numbers", "--glyph-size <N>.*-16 to 16.*Default: 0",
                       "--answer-size <N>.*-16 to 16.*Default: 0", "--answer-key <FILE>", "--print-answer-key",
                       "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal", "--landscape", "--list-printers", "--version",
-                      "--focus <NAME>.*all, decimals, fraction-sums, fraction-products, fraction-quotients, "
-                      "whole-numbers.*Default: all"},
+                      "--focus <NAME>.*all, add-to-10, subtract-to-10, add-carry, subtract-borrow, times-tables, "
+                      "divide-exact, divide-remainder, decimals, whole-numbers, fraction-sums, fraction-products, "
+                      "fraction-quotients.*Default: all",
+                      "--text ", "--list-focuses"},
                      {}},
         ArgumentCase{
             "Version", {"--version"}, kExitOk, {"^Numoria " + QRegularExpression::escape(kVersion) + "\n$"}, {}},
@@ -283,8 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--pdf", "%D/a.pdf", "--focus", "fractions"},
                      kExitBadArguments,
                      {},
-                     {"^--focus fractions: the focuses are all, decimals, fraction-sums, fraction-products, "
-                      "fraction-quotients, whole-numbers\\.\n$"}},
+                     {"^--focus fractions: the focuses are all, add-to-10, subtract-to-10, add-carry, "
+                      "subtract-borrow, times-tables, divide-exact, divide-remainder, decimals, whole-numbers, "
+                      "fraction-sums, fraction-products, fraction-quotients\\.\n$"}},
         ArgumentCase{"MissingFileName", {"--pdf"}, kExitBadArguments, {}, {"--pdf"}},
         ArgumentCase{"EmptyFileName", {"--pdf", ""}, kExitBadArguments, {}, {"--pdf needs the name of a file\\."}},
         ArgumentCase{"TwoPlacesForTheSheets",
@@ -417,6 +420,26 @@ TEST(CommandLine, PdfAndAnswerKeyHoldTheRangeOfTheSetOnJisB5) {
     ASSERT_FALSE(PrintAnswerKey(device, Glyphs(), store.Sheets(), settings).Problem);
   }
   EXPECT_NE(Page(key_pdf, 1, scratch.path()), Page(expected_key, 1, scratch.path()));
+}
+
+// The reports name the set's unit in the language in use: in Japanese in
+// Japanese, for a good run and a failed one alike.
+TEST(CommandLine, ReportsNameTheUnitInTheLanguageInUse) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("a.pdf"));
+  const QStringList unit{QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--focus"),
+                         QStringLiteral("fraction-quotients"), QStringLiteral("--sheets"), QStringLiteral("2-3")};
+  const Outcome saved = RunProgram(QStringList{QStringLiteral("--pdf"), file} + unit, Environment(QStringLiteral("ja")));
+  ASSERT_EQ(saved.Status, kExitOk) << saved;
+  EXPECT_EQ(saved.Out, QStringLiteral("セット 482913・分数のわり算: 2〜3 枚目のシートを %1 に保存しました\n").arg(file))
+      << saved;
+  const QString nowhere = QStringLiteral("/nonexistent/a.pdf");
+  const Outcome failed =
+      RunProgram(QStringList{QStringLiteral("--pdf"), nowhere} + unit, Environment(QStringLiteral("ja")));
+  EXPECT_EQ(failed.Status, kExitFailed) << failed;
+  EXPECT_TRUE(failed.Err.startsWith(QStringLiteral("セット 482913・分数のわり算、2〜3 枚目のシート:\n"))) << failed;
+  const Outcome english = RunProgram(QStringList{QStringLiteral("--pdf"), nowhere} + unit);
+  EXPECT_TRUE(english.Err.startsWith(QStringLiteral("Set 482913, fractions ÷, sheets 2-3:\n"))) << english;
 }
 
 // Every focus by its name: the run names the set with the focus's words (the
