@@ -145,6 +145,38 @@ TEST(Text, AFocusSetIsWrittenWithItsLabelAndInEitherLanguageAlike) {
   for (const QString& line : lines) EXPECT_TRUE(line.contains(QStringLiteral(" ÷ "))) << line.toStdString();
 }
 
+// A unit's quotients with a remainder: 「7 あまり 3」 in Japanese, "7 R 3" in
+// English, every line otherwise alike, and each the sheet's problem.
+TEST(Text, ARemainderIsWrittenInTheLanguageInUse) {
+  const QStringList args{QStringLiteral("--text"),  QStringLiteral("--set"),   QString::number(kSet),
+                         QStringLiteral("--focus"), QStringLiteral("divide-remainder"), QStringLiteral("--sheets"),
+                         QStringLiteral("12-12")};
+  const ProgramOutcome japanese = RunNumoria(args, QStringLiteral("ja"));
+  const ProgramOutcome english = RunNumoria(args);
+  ASSERT_EQ(japanese.Status, kExitOk) << japanese;
+  ASSERT_EQ(english.Status, kExitOk) << english;
+  EXPECT_EQ(QString(japanese.Out).replace(QStringLiteral(" あまり "), QStringLiteral(" R ")), english.Out);
+  const QStringList lines = japanese.Out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), kProblemTypes);
+  const SheetTable sheets = Dealt(kSet, Focus::DivideRemainder);
+  static const QRegularExpression line(
+      QStringLiteral("^482913-12-12\t([0-9]+)\t([0-9]+) ÷ ([2-9])\t([1-9]) あまり ([1-8])$"));
+  for (int slot = 0; slot < kProblemTypes; ++slot) {
+    const QRegularExpressionMatch m = line.match(lines[slot]);
+    ASSERT_TRUE(m.hasMatch()) << lines[slot].toStdString();
+    EXPECT_EQ(m.captured(1).toInt(), slot + 1);
+    const int a = m.captured(2).toInt();
+    const int b = m.captured(3).toInt();
+    const int q = m.captured(4).toInt();
+    const int r = m.captured(5).toInt();
+    EXPECT_EQ(a, b * q + r) << lines[slot].toStdString();
+    EXPECT_LT(r, b) << lines[slot].toStdString();
+    const Problem p = SlotProblem(sheets[11], slot);
+    EXPECT_EQ(p[0], a);
+    EXPECT_EQ(p[1], b);
+  }
+}
+
 // Without --set a new set is dealt, as for a PDF file: its number is in
 // every label, and that number deals the same lines again.
 TEST(Text, WithoutASetNumberDealsANewSet) {
