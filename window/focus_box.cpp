@@ -7,6 +7,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
+#include <optional>
 
 #include "printing/unit_titles.h"
 #include "window/caption_fitting.h"
@@ -67,20 +68,60 @@ void FocusBox::Choose(Focus focus) {
   setCurrentIndex(index >= 0 ? index : 0);
 }
 
+FocusBox::ShownCaption FocusBox::Shown() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const QString text = option.currentText;
+  QFont home = font();
+  if (home.pixelSize() <= 0) home.setPixelSize(QFontInfo(home).pixelSize());
+  const auto fits = [&](const QStringList& lines, const QFont& f) {
+    const QFontMetrics metrics(f);
+    if (metrics.lineSpacing() * lines.size() > room.height()) return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return metrics.horizontalAdvance(line) <= room.width(); });
+  };
+  // The largest font from the box's own down that shows `lines`, if any.
+  const auto largest = [&](const QStringList& lines) -> std::optional<QFont> {
+    for (QFont f = home; f.pixelSize() >= kSmallestCaptionPixels; f.setPixelSize(f.pixelSize() - 1)) {
+      if (fits(lines, f)) return f;
+    }
+    return std::nullopt;
+  };
+  if (const std::optional<QFont> one = largest({text})) return {text, *one};
+  // Two lines, broken at the space that leaves the longer line shortest.
+  const QFontMetrics smallest([&] {
+    QFont f = home;
+    f.setPixelSize(kSmallestCaptionPixels);
+    return f;
+  }());
+  qsizetype best = -1;
+  int best_width = 0;
+  for (qsizetype at = text.indexOf(u' '); at > 0; at = text.indexOf(u' ', at + 1)) {
+    const int width =
+        std::max(smallest.horizontalAdvance(text.left(at)), smallest.horizontalAdvance(text.mid(at + 1)));
+    if (best < 0 || width < best_width) {
+      best = at;
+      best_width = width;
+    }
+  }
+  if (best > 0) {
+    const QStringList lines{text.left(best), text.mid(best + 1)};
+    if (const std::optional<QFont> two = largest(lines)) return {lines.join(u'\n'), *two};
+  }
+  QFont cut = home;
+  cut.setPixelSize(kSmallestCaptionPixels);
+  return {QFontMetrics(cut).elidedText(text, Qt::ElideRight, room.width()), cut};
+}
+
 void FocusBox::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionComboBox option;
   initStyleOption(&option);
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
-  QFont fitted = font();
-  if (fitted.pixelSize() <= 0) fitted.setPixelSize(QFontInfo(fitted).pixelSize());
-  while (QFontMetrics(fitted).horizontalAdvance(option.currentText) > room &&
-         fitted.pixelSize() > kSmallestCaptionPixels) {
-    fitted.setPixelSize(fitted.pixelSize() - 1);
-  }
-  option.currentText = QFontMetrics(fitted).elidedText(option.currentText, Qt::ElideRight, room);
-  painter.setFont(fitted);
+  const ShownCaption shown = Shown();
+  option.currentText = shown.Text;
+  painter.setFont(shown.Font);
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

@@ -3,6 +3,7 @@
 // of, in the words of the language in use, the units grouped by grade.
 
 #include <QComboBox>
+#include <QFont>
 #include <QString>
 
 #include "problems/focus.h"
@@ -15,9 +16,8 @@ namespace numoria {
 // is an entry of the list that cannot be chosen: disabled and not
 // selectable, so the arrow keys, the wheel and the mouse pass over it, and
 // the box never shows one as chosen. Every entry and heading carries its
-// accessible name. The closed box shows its caption in as large a font as
-// fits (down to kSmallestCaptionPixels), cut short only where even that does
-// not.
+// accessible name. The closed box shows its caption whole wherever it can
+// (Shown).
 class FocusBox : public QComboBox {
   Q_OBJECT
 
@@ -32,6 +32,17 @@ class FocusBox : public QComboBox {
   void Choose(Focus focus);
   // Whether the entry at `index` is a grade's heading.
   bool IsHeading(int index) const;
+
+  // The caption of the entry chosen as the closed box shows it, in the room
+  // the style leaves for it: on one line in as large a font as fits (from
+  // the box's own down to kSmallestCaptionPixels); where even that does not
+  // fit, on two lines broken at a space, in as large a font as fits them;
+  // cut short only where neither does.
+  struct ShownCaption {
+    QString Text;  // its lines, separated by '\n'
+    QFont Font;
+  };
+  ShownCaption Shown() const;
 
  public:
   void showPopup() override;

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QFontInfo>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -22,6 +24,7 @@
 #include "support/app_fakes.h"
 #include "support/languages.h"
 #include "types/generation.h"
+#include "window/caption_fitting.h"
 #include "window/focus_box.h"
 #include "window/print_again_dialog.h"
 #include "window/sheet_miniature.h"
@@ -189,6 +192,39 @@ TEST(FocusBox, TheArrowKeysWalkTheUnitsAndPassOverTheHeadings) {
     box->setCurrentIndex(i);
     EXPECT_EQ(box->currentIndex(), i + 1);
     EXPECT_FALSE(box->IsHeading(box->currentIndex()));
+  }
+}
+
+// The closed box shows every entry whole, in both languages: on one line
+// where a font no smaller than the smallest caption fits it (every title of
+// the window from before), else on two lines broken at a space.
+TEST(FocusBox, ShowsEveryTitleWhole) {
+  for (const bool english : {false, true}) {
+    std::optional<ScopedLanguage> language;
+    if (english) language.emplace(English());
+    TestWindow t;
+    t.ShowActive();
+    auto* box = t.Control<FocusBox>("focusBox");
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    for (const Focus focus : kOfferedFocuses) {
+      box->Choose(focus);
+      const FocusBox::ShownCaption shown = box->Shown();
+      SCOPED_TRACE(shown.Text.toStdString());
+      const QStringList lines = shown.Text.split(u'\n');
+      EXPECT_EQ(lines.join(u' '), box->currentText()) << "not shown whole";
+      EXPECT_GE(shown.Font.pixelSize(), kSmallestCaptionPixels);
+      EXPECT_LE(shown.Font.pixelSize(), QFontInfo(box->font()).pixelSize());
+      const QFontMetrics metrics(shown.Font);
+      for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room.width());
+      EXPECT_LE(metrics.lineSpacing() * lines.size(), room.height());
+      if (FocusNumber(focus) <= static_cast<int>(Focus::WholeNumbers)) {
+        EXPECT_EQ(lines.size(), 1);
+      }
+    }
+    box->Choose(Focus::SubtractBorrow);
+    EXPECT_EQ(box->Shown().Text.count(u'\n'), english ? 1 : 0);
   }
 }
 
