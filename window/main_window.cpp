@@ -617,6 +617,32 @@ void MainWindow::ShowSetNumber() {
   while (last_focus_ != Focus::All && !fits(font) && font.pixelSize() > kSmallestCaptionPixels) {
     font.setPixelSize(font.pixelSize() - 1);
   }
+  // A unit's title too long for a line of its own even so: the name broken
+  // at its spaces into as few lines as the width takes, in as large a font
+  // as fits them.
+  if (last_focus_ != Focus::All && !fits(font)) {
+    const QString first_choice = shown;
+    const QStringList words = text.split(u' ');
+    bool found = false;
+    for (QFont f = home; !found && f.pixelSize() >= kSmallestCaptionPixels; f.setPixelSize(f.pixelSize() - 1)) {
+      const QFontMetrics metrics(f);
+      QStringList lines;
+      for (const QString& word : words) {
+        if (!lines.isEmpty() &&
+            metrics.horizontalAdvance(lines.constLast() + u' ' + word) <= set_number_label_->width()) {
+          lines.last() += u' ' + word;
+        } else {
+          lines << word;
+        }
+      }
+      shown = lines.join(u'\n');
+      if (fits(f)) {
+        font = f;
+        found = true;
+      }
+    }
+    if (!found) shown = first_choice;
+  }
   set_number_label_->setFont(font);
   set_number_label_->setText(shown);
   set_number_label_->setAccessibleName(text.isEmpty() ? tr("No set printed yet") : text);

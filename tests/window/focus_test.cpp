@@ -353,6 +353,36 @@ TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
   EXPECT_TRUE(t.Window->Store().Sheets() == Dealt(t.Window->LastSetNumber(), Focus::All));
 }
 
+// After GO the window names the set with its unit, whichever unit, in
+// either language: every line of the name whole, above the sheet numbers'
+// box, and the name read out whole.
+TEST(FocusGo, NamesTheSetWithAnyUnitWhole) {
+  for (const bool english : {false, true}) {
+    std::optional<ScopedLanguage> language;
+    if (english) language.emplace(English());
+    TestWindow t;
+    t.ShowActive();
+    auto* box = t.Control<FocusBox>("focusBox");
+    auto* label = t.Control<QLabel>("setNumberLabel");
+    QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+    int runs = 0;
+    for (const Focus focus : kOfferedFocuses) {
+      if (focus == Focus::All) continue;
+      SCOPED_TRACE(FocusName(focus).data());
+      box->Choose(focus);
+      QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+      ASSERT_TRUE(TestWindow::WaitForRuns(finished, ++runs));
+      const QString named = (english ? QStringLiteral("Set %1 · %2") : QStringLiteral("セット %1・%2"))
+                                .arg(QString::number(t.Window->LastSetNumber()), box->currentText());
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), named);
+      for (const QString& line : label->text().split(u'\n')) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+      }
+      EXPECT_LE(label->geometry().bottom(), t.Control<QWidget>("sheetNumbersBox")->y());
+    }
+  }
+}
+
 // The developer panel's print draws the store's sheets for the focus they
 // were dealt for, whatever the drop-down says by then; after its generation
 // pass they are fourteen-type sheets again.
