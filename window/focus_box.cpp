@@ -77,7 +77,8 @@ FocusBox::ShownCaption FocusBox::Shown() const {
   if (home.pixelSize() <= 0) home.setPixelSize(QFontInfo(home).pixelSize());
   const auto fits = [&](const QStringList& lines, const QFont& f) {
     const QFontMetrics metrics(f);
-    if (metrics.lineSpacing() * lines.size() > room.height()) return false;
+    // One line stands in the field as the style places it; more must fit its height.
+    if (lines.size() > 1 && metrics.lineSpacing() * lines.size() > room.height()) return false;
     return std::all_of(lines.begin(), lines.end(),
                        [&](const QString& line) { return metrics.horizontalAdvance(line) <= room.width(); });
   };
