@@ -16,8 +16,8 @@ QStringList SetTextLines(const SheetTable& sheets, const PrintSettings& settings
     for (int slot = 0; slot < kProblemTypes; ++slot) {
       const int type = SlotType(settings.Focus, slot);
       const Problem p = SlotProblem(sheets[static_cast<std::size_t>(sheet)], slot);
-      lines << QStringList{label, QString::number(slot + 1), ProblemText(type, p), AnswerText(type, p, remainder)}
-                   .join(u'\t');
+      lines << QStringList{label, QString::number(slot + 1), ProblemText(type, p), AnswerText(type, p, remainder)}.join(
+          u'\t');
     }
   }
   return lines;

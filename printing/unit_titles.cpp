@@ -34,12 +34,16 @@ QString FocusInSentence(Focus focus) {
     case Focus::FractionQuotients: return QCoreApplication::translate("Units", "fractions ÷", "after a set's number");
     case Focus::WholeNumbers: return QCoreApplication::translate("Units", "whole numbers", "after a set's number");
     case Focus::AddTo10: return QCoreApplication::translate("Units", "adding within 10", "after a set's number");
-    case Focus::SubtractTo10: return QCoreApplication::translate("Units", "subtracting within 10", "after a set's number");
+    case Focus::SubtractTo10:
+      return QCoreApplication::translate("Units", "subtracting within 10", "after a set's number");
     case Focus::AddCarry: return QCoreApplication::translate("Units", "adding with carrying", "after a set's number");
-    case Focus::SubtractBorrow: return QCoreApplication::translate("Units", "subtracting with borrowing", "after a set's number");
+    case Focus::SubtractBorrow:
+      return QCoreApplication::translate("Units", "subtracting with borrowing", "after a set's number");
     case Focus::TimesTables: return QCoreApplication::translate("Units", "times tables", "after a set's number");
-    case Focus::DivideExact: return QCoreApplication::translate("Units", "dividing by the tables", "after a set's number");
-    case Focus::DivideRemainder: return QCoreApplication::translate("Units", "dividing with a remainder", "after a set's number");
+    case Focus::DivideExact:
+      return QCoreApplication::translate("Units", "dividing by the tables", "after a set's number");
+    case Focus::DivideRemainder:
+      return QCoreApplication::translate("Units", "dividing with a remainder", "after a set's number");
   }
   return {};
 }

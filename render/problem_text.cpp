@@ -18,9 +18,7 @@ QString Digits(std::int32_t tens, std::int32_t units) { return N(tens) + N(units
 // " + " and the like: an operator with a space either side.
 QString Op(char16_t op) { return QStringLiteral(" %1 ").arg(QChar(op)); }
 
-QString Fraction(std::int32_t numerator, std::int32_t denominator) {
-  return N(numerator) + u'/' + N(denominator);
-}
+QString Fraction(std::int32_t numerator, std::int32_t denominator) { return N(numerator) + u'/' + N(denominator); }
 
 QString Decimal(std::int32_t whole, std::int32_t tenths) { return N(whole) + u'.' + N(tenths); }
 
@@ -41,8 +39,8 @@ QString ProblemText(int type, const Problem& p) {
     case 11: return Digits(p[0], p[1]) + Op(kDivide) + N(p[2]) + Op(kTimes) + N(p[3]);
     case 12: return Digits(p[0], p[1]) + Op(kMinus) + Digits(p[2], p[3]) + Op(kDivide) + N(p[4]);
     case 13:
-      return Digits(p[0], p[1]) + Op(kDivide) + u'(' + Digits(p[2], p[3]) + Op(kMinus) + N(p[4]) + u')' +
-             Op(kMinus) + N(p[5]);
+      return Digits(p[0], p[1]) + Op(kDivide) + u'(' + Digits(p[2], p[3]) + Op(kMinus) + N(p[4]) + u')' + Op(kMinus) +
+             N(p[5]);
     case 14: {
       // The dividend without leading zeros: hundreds in field 5, tens in
       // field 0, units in field 1.
@@ -76,7 +74,8 @@ QString AnswerText(int type, const Problem& p, const QString& remainder_word) {
 QString SheetLabelText(std::int32_t set_number, int sheet_index, Focus focus) {
   QString text;
   for (const GlyphId glyph : SheetLabelGlyphs(set_number, sheet_index, focus)) {
-    text += glyph == GlyphId::Minus ? QChar(u'-') : QChar(u'0' + (static_cast<int>(glyph) - static_cast<int>(GlyphId::Digit0)));
+    text += glyph == GlyphId::Minus ? QChar(u'-')
+                                    : QChar(u'0' + (static_cast<int>(glyph) - static_cast<int>(GlyphId::Digit0)));
   }
   return text;
 }

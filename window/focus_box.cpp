@@ -99,8 +99,7 @@ FocusBox::ShownCaption FocusBox::Shown() const {
   qsizetype best = -1;
   int best_width = 0;
   for (qsizetype at = text.indexOf(u' '); at > 0; at = text.indexOf(u' ', at + 1)) {
-    const int width =
-        std::max(smallest.horizontalAdvance(text.left(at)), smallest.horizontalAdvance(text.mid(at + 1)));
+    const int width = std::max(smallest.horizontalAdvance(text.left(at)), smallest.horizontalAdvance(text.mid(at + 1)));
     if (best < 0 || width < best_width) {
       best = at;
       best_width = width;

@@ -147,15 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"Help",
                      {"--help"},
                      kExitOk,
-                     {"^Usage: numoria \\[options\\]\n", "--pdf <FILE>", "--print ", "--printer <PRINTER>",
-                      "--sheets <N\\|A-B>.*1 to 36.*Default: 1", "--set <NUMBER>.*100000 to 999999", "--no-answers",
-                      "--answer-boxes", "--sheet-numbers", "--glyph-size <N>.*-16 to 16.*Default: 0",
-                      "--answer-size <N>.*-16 to 16.*Default: 0", "--answer-key <FILE>", "--print-answer-key",
-                      "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal", "--landscape", "--list-printers", "--version",
+                     {"^Usage: numoria \\[options\\]\n",
+                      "--pdf <FILE>",
+                      "--print ",
+                      "--printer <PRINTER>",
+                      "--sheets <N\\|A-B>.*1 to 36.*Default: 1",
+                      "--set <NUMBER>.*100000 to 999999",
+                      "--no-answers",
+                      "--answer-boxes",
+                      "--sheet-numbers",
+                      "--glyph-size <N>.*-16 to 16.*Default: 0",
+                      "--answer-size <N>.*-16 to 16.*Default: 0",
+                      "--answer-key <FILE>",
+                      "--print-answer-key",
+                      "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal",
+                      "--landscape",
+                      "--list-printers",
+                      "--version",
                       "--focus <NAME>.*all, add-to-10, subtract-to-10, add-carry, subtract-borrow, times-tables, "
                       "divide-exact, divide-remainder, decimals, whole-numbers, fraction-sums, fraction-products, "
                       "fraction-quotients.*Default: all",
-                      "--text ", "--list-focuses"},
+                      "--text ",
+                      "--list-focuses"},
                      {}},
         ArgumentCase{
             "Version", {"--version"}, kExitOk, {"^Numoria " + QRegularExpression::escape(kVersion) + "\n$"}, {}},
@@ -427,9 +440,11 @@ TEST(CommandLine, PdfAndAnswerKeyHoldTheRangeOfTheSetOnJisB5) {
 TEST(CommandLine, ReportsNameTheUnitInTheLanguageInUse) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("a.pdf"));
-  const QStringList unit{QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--focus"),
-                         QStringLiteral("fraction-quotients"), QStringLiteral("--sheets"), QStringLiteral("2-3")};
-  const Outcome saved = RunProgram(QStringList{QStringLiteral("--pdf"), file} + unit, Environment(QStringLiteral("ja")));
+  const QStringList unit{QStringLiteral("--set"),    QString::number(kSet),
+                         QStringLiteral("--focus"),  QStringLiteral("fraction-quotients"),
+                         QStringLiteral("--sheets"), QStringLiteral("2-3")};
+  const Outcome saved =
+      RunProgram(QStringList{QStringLiteral("--pdf"), file} + unit, Environment(QStringLiteral("ja")));
   ASSERT_EQ(saved.Status, kExitOk) << saved;
   EXPECT_EQ(saved.Out, QStringLiteral("セット 482913・分数のわり算: 2〜3 枚目のシートを %1 に保存しました\n").arg(file))
       << saved;

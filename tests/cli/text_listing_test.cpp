@@ -93,7 +93,7 @@ TEST(ListFocuses, NamesGradeAndTitleOfEveryUnitInThePickersOrder) {
 // each with the sheet's label.
 TEST(Text, WritesTheSetsProblemsAndAnswersLineByLine) {
   const ProgramOutcome o = RunNumoria({QStringLiteral("--text"), QStringLiteral("--set"), QString::number(kSet),
-                                QStringLiteral("--sheets"), QStringLiteral("12-13")});
+                                       QStringLiteral("--sheets"), QStringLiteral("12-13")});
   ASSERT_EQ(o.Status, kExitOk) << o;
   EXPECT_EQ(o.Err, QString()) << o;
   ASSERT_TRUE(o.Out.endsWith(u'\n'));
@@ -123,8 +123,12 @@ TEST(Text, WritesTheSetsProblemsAndAnswersLineByLine) {
 // A focus set: its label carries the focus's number, its slots its types;
 // the language's own words only where the text has words (the remainder).
 TEST(Text, AFocusSetIsWrittenWithItsLabelAndInEitherLanguageAlike) {
-  const QStringList args{QStringLiteral("--text"),  QStringLiteral("--set"),    QString::number(kSet),
-                         QStringLiteral("--focus"), QStringLiteral("fraction-quotients"), QStringLiteral("--sheets"),
+  const QStringList args{QStringLiteral("--text"),
+                         QStringLiteral("--set"),
+                         QString::number(kSet),
+                         QStringLiteral("--focus"),
+                         QStringLiteral("fraction-quotients"),
+                         QStringLiteral("--sheets"),
                          QStringLiteral("36")};
   const ProgramOutcome english = RunNumoria(args);
   const ProgramOutcome japanese = RunNumoria(args, QStringLiteral("ja"));
@@ -148,9 +152,9 @@ TEST(Text, AFocusSetIsWrittenWithItsLabelAndInEitherLanguageAlike) {
 // A unit's quotients with a remainder: 「7 あまり 3」 in Japanese, "7 R 3" in
 // English, every line otherwise alike, and each the sheet's problem.
 TEST(Text, ARemainderIsWrittenInTheLanguageInUse) {
-  const QStringList args{QStringLiteral("--text"),  QStringLiteral("--set"),   QString::number(kSet),
-                         QStringLiteral("--focus"), QStringLiteral("divide-remainder"), QStringLiteral("--sheets"),
-                         QStringLiteral("12-12")};
+  const QStringList args{
+      QStringLiteral("--text"),           QStringLiteral("--set"),    QString::number(kSet),  QStringLiteral("--focus"),
+      QStringLiteral("divide-remainder"), QStringLiteral("--sheets"), QStringLiteral("12-12")};
   const ProgramOutcome japanese = RunNumoria(args, QStringLiteral("ja"));
   const ProgramOutcome english = RunNumoria(args);
   ASSERT_EQ(japanese.Status, kExitOk) << japanese;
@@ -213,8 +217,8 @@ TEST(Text, GoesNowhereElse) {
     EXPECT_TRUE(o.Err.startsWith(QStringLiteral("--text and %1 cannot be used together").arg(QLatin1String(named))))
         << o;
   }
-  const ProgramOutcome japanese = RunNumoria({QStringLiteral("--pdf"), QStringLiteral("a.pdf"), QStringLiteral("--text")},
-                                      QStringLiteral("ja"));
+  const ProgramOutcome japanese =
+      RunNumoria({QStringLiteral("--pdf"), QStringLiteral("a.pdf"), QStringLiteral("--text")}, QStringLiteral("ja"));
   EXPECT_EQ(japanese.Status, kExitBadArguments);
   EXPECT_TRUE(japanese.Err.startsWith(QStringLiteral("--text と --pdf は一緒に使えません"))) << japanese;
   const ProgramOutcome focus =
@@ -226,8 +230,9 @@ TEST(Text, GoesNowhereElse) {
 
 // A standard output that cannot be written fails, as for --list-printers.
 TEST(Text, AFullStandardOutputFails) {
-  for (const QStringList& args : {QStringList{QStringLiteral("--text"), QStringLiteral("--sheets"), QStringLiteral("36")},
-                                  QStringList{QStringLiteral("--list-focuses")}}) {
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("--text"), QStringLiteral("--sheets"), QStringLiteral("36")},
+        QStringList{QStringLiteral("--list-focuses")}}) {
     SCOPED_TRACE(args.join(u' ').toStdString());
     QProcess p;
     p.setProcessEnvironment(ForTheProgram(Environment(QStringLiteral("en"))));

@@ -7,12 +7,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
-#include <QFontInfo>
 #include <QTest>
 #include <algorithm>
 #include <string>
