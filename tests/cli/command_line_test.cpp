@@ -486,6 +486,8 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
     const QString expected = dir.filePath(QStringLiteral("expected.pdf"));
     InProcessPdf target(expected, QPageSize::A4);
     {
+      // In the program's language, English here: a remainder answer reads 7 R 3.
+      const ScopedLanguage speaking(English());
       PdfFileDevice device(target.Target);
       ASSERT_FALSE(PrintRun(device, Glyphs(), store.Sheets(), settings).Problem);
     }

@@ -226,10 +226,10 @@ TEST(FocusSheet, MixedTimesFractionFollowsTheProductBesideIt) {
     const Sheet& sheet = table[5];
     std::int32_t type7_end = 0;
     const std::vector<CanvasOp> seven = OpsOf(glyphs.Tables(), m, [&](Renderer& r) {
-      type7_end = DrawProblemBody(r, 7, row, SlotProblem(sheet, 2 * row), 0);
+      type7_end = DrawProblemBody(r, 7, row, 0, SlotProblem(sheet, 2 * row), 0);
     });
     const std::vector<CanvasOp> eight = OpsOf(glyphs.Tables(), m, [&](Renderer& r) {
-      DrawProblemBody(r, 8, row, SlotProblem(sheet, 2 * row + 1), type7_end);
+      DrawProblemBody(r, 8, row, 1, SlotProblem(sheet, 2 * row + 1), type7_end);
     });
     ASSERT_FALSE(eight.empty());
     // Its whole part, the first stamp, stands on that height, in column 1.
