@@ -328,7 +328,8 @@ SheetSetup MainWindow::CurrentSheetSetup() const {
 SheetOptions MainWindow::SampleOptions() const {
   SheetOptions options{.AnswerStrip = answer_strip_box_->isChecked(),
                        .AnswerBoxes = answer_boxes_box_->isChecked(),
-                       .Focus = focus_box_->Chosen()};
+                       .Focus = focus_box_->Chosen(),
+                       .Remainder = RemainderWordOf(QLocale())};
   if (sheet_numbers_box_->isChecked()) {
     // The label of the last GO's set, or of a sample number; each picture
     // puts in the number of the sample it shows.

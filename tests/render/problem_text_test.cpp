@@ -5,16 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
+#include "render/answer_strip.h"
+#include "render/bodies.h"
 #include "render/problem_text.h"
+#include "render/recording_canvas.h"
 #include "render/sheet_label.h"
 #include "support/pools.h"
 #include "support/rational.h"
+#include "support/render_support.h"
 #include "types/generation.h"
 
 namespace numoria::test {
@@ -101,6 +106,86 @@ TEST(ProblemText, TheLabelIsTheSheetsLabel) {
                                  ? QChar(u'-')
                                  : QChar(u'0' + static_cast<int>(glyphs[i]) - static_cast<int>(GlyphId::Digit0));
       EXPECT_EQ(text[static_cast<qsizetype>(i)], expected);
+    }
+  }
+}
+
+// The character a picture of a problem or an answer stands for in the text.
+QString CharacterOf(GlyphId glyph) {
+  const int id = static_cast<int>(glyph);
+  if (id >= static_cast<int>(GlyphId::Digit0) && id <= static_cast<int>(GlyphId::Digit9)) {
+    return QString(QChar(u'0' + id - static_cast<int>(GlyphId::Digit0)));
+  }
+  switch (glyph) {
+    case GlyphId::Plus: return QStringLiteral("+");
+    case GlyphId::Minus: return QStringLiteral("\u2212");
+    case GlyphId::Times: return QStringLiteral("\u00D7");
+    case GlyphId::Divide: return QStringLiteral("\u00F7");
+    case GlyphId::Equals: return QStringLiteral("=");
+    case GlyphId::OpenParen: return QStringLiteral("(");
+    case GlyphId::CloseParen: return QStringLiteral(")");
+    case GlyphId::DecimalMark: return QStringLiteral(".");
+    case GlyphId::RemainderR: return QStringLiteral("R");
+    default: return QStringLiteral("?");
+  }
+}
+
+// The pictures a drawing stamps, each once (a stamp is drawn several times
+// over, in place), as characters: in drawing order, and sorted.
+struct Stamped {
+  QString InOrder;
+  QString Sorted;
+};
+Stamped StampedCharacters(const RecordingCanvas& canvas) {
+  Stamped s;
+  const CanvasOp* last = nullptr;
+  for (const CanvasOp& op : canvas.Ops()) {
+    if (op.Op != CanvasOp::Kind::Stretch) continue;
+    if (last != nullptr && last->Glyph == op.Glyph && last->Rect == op.Rect) continue;
+    last = &op;
+    s.InOrder += CharacterOf(op.Glyph);
+  }
+  std::u16string sorted = s.InOrder.toStdU16String();
+  std::sort(sorted.begin(), sorted.end());
+  s.Sorted = QString::fromStdU16String(sorted);
+  return s;
+}
+
+// The characters of a text that a picture stands for, sorted.
+QString SortedMarks(QString text) {
+  text.remove(u' ').remove(u'/');
+  std::u16string sorted = text.toStdU16String();
+  std::sort(sorted.begin(), sorted.end());
+  return QString::fromStdU16String(sorted);
+}
+
+// The text holds exactly the pictures the sheet draws for the problem and
+// its answer (a bar is the fraction's slash); where a type's body stands on
+// one line, in the order drawn, the equals sign after the units' facts.
+TEST(ProblemText, EveryTypeWritesThePicturesTheSheetDraws) {
+  FakeGlyphs glyphs;
+  const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
+  for (const TextCase& c : kCases) {
+    SCOPED_TRACE(c.problem);
+    RecordingCanvas body;
+    Renderer r(body, glyphs.Tables(), m);
+    DrawProblemBody(r, c.type, 3, c.type > kProblemTypes ? 0 : (c.type - 1) % 2, c.record, SlotOriginY(m, 3));
+    const Stamped drawn = StampedCharacters(body);
+    const QString text = ProblemText(c.type, c.record) + (c.type > kProblemTypes ? QStringLiteral("=") : QString());
+    EXPECT_EQ(drawn.Sorted, SortedMarks(text)) << "type " << c.type;
+    const bool one_line = c.type <= 2 || c.type >= 11;
+    if (one_line) {
+      EXPECT_EQ(drawn.InOrder, QString(text).remove(u' ')) << "type " << c.type;
+    }
+
+    RecordingCanvas answer;
+    Renderer a(answer, glyphs.Tables(), m);
+    DrawAnswerValue(a, c.type, c.record, RemainderWord::R, AnswerRoom(m));
+    const Stamped answered = StampedCharacters(answer);
+    const QString answer_text = AnswerText(c.type, c.record, QStringLiteral("R"));
+    EXPECT_EQ(answered.Sorted, SortedMarks(answer_text)) << "type " << c.type;
+    if (one_line) {
+      EXPECT_EQ(answered.InOrder, QString(answer_text).remove(u' ')) << "type " << c.type;
     }
   }
 }

@@ -281,6 +281,23 @@ TEST(FocusBox, TheMiniatureFollowsIt) {
   EXPECT_EQ(miniature->PaperImage(), start);
 }
 
+// The pictures of a unit with remainders say them in the window's
+// language, as its printed sheets do.
+TEST(FocusBox, TheMiniatureSaysTheRemainderInTheWindowsLanguage) {
+  QImage pictures[2];
+  for (const bool english : {false, true}) {
+    std::optional<ScopedLanguage> language;
+    if (english) language.emplace(English());
+    TestWindow t;
+    t.ShowActive();
+    ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::DivideRemainder);
+    auto* miniature = t.Control<SheetMiniature>("sheetMiniature");
+    EXPECT_EQ(miniature->setup().Options.Remainder, english ? RemainderWord::R : RemainderWord::Amari);
+    pictures[english ? 1 : 0] = miniature->PaperImage();
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
+}
+
 // GO deals the set of the focus chosen and prints its sheets; the window
 // names the set with its focus. Print again starts at that focus and prints
 // the same sheets; another focus there prints that focus's set of the same
