@@ -472,7 +472,11 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
     const Outcome o = RunProgram({QStringLiteral("--pdf"), file, QStringLiteral("--set"), QString::number(kSet),
                                   QStringLiteral("--focus"), name, QStringLiteral("--sheets"), QStringLiteral("2-3")});
     ASSERT_EQ(o.Status, kExitOk) << o;
-    const QString words = FocusInSentence(focus);
+    // The unit's words in the program's language, English here.
+    const QString words = [focus] {
+      const ScopedLanguage speaking(English());
+      return FocusInSentence(focus);
+    }();
     const QString set =
         focus == Focus::All ? QString::number(kSet) : QString::number(kSet) + QStringLiteral(", ") + words;
     EXPECT_EQ(o.Out, QStringLiteral("Set %1: sheets 2-3 saved to %2\n").arg(set, file)) << o;
