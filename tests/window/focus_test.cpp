@@ -231,8 +231,9 @@ TEST(FocusBox, ShowsEveryTitleWhole) {
 }
 
 // What a screen reader hears of the open list: every entry and heading by
-// its name, a heading said to be one and not to be chosen, and the entry
-// chosen by keyboard said as the box's value.
+// its name, a heading said to be one and not to be chosen; an entry found
+// by its name is chosen, a heading is not; the entry chosen by keyboard is
+// said as the box's value.
 TEST(FocusBox, TheListIsReadEntryByEntry) {
   const ScopedLanguage english(English());
   TestWindow t;
@@ -250,6 +251,26 @@ TEST(FocusBox, TheListIsReadEntryByEntry) {
     EXPECT_EQ(row->state().selectable, !box->IsHeading(i));
     EXPECT_EQ(row->text(QAccessible::Description).isEmpty(), !box->IsHeading(i));
   }
+  // The entry found by its name is chosen with a click; a heading found by
+  // its name is not.
+  const auto row_named = [&](const QString& name) {
+    for (int i = 0; i < list->childCount(); ++i) {
+      if (list->child(i)->text(QAccessible::Name) == name) return i;
+    }
+    return -1;
+  };
+  const int heading = row_named(QStringLiteral("Grade 3"));
+  ASSERT_GE(heading, 0);
+  QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {},
+                    box->view()->visualRect(box->model()->index(heading, 0)).center());
+  EXPECT_EQ(box->Chosen(), Focus::All);
+  const int entry = row_named(QStringLiteral("Dividing by the tables"));
+  ASSERT_EQ(entry, heading + 1);
+  if (!box->view()->isVisible()) box->showPopup();
+  QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {},
+                    box->view()->visualRect(box->model()->index(entry, 0)).center());
+  EXPECT_EQ(box->Chosen(), Focus::DivideExact);
+  EXPECT_EQ(t.Window->Settings().Focus, Focus::DivideExact);
   box->hidePopup();
   ChooseWithKeys(box, Focus::DivideRemainder);
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
