@@ -6,7 +6,9 @@
 # and the Linux program and compared page by page as those are
 # (compare_pages); the title of each file names the unit, in English or in
 # Japanese as the program speaks; and the unit's set written as text
-# (--text) is the same, line for line, on both.
+# (--text) is the same, line for line, on both. A remainder's answer is
+# drawn in the program's language (7 あまり 3, 7 R 3), so the Linux program
+# is made to speak the language the Windows one spoke (Wine's locale).
 # shellcheck shell=bash
 
 # name, the unit's words in English, in Japanese
@@ -14,6 +16,9 @@ focus_units=(
   "fraction-quotients|fractions ÷|分数のわり算"
   "divide-remainder|dividing with a remainder|あまりのあるわり算"
 )
+# LANGUAGE for the Linux program: the language of what the Windows program
+# wrote into the file $1.
+focus_language() { if grep -q 'セット\|あまり' "$1"; then echo ja; else echo en; fi; }
 for focus_unit in "${focus_units[@]}"; do
   IFS='|' read -r focus_name focus_english focus_japanese <<<"$focus_unit"
   focus_args=(--set 482913 --focus "$focus_name" --sheets 1-36 --sheet-numbers --paper A4)
@@ -21,7 +26,8 @@ for focus_unit in "${focus_units[@]}"; do
   wine_numoria --pdf "windows-$focus_name.pdf" "${focus_args[@]}" >"$tmp/pdf-$focus_name.log" 2>&1 ||
     focus_status=$?
   focus_lstatus=0
-  linux_numoria --pdf "$pages/linux-$focus_name.pdf" "${focus_args[@]}" >"$tmp/linux-pdf-$focus_name.log" 2>&1 ||
+  LANGUAGE=$(focus_language "$tmp/pdf-$focus_name.log") \
+    linux_numoria --pdf "$pages/linux-$focus_name.pdf" "${focus_args[@]}" >"$tmp/linux-pdf-$focus_name.log" 2>&1 ||
     focus_lstatus=$?
   if [ "$focus_status" -eq 0 ] && [ -f "$pages/windows-$focus_name.pdf" ] && [ "$focus_lstatus" -eq 0 ] &&
     [ -f "$pages/linux-$focus_name.pdf" ]; then
@@ -42,15 +48,14 @@ for focus_unit in "${focus_units[@]}"; do
   fi
 done
 
-# The unit of its own as text: the same 504 lines from both (the remainder's
-# word, あまり or R, made alike, should the two speak different languages).
+# The unit of its own as text: the same 504 lines from both.
 focus_text_args=(--text --set 482913 --focus divide-remainder --sheets 1-36)
 focus_status=0
 wine_numoria "${focus_text_args[@]}" >"$tmp/windows-focus.raw" 2>"$tmp/text-focus.log" || focus_status=$?
-tr -d '\r' <"$tmp/windows-focus.raw" | sed 's/ あまり / R /' >"$tmp/windows-focus.txt"
+tr -d '\r' <"$tmp/windows-focus.raw" >"$tmp/windows-focus.txt"
 focus_lstatus=0
-linux_numoria "${focus_text_args[@]}" >"$tmp/linux-focus.raw" 2>"$tmp/linux-text-focus.log" || focus_lstatus=$?
-sed 's/ あまり / R /' <"$tmp/linux-focus.raw" >"$tmp/linux-focus.txt"
+LANGUAGE=$(focus_language "$tmp/windows-focus.txt") \
+  linux_numoria "${focus_text_args[@]}" >"$tmp/linux-focus.txt" 2>"$tmp/linux-text-focus.log" || focus_lstatus=$?
 if [ "$focus_status" -eq 0 ] && [ "$focus_lstatus" -eq 0 ] && [ "$(wc -l <"$tmp/linux-focus.txt")" -eq 504 ] &&
   cmp -s "$tmp/windows-focus.txt" "$tmp/linux-focus.txt"; then
   pass "${focus_text_args[*]}: the same 504 lines on Windows and Linux"
