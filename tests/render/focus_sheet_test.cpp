@@ -417,8 +417,11 @@ TEST(FocusSheet, RemainderAnswersStayClearAtEveryAnswerFineTune) {
           const std::vector<SheetMark> marks = CollectMarks(canvas.Ops());
           EXPECT_TRUE(FindOverlaps(marks).empty()) << "sheet " << s;
           if (answer_tune <= 0) {
-            for (const CanvasOp& op : canvas.Ops())
-              if (op.Op == CanvasOp::Kind::Stretch) EXPECT_EQ(op.Rect.Bottom - op.Rect.Top, m.AnswerGlyphHeight);
+            for (const CanvasOp& op : canvas.Ops()) {
+              if (op.Op == CanvasOp::Kind::Stretch) {
+                EXPECT_EQ(op.Rect.Bottom - op.Rect.Top, m.AnswerGlyphHeight);
+              }
+            }
           }
         }
       }
