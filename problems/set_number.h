@@ -79,7 +79,10 @@ std::int32_t NewSetNumber();
 //   shuffled, and sheet s's slot j (0..13) takes the record at position
 //   (14 * s + j) mod P + 1 of the shuffled list. P is at least 36, so one
 //   sheet never shows a record twice, and a class set deals every record
-//   of the list once before it deals any a second time.
+//   of the list once before it deals any a second time. The deal reads the
+//   list only position by position, so a list too long to write out can be
+//   dealt from the record of each position as it is needed
+//   (ProblemStore::DealRoundTheSlots with a record for each position).
 //
 // No equal problem twice. Two different records of type 14's list may be
 // equal (two candidates drawn to the same form), so a sheet of the

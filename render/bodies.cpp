@@ -9,8 +9,7 @@ std::int32_t SlotOriginX(const PageMetrics& m, int column) { return m.Margin + m
 
 std::int32_t SlotOriginY(const PageMetrics& m, int row) { return m.GridTop + m.RowHeight * row; }
 
-std::int32_t DrawProblemBody(Renderer& r, int type, int row, int column, const Problem& p,
-                             std::int32_t previousEndY) {
+std::int32_t DrawProblemBody(Renderer& r, int type, int row, int column, const Problem& p, std::int32_t previousEndY) {
   switch (type) {
     case 1: DrawDecimalPlusWhole(r, p, row); break;
     case 2: DrawDecimalMinusWhole(r, p, row); break;

@@ -1,9 +1,10 @@
 #pragma once
 // The problem bodies: how each problem type draws its problem in its grid
-// cell: the fourteen of the review sheet, and the units' own (15 and above). Every glyph of a body is stamped 4 times; every fraction
-// bar is a line of pen width BarWidth, the pen width set before each line.
-// The layouts move the pen cursor by sums and differences of the metrics, each
-// move kept as written so that the truncations accumulate the same way.
+// cell: the fourteen of the review sheet, and the units' own (15 and above).
+// Every glyph of a body is stamped 4 times; every fraction bar is a line of
+// pen width BarWidth, the pen width set before each line. The layouts move
+// the pen cursor by sums and differences of the metrics, each move kept as
+// written so that the truncations accumulate the same way.
 //
 // A body of the review's types stands in the column its type has on the
 // fourteen-type sheet (type k in column (k - 1) % 2) and in the row it is
@@ -70,8 +71,7 @@ void DrawFact(Renderer& r, int type, const Problem& p, int row, int column);
 // own: type 8 continues where type 7 ended (which every focus puts just
 // before it, in the same row), every other body places itself and ignores
 // what it receives.
-std::int32_t DrawProblemBody(Renderer& r, int type, int row, int column, const Problem& p,
-                             std::int32_t previousEndY);
+std::int32_t DrawProblemBody(Renderer& r, int type, int row, int column, const Problem& p, std::int32_t previousEndY);
 // The same in the type's own cell on the fourteen-type sheet: row
 // (type - 1) / 2, column (type - 1) % 2.
 inline std::int32_t DrawProblemBody(Renderer& r, int type, const Problem& p, std::int32_t previousEndY) {

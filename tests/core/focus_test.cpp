@@ -230,6 +230,21 @@ TEST(FocusSet, GoldenRecords) {
       {731001, Focus::FractionProducts, 11, 7, {2, 7, 8, 7, 9, 0, 2, 17, 72}},
       {kLastSetNumber, Focus::WholeNumbers, 0, 3, {0, 9, 3, 2, 4, 0, 18}},
       {kLastSetNumber, Focus::WholeNumbers, 35, 10, {7, 5, 1, 2, 9, 8, 17}},
+      // The units of grades 1 to 3, as their sheets print them: sheet 1 of
+      // 482913 with あまりのあるわり算 begins with 41 ÷ 5 = 8 あまり 1 and
+      // ends with 22 ÷ 5 = 4 あまり 2.
+      {482913, Focus::DivideRemainder, 0, 0, {41, 5, 0, 0, 0, 0, 8, 1}},
+      {482913, Focus::DivideRemainder, 0, 13, {22, 5, 0, 0, 0, 0, 4, 2}},
+      {482913, Focus::DivideRemainder, 11, 4, {47, 9, 0, 0, 0, 0, 5, 2}},
+      {482913, Focus::SubtractBorrow, 5, 0, {16, 7, 0, 0, 0, 0, 9}},
+      {482913, Focus::SubtractBorrow, 5, 13, {12, 4, 0, 0, 0, 0, 8}},
+      {731001, Focus::AddTo10, 0, 0, {3, 4, 0, 0, 0, 0, 7}},
+      {kFirstSetNumber, Focus::AddTo10, 3, 0, {2, 4, 0, 0, 0, 0, 6}},
+      {731001, Focus::SubtractTo10, 0, 1, {8, 7, 0, 0, 0, 0, 1}},
+      {731001, Focus::AddCarry, 0, 2, {6, 8, 0, 0, 0, 0, 14}},
+      {731001, Focus::TimesTables, 0, 1, {4, 8, 0, 0, 0, 0, 32}},
+      {731001, Focus::TimesTables, 35, 13, {2, 1, 0, 0, 0, 0, 2}},
+      {731001, Focus::DivideExact, 0, 2, {63, 9, 0, 0, 0, 0, 7}},
   };
   // clang-format on
   SeededRandom own(1);
