@@ -10,6 +10,7 @@
 #include "cli/printer_listing.h"
 #include "cli/request_run.h"
 #include "cli/terminal.h"
+#include "cli/text_listing.h"
 #include "printing/walk_away/walk_away.h"
 #include "version.h"
 
@@ -36,7 +37,9 @@ Ending Perform(const Request& r, const GlyphStore& glyphs, QTextStream& out, QTe
       return {kExitOk};
     case Request::Action::ListPrinters: return ListPrinterNames(PrinterListing::All, out, err, services);
     case Request::Action::DefaultPrinter: return ListPrinterNames(PrinterListing::DefaultOnly, out, err, services);
+    case Request::Action::ListFocuses: return ListFocuses(out);
     case Request::Action::Print: {
+      if (r.Text) return WriteSetText(r, out);
       if (!r.UsesPrinter()) LeavePrintServiceAlone();
       RequestRun run(r, glyphs, out, err, services);
       return run.Run();

@@ -83,6 +83,14 @@ ParsedCommandLine CommandLineParser::Parse(const QStringList& args) {
     }
   }
 
+  // The text goes to standard output, and nothing else goes anywhere.
+  if (r.Text) {
+    for (const CommandLineOption& o : CommandLineOptions()) {
+      if (o.Id == OptionId::Text || !SaysWhere(o.Role) || !parser.isSet(o.Names.constLast())) continue;
+      return Fail(CommandLineMessages::tr("%1 and %2 cannot be used together: %1 writes the sheets as text to standard output.")
+                      .arg(Option(OptionId::Text).Dashed(), o.Dashed()));
+    }
+  }
   if (!r.PdfFile.isEmpty() && r.ToPrinter) {
     return Fail(CommandLineMessages::tr(
         "--pdf and --print (or --printer) cannot be used together: the sheets go to one place."));
@@ -103,7 +111,8 @@ ParsedCommandLine CommandLineParser::Parse(const QStringList& args) {
     return Fail(
         CommandLineMessages::tr("--pdf and --answer-key name the same file: give the answer key a file of its own."));
   }
-  if (r.PdfFile.isEmpty() && r.PdfFolder.isEmpty() && !r.ToPrinter && r.AnswerKeyFile.isEmpty() && !r.PrintAnswerKey) {
+  if (r.PdfFile.isEmpty() && r.PdfFolder.isEmpty() && !r.ToPrinter && !r.Text && r.AnswerKeyFile.isEmpty() &&
+      !r.PrintAnswerKey) {
     return Fail(CommandLineMessages::tr(
         "Nothing to do: give --pdf FILE, --pdf-each DIR or --print, or --answer-key FILE or --print-answer-key. "
         "See numoria --help for the options."));

@@ -18,6 +18,7 @@ struct CommandLineRequest {
     Version,         // --version
     ListPrinters,    // --list-printers
     DefaultPrinter,  // --default-printer
+    ListFocuses,     // --list-focuses
     Print,           // sheets (and perhaps their key) to a file or a printer
   };
   Action What = Action::Window;
@@ -29,6 +30,8 @@ struct CommandLineRequest {
   QString PdfFolder;
   bool ToPrinter = false;
   QString Printer;
+  // Or the sheets' problems and answers as text on standard output.
+  bool Text = false;
 
   // Which sheets of which set (a new set is dealt when SetNumber is 0), and
   // how they look.

@@ -43,11 +43,11 @@ QString NameOfFocus(Focus focus) {
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// "all, decimals, …": the focuses' names in the order a teacher is offered
+// "all, add-to-10, …": the focuses' names in the order a teacher is offered
 // them.
 QString FocusList() {
   QStringList names;
-  for (const Focus f : kFocuses) names << NameOfFocus(f);
+  for (const Focus f : kOfferedFocuses) names << NameOfFocus(f);
   return names.join(QStringLiteral(", "));
 }
 
@@ -157,6 +157,22 @@ std::vector<CommandLineOption> MakeTable() {
            return CommandLineMessages::tr("--printer needs the name of a printer (see --list-printers).");
          return QString();
        },
+       WritesNothing},
+      {OptionId::Text,
+       Role::Destination,
+       {QStringLiteral("text")},
+       {},
+       [] {
+         return CommandLineMessages::tr(
+             "Write the problems and answers of the sheets to standard output as UTF-8 text, one line a problem: "
+             "the sheet's label, the problem's number, the problem and its answer, separated by tabs. Not with "
+             "--pdf, --pdf-each, --print or an answer key.");
+       },
+       [](const CommandLineOption&, const QString&, Request& r) {
+         r.Text = true;
+         return QString();
+       },
+       // Text is written whole to standard output: there is no rest of it.
        WritesNothing},
       {OptionId::Sheets,
        Role::SheetRange,
@@ -360,6 +376,18 @@ std::vector<CommandLineOption> MakeTable() {
        ReadNothing,
        WritesNothing,
        Request::Action::DefaultPrinter},
+      {OptionId::ListFocuses,
+       Role::Action,
+       {QStringLiteral("list-focuses")},
+       {},
+       [] {
+         return CommandLineMessages::tr(
+             "List the units --focus takes, one a line in the window's order, then exit: the name, the grade (1 "
+             "to 6, empty for all) and the title, separated by tabs.");
+       },
+       ReadNothing,
+       WritesNothing,
+       Request::Action::ListFocuses},
       {OptionId::Help,
        Role::Action,
        {QStringLiteral("h"), QStringLiteral("help")},

@@ -23,6 +23,7 @@ enum class OptionId {
   PdfEach,
   Print,
   Printer,
+  Text,
   Sheets,
   Set,
   Focus,
@@ -37,6 +38,7 @@ enum class OptionId {
   Landscape,
   ListPrinters,
   DefaultPrinter,
+  ListFocuses,
   Help,
   Version,
 };

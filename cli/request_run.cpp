@@ -11,6 +11,7 @@
 #include "printing/run/abandonable_device.h"
 #include "printing/run/print_messages.h"
 #include "printing/run/print_run.h"
+#include "printing/run/unit_titles.h"
 #include "printing/walk_away/walk_away.h"
 #include "problems/focus.h"
 #include "problems/problem_store.h"
@@ -59,10 +60,10 @@ RunSettings RequestRun::Settings() const {
 }
 
 QString RequestRun::SetName() const {
-  const std::string_view words = FocusWords(r_.Settings.Focus);
+  const QString words = FocusInSentence(r_.Settings.Focus);
   const QString number = QString::number(set_number_);
-  if (words.empty()) return number;
-  return number + QStringLiteral(", ") + QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  if (words.isEmpty()) return number;
+  return CommandLineMessages::tr("%1, %2", "a set's number, then the unit it practises").arg(number, words);
 }
 
 QString RequestRun::What(bool key) const {

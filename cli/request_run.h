@@ -49,7 +49,7 @@ class RequestRun {
   // A message about the run of the sheets or the key, with its heading.
   void Tell(bool key, const QStringList& lines);
   // The set as the messages name it: "482913", with a focus's words after
-  // it ("482913, fractions ÷").
+  // it in the language in use ("482913, fractions ÷", 「482913・分数のわり算」).
   QString SetName() const;
   // "sheets 1-36", or "the answer key of sheets 1-36".
   QString What(bool key) const;

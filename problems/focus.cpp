@@ -5,7 +5,7 @@ namespace {
 
 struct FocusEntry {
   std::string_view name;
-  std::string_view words;
+  int grade;
   std::span<const int> types;
 };
 
@@ -15,15 +15,29 @@ constexpr int kFractionSumTypes[] = {3, 4, 5, 6};
 constexpr int kFractionProductTypes[] = {7, 8};
 constexpr int kFractionQuotientTypes[] = {9, 10};
 constexpr int kWholeNumberTypes[] = {11, 12, 13, 14};
+constexpr int kAddTo10Types[] = {15};
+constexpr int kSubtractTo10Types[] = {16};
+constexpr int kAddCarryTypes[] = {17};
+constexpr int kSubtractBorrowTypes[] = {18};
+constexpr int kTimesTablesTypes[] = {19};
+constexpr int kDivideExactTypes[] = {20};
+constexpr int kDivideRemainderTypes[] = {21};
 
 // By FocusNumber.
 constexpr FocusEntry kEntries[kFocusCount] = {
-    {"all", "", kAllTypes},
-    {"decimals", "decimals + and \u2212", kDecimalTypes},
-    {"fraction-sums", "fractions + and \u2212", kFractionSumTypes},
-    {"fraction-products", "fractions \u00D7", kFractionProductTypes},
-    {"fraction-quotients", "fractions \u00F7", kFractionQuotientTypes},
-    {"whole-numbers", "whole numbers", kWholeNumberTypes},
+    {"all", 0, kAllTypes},
+    {"decimals", 4, kDecimalTypes},
+    {"fraction-sums", 5, kFractionSumTypes},
+    {"fraction-products", 6, kFractionProductTypes},
+    {"fraction-quotients", 6, kFractionQuotientTypes},
+    {"whole-numbers", 4, kWholeNumberTypes},
+    {"add-to-10", 1, kAddTo10Types},
+    {"subtract-to-10", 1, kSubtractTo10Types},
+    {"add-carry", 1, kAddCarryTypes},
+    {"subtract-borrow", 1, kSubtractBorrowTypes},
+    {"times-tables", 2, kTimesTablesTypes},
+    {"divide-exact", 3, kDivideExactTypes},
+    {"divide-remainder", 3, kDivideRemainderTypes},
 };
 
 const FocusEntry& EntryOf(Focus focus) { return kEntries[FocusNumber(focus)]; }
@@ -31,8 +45,8 @@ const FocusEntry& EntryOf(Focus focus) { return kEntries[FocusNumber(focus)]; }
 // For each focus and type, the slots that show it: slot k shows L[k mod n],
 // so type L[i] stands in slots i, i + n, i + 2n, ... below 14.
 struct SlotLists {
-  std::array<std::array<std::array<int, kProblemTypes>, kProblemTypes + 1>, kFocusCount> slots{};
-  std::array<std::array<int, kProblemTypes + 1>, kFocusCount> counts{};
+  std::array<std::array<std::array<int, kProblemTypes>, kLastProblemType + 1>, kFocusCount> slots{};
+  std::array<std::array<int, kLastProblemType + 1>, kFocusCount> counts{};
 };
 
 constexpr SlotLists MakeSlotLists() {
@@ -67,7 +81,7 @@ int SlotType(Focus focus, int slot) {
 }
 
 std::span<const int> SlotsOfType(Focus focus, int type) {
-  if (type < 1 || type > kProblemTypes) return {};
+  if (type < 1 || type > kLastProblemType) return {};
   const auto f = static_cast<std::size_t>(FocusNumber(focus));
   const auto t = static_cast<std::size_t>(type);
   return std::span<const int>(kSlotLists.slots[f][t].data(), static_cast<std::size_t>(kSlotLists.counts[f][t]));
@@ -75,12 +89,12 @@ std::span<const int> SlotsOfType(Focus focus, int type) {
 
 std::string_view FocusName(Focus focus) { return EntryOf(focus).name; }
 
+int FocusGrade(Focus focus) { return EntryOf(focus).grade; }
+
 std::optional<Focus> FocusFromName(std::string_view name) {
   for (Focus focus : kFocuses)
     if (FocusName(focus) == name) return focus;
   return std::nullopt;
 }
-
-std::string_view FocusWords(Focus focus) { return EntryOf(focus).words; }
 
 }  // namespace numoria

@@ -19,7 +19,11 @@ struct Problem {
   friend bool operator==(const Problem&, const Problem&) = default;
 };
 
+// The fourteen problem types of the review sheet (1..14), one a slot.
 inline constexpr int kProblemTypes = 14;
+// Every problem type there is: the review's fourteen, then the units' own
+// (15..kLastProblemType), each of which fills all fourteen slots of a sheet.
+inline constexpr int kLastProblemType = 21;
 inline constexpr int kSheets = 36;
 inline constexpr int kSlotsPerSheet = 15;
 inline constexpr int kIntsPerSlot = 20;

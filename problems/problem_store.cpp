@@ -82,16 +82,59 @@ void ProblemStore::DealToSheets(int q) {
 
 void ProblemStore::DealRoundTheSlots(std::span<const int> slots) {
   const std::int32_t p = pool_count_;
-  const auto m = static_cast<std::int32_t>(slots.size());
-  if (p <= 0 || m == 0) return;
+  if (p <= 0 || slots.empty()) return;
   Touch(p);
   const Problem* const pool = pool_.get();
+  DealRoundTheSlots(slots, p, [pool](std::int32_t i) { return pool[i]; });
+}
+
+// Slot by slot in slot order, as set_number.h describes: a slot keeps the
+// record at its own position unless that record equals the problem of an
+// earlier slot of the sheet; then it takes the first record after its
+// position, wrapping round the list, that equals neither a problem an earlier
+// slot ended with nor the record at a later slot's own position. A moved
+// record therefore never makes a later slot move, and the slots that move are
+// exactly those whose own record repeats an earlier one's.
+void ProblemStore::DealRoundTheSlots(std::span<const int> slots, std::int32_t count, const RecordAt& record) {
+  const auto m = static_cast<std::int32_t>(slots.size());
+  if (count <= 0 || m == 0) return;
+  assert(m <= kProblemTypes);
+  std::array<Problem, kProblemTypes> own{};    // the record at each slot's own position
+  std::array<Problem, kProblemTypes> dealt{};  // what each slot ends with
+  const auto seen_before = [&](const Problem& p, std::int32_t j) {
+    for (std::int32_t i = 0; i < j; ++i)
+      if (dealt[static_cast<std::size_t>(i)] == p) return true;
+    return false;
+  };
+  const auto own_later = [&](const Problem& p, std::int32_t j) {
+    for (std::int32_t i = j + 1; i < m; ++i)
+      if (own[static_cast<std::size_t>(i)] == p) return true;
+    return false;
+  };
   for (std::int32_t s = 0; s < kSheets; ++s) {
+    for (std::int32_t j = 0; j < m; ++j) own[static_cast<std::size_t>(j)] = record((s * m + j) % count + 1);
+    for (std::int32_t j = 0; j < m; ++j) {
+      const auto uj = static_cast<std::size_t>(j);
+      dealt[uj] = own[uj];
+      if (!seen_before(own[uj], j)) continue;
+      const std::int32_t position = (s * m + j) % count;  // 0-based
+      for (std::int32_t step = 1; step < count; ++step) {
+        const Problem next = record((position + step) % count + 1);
+        if (!seen_before(next, j) && !own_later(next, j)) {
+          dealt[uj] = next;
+          break;
+        }
+      }
+      // A list with fewer than 2m - 1 different problems could leave no
+      // record to move to; no list is that short (every list that holds
+      // equal problems holds thousands of different ones), and the slot
+      // would then keep its own record.
+    }
     for (std::int32_t j = 0; j < m; ++j) {
       const int q = slots[static_cast<std::size_t>(j)];
       assert(q >= 0 && q < kSlotsPerSheet);
       Slot& slot = sheets_[static_cast<std::size_t>(s)][static_cast<std::size_t>(q)];
-      const Problem& rec = pool[(s * m + j) % p + 1];
+      const Problem& rec = dealt[static_cast<std::size_t>(j)];
       for (int f = 0; f < 12; ++f) slot[static_cast<std::size_t>(f)] = rec[f];
     }
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -35,14 +36,16 @@ class ProblemStore {
   // written or read).
   void ClearPool();
   // Writes the record at NextIndex, sets PoolCount, advances NextIndex and
-  // sets the counter of type k (type 14 writes type 13's counter).
+  // sets the counter of type k (type 14 writes type 13's counter; the units'
+  // types, 15 and above, have no counter box and leave them all alone).
   void AppendProblem(int type, const Problem& record) {
     At(next_index_) = record;
     Touch(next_index_);
     pool_count_ = next_index_;
     next_index_ = next_index_ + 1;
     // Type 14 shares the counter box of type 13.
-    counters_[static_cast<std::size_t>((type < kCounterBoxes ? type : kCounterBoxes) - 1)] = pool_count_;
+    if (type <= kProblemTypes)
+      counters_[static_cast<std::size_t>((type < kCounterBoxes ? type : kCounterBoxes) - 1)] = pool_count_;
   }
   // Swap shuffle with the partner range 1..PoolCount-1 (one short).
   void ShufflePool();
@@ -54,8 +57,17 @@ class ProblemStore {
   // Deals the pool to `slots` (m of them, in slot order) of every sheet:
   // the j-th of them on sheet s (0..35) gets record (s * m + j) mod
   // PoolCount + 1, so one sheet never holds a record twice while the pool
-  // has at least m, and the records come round as evenly as they can.
+  // has at least m, and the records come round as evenly as they can;
+  // except that a slot whose record is equal to a problem already on the
+  // sheet takes the next one that is not (the rule in full is
+  // problems/set_number.h's, "No equal problem twice").
   void DealRoundTheSlots(std::span<const int> slots);
+  // The same deal from a list of `count` records that need not stand in the
+  // pool: `record(i)` is the record at position i (1..count) of the list in
+  // its dealing order. A list too long to write out is dealt this way, by
+  // position.
+  using RecordAt = std::function<Problem(std::int32_t)>;
+  void DealRoundTheSlots(std::span<const int> slots, std::int32_t count, const RecordAt& record);
   // Writes Random(8) + 1 into fields 0..11 of slots 0..13 of all 36 sheets.
   // A developer operation; nothing in the program calls it.
   void SampleFill();

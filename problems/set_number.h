@@ -69,11 +69,40 @@ std::int32_t NewSetNumber();
 //   slots (the slots k with L[k mod n] = T, ascending; m is 14 / n, or one
 //   more for the first 14 mod n types of L) are dealt from its P shuffled
 //   records: the j-th of them (j = 0..m-1) on sheet s (0..35) gets record
-//   (s * m + j) mod P + 1. The next type's pass begins on the generator
-//   where this one's shuffle left it. Every P is at least m, so a sheet
-//   never shows one record twice (type 14's list alone may hold two equal
-//   problems); the short pools (types 4, 5 and 11) come round as evenly as
-//   they can across the 36 sheets.
+//   (s * m + j) mod P + 1, its own position, but for the rule of equal
+//   problems below. The next type's pass begins on the generator where this
+//   one's shuffle left it. Every P is at least m, so a sheet never shows one
+//   record twice; the short pools (types 4, 5 and 11) come round as evenly
+//   as they can across the 36 sheets.
+// - A unit of one type of its own (types 15 to 21, problems/focus.h) is
+//   such a focus with n = 1 and m = 14: its type's list in rule order,
+//   shuffled, and sheet s's slot j (0..13) takes the record at position
+//   (14 * s + j) mod P + 1 of the shuffled list. P is at least 36, so one
+//   sheet never shows a record twice, and a class set deals every record
+//   of the list once before it deals any a second time. The deal reads the
+//   list only position by position, so a list too long to write out can be
+//   dealt from the record of each position as it is needed
+//   (ProblemStore::DealRoundTheSlots with a record for each position).
+//
+// No equal problem twice. Two different records of type 14's list may be
+// equal (two candidates drawn to the same form), so a sheet of the
+// whole-numbers focus could show one problem twice. The slots of one type
+// on one sheet are therefore settled in slot order (j = 0..m-1):
+// - slot j keeps the record at its own position p_j unless that record is
+//   equal (all twelve fields) to the record an earlier slot j' < j of the
+//   sheet ended with;
+// - if it is, slot j takes the record at the first of the positions p_j + 1,
+//   p_j + 2, ... (after P comes 1 again) whose record is equal neither to
+//   the record an earlier slot of the sheet ended with nor to the record at
+//   a later slot's own position p_k (k > j).
+// A moved slot thus never takes a later slot's problem, so the later slots
+// keep their own positions unless their own record repeats an earlier one:
+// exactly the slots that would have repeated a problem move, every other
+// slot, and every sheet without a repeat, is dealt as without the rule. A
+// record is always found, since every list that holds equal problems holds
+// far more than 2m - 1 different ones. Slots of different types never show
+// equal problems, and the fourteen-type set has one slot a type, so the
+// rule never changes it.
 //
 // The shuffle of P records draws, for i = 1..P, j = Random(P - 1) + 1 and
 // exchanges records i and j (records are numbered from 1).

@@ -52,7 +52,8 @@ int AnswerKeyPages(const PageMetrics& page, int sheet_count) {
 }
 
 void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetrics& page, const SheetTable& sheets,
-                       std::int32_t set_number, int first_sheet, int last_sheet, int page_index, Focus focus) {
+                       std::int32_t set_number, int first_sheet, int last_sheet, int page_index, Focus focus,
+                       RemainderWord word) {
   const AnswerKeyLayout k = ComputeAnswerKeyLayout(page);
   const PageMetrics& m = k.Cells;
   const std::int32_t aw = m.AnswerGlyphWidth;
@@ -85,7 +86,8 @@ void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetr
       r.CursorY = top + k.FirstRow + row * k.RowStep;
       r.StampGlyph(tables.Circled(answer), CellKind::Answer, StampCount::Answer);
       r.CursorX = r.CursorX + aw + aw / 2;
-      DrawAnswerValue(r, SlotType(focus, answer - 1), SlotProblem(sheet, answer - 1));
+      DrawAnswerValue(r, SlotType(focus, answer - 1), SlotProblem(sheet, answer - 1), word,
+                      k.ColumnStep - aw - aw / 2 - aw / 8);
     }
   }
 }

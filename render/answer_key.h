@@ -8,6 +8,7 @@
 
 #include "problems/focus.h"
 #include "problems/problem.h"
+#include "render/answer_strip.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"
 #include "render/page_metrics.h"
@@ -43,10 +44,11 @@ int AnswerKeyPages(const PageMetrics& page, int sheet_count);
 // (0-based, inclusive) of `sheets`, which are the class set `set_number` of
 // `focus`: the page holds the sheets from first_sheet + page *
 // AnswerKeySheetsPerPage on, each under its label as its sheet carries it,
-// answer k in the form of slot k - 1's type. A page beyond the key's last
-// draws nothing.
+// answer k in the form of slot k - 1's type, a remainder with `word`
+// between quotient and remainder, as on the sheets. A page beyond the key's
+// last draws nothing.
 void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetrics& page, const SheetTable& sheets,
                        std::int32_t set_number, int first_sheet, int last_sheet, int page_index,
-                       Focus focus = Focus::All);
+                       Focus focus = Focus::All, RemainderWord word = RemainderWord::Amari);
 
 }  // namespace numoria

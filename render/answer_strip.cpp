@@ -1,5 +1,7 @@
 #include "render/answer_strip.h"
 
+#include <algorithm>
+
 namespace numoria {
 namespace {
 
@@ -28,6 +30,10 @@ void StampAnswerNumber(Renderer& r, std::int32_t m, int digits) {
 }
 
 }  // namespace
+
+RemainderWord RemainderWordOf(const QLocale& language) {
+  return language.language() == QLocale::English ? RemainderWord::R : RemainderWord::Amari;
+}
 
 std::int32_t AnswerColumn(const PageMetrics& m, int k) {
   if (k == 1) return m.Margin;
@@ -151,17 +157,77 @@ void DrawIntegerAnswer(Renderer& r, std::int32_t value) {
   StampAnswerDigit(r, value % 10);
 }
 
-void DrawAnswerValue(Renderer& r, int type, const Problem& problem) {
+namespace {
+
+int DigitCount(std::int32_t v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
+
+// The digits of v (0..999) in cells w x h from the cursor, one cell width
+// apart; the cursor ends on the last digit.
+void StampCellNumber(Renderer& r, std::int32_t v, std::int32_t w, std::int32_t h) {
+  for (int i = DigitCount(v) - 1; i >= 0; --i) {
+    const std::int32_t d = i == 2 ? v / 100 : i == 1 ? (v / 10) % 10 : v % 10;
+    r.StampGlyph(r.Tables().Digit(d), w, h, StampCount::Answer);
+    if (i > 0) r.CursorX += w;
+  }
+}
+
+}  // namespace
+
+void DrawRemainderAnswer(Renderer& r, std::int32_t quotient, std::int32_t remainder, RemainderWord word,
+                         std::int32_t room) {
+  const PageMetrics& m = r.Metrics();
+  const std::int32_t aw = m.AnswerGlyphWidth;
+  // The width in fortieths of an answer cell: the digits, the word (あまり
+  // 2.4 cells with a gap of an eighth on either side, R one cell with a
+  // quarter on either side).
+  const bool amari = word == RemainderWord::Amari;
+  const std::int64_t digits = DigitCount(quotient) + (remainder == 0 ? 0 : DigitCount(remainder));
+  const std::int64_t width_40 = 40 * digits + (remainder == 0 ? 0 : amari ? 96 + 10 : 40 + 20);
+  const std::int64_t natural = (width_40 * aw) / 40;
+  std::int32_t w = aw;
+  if (natural > room && room > 0)
+    w = std::max<std::int32_t>(static_cast<std::int32_t>((aw * std::int64_t{room}) / natural), 1);
+  const std::int32_t h = w == aw ? m.AnswerGlyphHeight : (142 * w) / 101;
+  const std::int32_t top = r.CursorY;
+  r.CursorY = top + (m.AnswerGlyphHeight - h) / 2;
+
+  StampCellNumber(r, quotient, w, h);
+  if (remainder != 0) {
+    if (amari) {
+      const std::int32_t width = (12 * w) / 5;
+      r.CursorX += w + w / 8;
+      r.StampGlyph(r.Tables().Picture(GlyphId::RemainderAmari), width, h, StampCount::Answer);
+      r.CursorX += width + w / 8;
+    } else {
+      r.CursorX += w + w / 4;
+      r.StampGlyph(r.Tables().Picture(GlyphId::RemainderR), w, h, StampCount::Answer);
+      r.CursorX += w + w / 4;
+    }
+    StampCellNumber(r, remainder, w, h);
+  }
+  r.CursorY = top;
+}
+
+std::int32_t AnswerRoom(const PageMetrics& m) {
+  std::int32_t closest = AnswerColumn(m, kProblemTypes) - AnswerColumn(m, kProblemTypes - 1);
+  for (int k = 1; k < kProblemTypes; ++k) closest = std::min(closest, AnswerColumn(m, k + 1) - AnswerColumn(m, k));
+  const std::int32_t aw = m.AnswerGlyphWidth;
+  return closest - aw / 8 - aw - aw / 2;
+}
+
+void DrawAnswerValue(Renderer& r, int type, const Problem& problem, RemainderWord word, std::int32_t room) {
   if (type <= 2) {
     DrawDecimalAnswer(r, problem[6], problem[7]);
   } else if (type <= 10) {
     DrawMixedAnswer(r, problem[6], problem[7], problem[8]);
+  } else if (type == 21) {
+    DrawRemainderAnswer(r, problem[6], problem[7], word, room);
   } else {
     DrawIntegerAnswer(r, problem[6]);
   }
 }
 
-void DrawAnswer(Renderer& r, int k, int type, const Problem& problem) {
+void DrawAnswer(Renderer& r, int k, int type, const Problem& problem, RemainderWord word) {
   const PageMetrics& m = r.Metrics();
   const std::int32_t aw = m.AnswerGlyphWidth;
 
@@ -169,11 +235,11 @@ void DrawAnswer(Renderer& r, int k, int type, const Problem& problem) {
   r.CursorY = m.PageHeight - m.Margin;
   r.StampGlyph(r.Tables().Circled(k), CellKind::Answer, StampCount::Answer);
   r.CursorX = r.CursorX + aw + aw / 2;
-  DrawAnswerValue(r, type, problem);
+  DrawAnswerValue(r, type, problem, word, AnswerRoom(m));
 }
 
-void DrawAnswerStrip(Renderer& r, const Sheet& sheet, Focus focus) {
-  for (int k = 1; k <= kProblemTypes; ++k) DrawAnswer(r, k, SlotType(focus, k - 1), SlotProblem(sheet, k - 1));
+void DrawAnswerStrip(Renderer& r, const Sheet& sheet, Focus focus, RemainderWord word) {
+  for (int k = 1; k <= kProblemTypes; ++k) DrawAnswer(r, k, SlotType(focus, k - 1), SlotProblem(sheet, k - 1), word);
 }
 
 }  // namespace numoria

@@ -38,6 +38,7 @@ constexpr GlyphEntry kEntries[kGlyphCount] = {
     {"circled-7", 101, 142},  {"circled-8", 101, 142},  {"circled-9", 101, 142},
     {"circled-10", 101, 142}, {"circled-11", 101, 142}, {"circled-12", 101, 142},
     {"circled-13", 101, 142}, {"circled-14", 101, 142}, {"circled-15", 101, 142},
+    {"remainder-amari", 242, 142}, {"remainder-r", 101, 142},
 };
 // clang-format on
 

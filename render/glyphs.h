@@ -18,9 +18,11 @@ enum class GlyphId : std::uint8_t {
   DecimalMark,
   Circled1, Circled2, Circled3, Circled4, Circled5, Circled6, Circled7, Circled8,
   Circled9, Circled10, Circled11, Circled12, Circled13, Circled14, Circled15,
+  RemainderAmari,  // あまり, between quotient and remainder in Japanese: 7 あまり 3
+  RemainderR,      // R, the same in English: 7 R 3
 };
 // clang-format on
-inline constexpr int kGlyphCount = static_cast<int>(GlyphId::Circled15) + 1;
+inline constexpr int kGlyphCount = static_cast<int>(GlyphId::RemainderR) + 1;
 
 // One picture: 8-bit grey, black strokes on white. The image is converted
 // once, when the store is made, and shared by every stamp (same cacheKey), so

@@ -22,7 +22,7 @@ struct SheetMark {
     Outline,  // lines drawn on from one another after one move (an answer box)
   };
   Kind Shape = Kind::Picture;
-  GlyphId Glyph{};          // for a picture
+  GlyphId Glyph{};          // for a picture (the words of a remainder answer, あまり and R, are pictures too)
   std::size_t FirstOp = 0;  // the operation that began the mark
   // The area the mark covers: a picture's rectangle; one stroke per line; or,
   // for a closed outline (its last line ends where its first began), the

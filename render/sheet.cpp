@@ -18,8 +18,8 @@ void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& met
   // and every focus with type 8 puts type 7 in the slot before it.
   std::int32_t endY = r.CursorY;
   for (int slot = 0; slot < kProblemTypes; ++slot)
-    endY = DrawProblemBody(r, SlotType(options.Focus, slot), slot / 2, SlotProblem(sheet, slot), endY);
-  if (options.AnswerStrip) DrawAnswerStrip(r, sheet, options.Focus);
+    endY = DrawProblemBody(r, SlotType(options.Focus, slot), slot / 2, slot % 2, SlotProblem(sheet, slot), endY);
+  if (options.AnswerStrip) DrawAnswerStrip(r, sheet, options.Focus, options.Remainder);
 }
 
 }  // namespace numoria

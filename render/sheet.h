@@ -5,6 +5,7 @@
 
 #include "problems/focus.h"
 #include "problems/problem.h"
+#include "render/answer_strip.h"
 #include "render/canvas.h"
 #include "render/glyphs.h"
 #include "render/page_metrics.h"
@@ -18,6 +19,9 @@ struct SheetOptions {
   std::int32_t SetNumber = 0;                  // the label's set number
   int SheetIndex = 0;                          // the label's sheet number, 1-based
   numoria::Focus Focus = numoria::Focus::All;  // which type each slot shows (problems/focus.h)
+  // The word between quotient and remainder in a remainder answer, in the
+  // program's language: 7 あまり 3 in Japanese, 7 R 3 in English.
+  RemainderWord Remainder = RemainderWord::Amari;
   friend bool operator==(const SheetOptions&, const SheetOptions&) = default;
 };
 
@@ -25,7 +29,8 @@ struct SheetOptions {
 // area's device units that `metrics` were computed for. The sheet's label,
 // when asked for, comes first; without it the sheet is drawn exactly as it
 // always was. Slot k holds a record of SlotType(options.Focus, k), drawn in
-// row k / 2 by its type's layout, its answer in its type's form.
+// row k / 2 and column k % 2 by its type's layout, its answer in its type's
+// form.
 void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics, const Sheet& sheet,
                const SheetOptions& options);
 

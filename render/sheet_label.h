@@ -17,8 +17,9 @@ namespace numoria {
 // without leading zeros, the minus, the digits of sheet_index (1-based).
 // Both numbers are taken as 0 if negative.
 //
-// A sheet of one unit's focus adds a minus and the focus's number (1 to 5,
-// FocusNumber: 482913-12-4 for sheet 12 of set 482913 with fractions ÷), in
+// A sheet of one unit's focus adds a minus and the focus's number (1 to 12,
+// FocusNumber: 482913-12-4 for sheet 12 of set 482913 with fractions ÷,
+// 482913-12-12 with division with a remainder), in
 // the label's own pictures: the label stays digits and minuses, so it is
 // read, and told from the rest of the header, as before, and a key and a
 // sheet of one set but another focus are told apart at a glance. The
@@ -41,8 +42,8 @@ void StampSheetLabel(Renderer& r, std::int32_t set_number, int sheet_index, Focu
 // with the answers, as the answer key's label does, so a sheet and its key
 // read alike. It needs no cap: even the answer cell at +16 is shorter than a
 // header glyph (so the label stays in the band, clear of the grid) and the
-// eleven cells of a focus's label end before a third of the page, where the
-// name begins.
+// twelve cells of the longest label (482913-36-12) end before a third of the
+// page, where the name begins.
 void DrawSheetNumber(Renderer& r, std::int32_t set_number, int sheet_index, Focus focus = Focus::All);
 
 }  // namespace numoria

@@ -4,7 +4,8 @@
 # does not exist. Printing from the command line is tested in
 # tests/printing/cli_print_test.cpp, through the private spooler.
 add_executable(numoria_cli_tests ${CMAKE_CURRENT_LIST_DIR}/cli/command_line_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cli/options_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/cli/options_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cli/text_listing_test.cpp)
 target_link_libraries(numoria_cli_tests PRIVATE numoria_test_support numoria_app_pictures numoria_gui_test_main)
 target_compile_definitions(numoria_cli_tests PRIVATE NUMORIA_EXE="$<TARGET_FILE:numoria>"
   NUMORIA_TEST_PROGRAM="$<TARGET_FILE:numoria_cli_test_program>"

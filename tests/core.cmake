@@ -4,6 +4,7 @@ add_executable(numoria_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/core/classifier_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/facts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/generation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/set_number_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/focus_test.cpp

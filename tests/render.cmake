@@ -12,9 +12,10 @@ add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_number_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/answer_key_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/focus_sheet_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/problem_text_test.cpp
 )
 # The pictures are linked in as objects so their resources register.
-target_link_libraries(numoria_render_tests PRIVATE numoria_test_support numoria_glyphs numoria_qt_test_main)
+target_link_libraries(numoria_render_tests PRIVATE numoria_test_support numoria_test_core numoria_glyphs numoria_qt_test_main)
 gtest_discover_tests(numoria_render_tests
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   DISCOVERY_TIMEOUT 60)

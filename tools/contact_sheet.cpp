@@ -10,8 +10,10 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
+#include "render/answer_strip.h"
 #include "render/glyphs.h"
 #include "render/painter_canvas.h"
 #include "render/renderer.h"
@@ -39,7 +41,8 @@ PageMetrics SampleMetrics(int glyphWidth, int answerWidth) {
 }
 
 // One problem line and one answer line, in the manner of the sheet layouts:
-// ① 3.5 + 12 × (4 − 2) ÷ 6 =  3/4   and the answer strip's ⑭ 7.25
+// ① 3.5 + 12 × (4 − 2) ÷ 6 =  3/4   and the answer strip's ⑭ 7.25089,
+// ⑤ 7 あまり 3 and ⑥ 7 R 3
 int DrawSampleLines(Renderer& r, int x, int y) {
   const PageMetrics& m = r.Metrics();
   const GlyphTables& t = r.Tables();
@@ -77,6 +80,13 @@ int DrawSampleLines(Renderer& r, int x, int y) {
     const bool narrow = id == G::DecimalMark;
     r.StampGlyph(t.Picture(id), narrow ? CellKind::NarrowAnswer : CellKind::Answer, StampCount::Answer);
     r.CursorX += narrow ? m.AnswerGlyphWidth / 3 : m.AnswerGlyphWidth;
+  }
+  // Remainder answers in both languages, as the strip draws them.
+  for (const auto& [k, word] : {std::pair{5, RemainderWord::Amari}, std::pair{6, RemainderWord::R}}) {
+    r.CursorX += 3 * m.AnswerGlyphWidth;
+    r.StampGlyph(t.Circled(k), CellKind::Answer, StampCount::Answer);
+    r.CursorX += m.AnswerGlyphWidth + m.AnswerGlyphWidth / 2;
+    DrawRemainderAnswer(r, 7, 3, word);
   }
   return y + 2 * m.GlyphHeight + m.AnswerGlyphHeight;
 }

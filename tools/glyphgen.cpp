@@ -264,6 +264,23 @@ int main(int argc, char** argv) {
     ok &= Save(Place(outline, {size, QPointF(17, top + height / 2), scale, digitEmbolden}), out, "decimal-mark");
   }
 
+  // The words of a remainder answer, 「7 あまり 3」 and "7 R 3". あまり
+  // stands in a picture 2.4 digit cells wide, so that the answer fits its
+  // column of the strip: its three kana, a little apart, fill the width and
+  // stand on the middle of a digit, lower than a digit (about two thirds of
+  // its height), thickened more, as the operators are, so that their strokes
+  // weigh as much as a digit's beside them. R is the face's capital letter,
+  // at the digits' own scale and weight, centred on its ink as a digit is.
+  {
+    const QSize size(242, 142);
+    const double embolden = 3.0;
+    const QPainterPath outline = Outline(faces.semibold, QStringLiteral("\u3042\u307E\u308A"), 0.06);
+    const double scale = ScaleForInk(outline, 242 - 14, embolden, /*byWidth=*/true);
+    ok &= Save(Place(outline, {size, QPointF(121, 71), scale, embolden}), out, "remainder-amari");
+  }
+  ok &= Save(Place(Outline(digitFace, QStringLiteral("R")), {cell, cellCentre, digitScale, digitEmbolden}), out,
+             "remainder-r");
+
   // Circled numbers: the face's own circled forms where it has them, else a
   // circle drawn in a pencil stroke round the number.
   // The face's circled forms are drawn lighter than its digits; thicken them

@@ -60,7 +60,7 @@ struct Job {
 void DrawJob(Canvas& canvas, const Job& job, const GlyphTables& tables, const PageMetrics& m, const Sheet& sheet) {
   if (job.keyPage >= 0) {
     DrawAnswerKeyPage(canvas, tables, m, *job.sheets, job.options.SetNumber, 0, kSheets - 1, job.keyPage,
-                      job.options.Focus);
+                      job.options.Focus, job.options.Remainder);
   } else {
     DrawSheet(canvas, tables, m, sheet, job.options);
   }
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Renders one Numoria worksheet to PNG and PDF for review."));
   parser.addHelpOption();
   parser.addOptions({
-      {"page", "Paper size: A4, B5 (JIS) or Letter.", "size", "A4"},
+      {"page", "Paper size: A4, B5 (JIS), Letter, A3 or Legal.", "size", "A4"},
       {"orientation", "portrait or landscape.", "orientation", "portrait"},
       {"dpi", "Device resolution in dots per inch.", "dpi", "600"},
       {"border-mm", "Unprintable border on every side, in millimetres.", "mm", "0"},
@@ -129,10 +129,8 @@ int main(int argc, char** argv) {
       {"sheet", "Which of the 36 dealt sheets, 0..35.", "index", "0"},
       {"seed", "Seed of the generation pass.", "seed", "1"},
       {"set", "Deal the class set of this set number instead of a seeded pass.", "number"},
-      {"focus",
-       "The set's focus: all, decimals, fraction-sums, fraction-products, fraction-quotients or "
-       "whole-numbers (with --set).",
-       "focus", "all"},
+      {"focus", "The set's focus, by its command-line name (with --set).", "focus", "all"},
+      {"english", "Write a remainder answer as 7 R 3, as the English program does (else 7 あまり 3)."},
       {"label", "Print the sheet's label (set number and sheet number) in its header."},
       {"key-page", "Render this page (from 0) of the set's answer key instead of a sheet.", "page"},
       {"png", "Write the page as a PNG to this file.", "file"},
@@ -149,8 +147,12 @@ int main(int argc, char** argv) {
     size = QPageSize(QPageSize::JisB5);
   else if (page == "letter")
     size = QPageSize(QPageSize::Letter);
+  else if (page == "a3")
+    size = QPageSize(QPageSize::A3);
+  else if (page == "legal")
+    size = QPageSize(QPageSize::Legal);
   else
-    Fail(QStringLiteral("--page is A4, B5 or Letter"));
+    Fail(QStringLiteral("--page is A4, B5, Letter, A3 or Legal"));
   const QString orientation = parser.value("orientation").toLower();
   if (orientation != "portrait" && orientation != "landscape")
     Fail(QStringLiteral("--orientation is portrait or landscape"));
@@ -172,10 +174,7 @@ int main(int argc, char** argv) {
   if (parser.isSet("set")) {
     const std::int32_t set = IntOption(parser, "set", kFirstSetNumber, kLastSetNumber);
     const std::optional<Focus> focus = FocusFromName(parser.value("focus").toStdString());
-    if (!focus)
-      Fail(
-          QStringLiteral("--focus is one of all, decimals, fraction-sums, fraction-products, "
-                         "fraction-quotients, whole-numbers"));
+    if (!focus) Fail(QStringLiteral("--focus is not the name of a focus"));
     DealSet(store, set, *focus);
     job.options.SetNumber = set;
     job.options.Focus = *focus;
@@ -183,6 +182,7 @@ int main(int argc, char** argv) {
     GenerateProblems(store);
   }
   job.options.SheetNumber = parser.isSet("label");
+  job.options.Remainder = parser.isSet("english") ? RemainderWord::R : RemainderWord::Amari;
   job.options.SheetIndex = sheetIndex + 1;
   job.sheets = &store.Sheets();
   if (parser.isSet("key-page")) job.keyPage = IntOption(parser, "key-page", 0, kSheets - 1);

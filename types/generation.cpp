@@ -31,6 +31,22 @@ constexpr PassEntry kPasses[kProblemTypes] = {
     {types::QuotientTimesBracketSum, 0},
 };
 
+// The units' own types, 15..kLastProblemType, each a list in its rule's
+// order, shuffled once and dealt round all fourteen slots.
+constexpr void (*kUnitRules[kLastProblemType - kProblemTypes])(ProblemStore&) = {
+    types::AddWithin10, types::SubtractWithin10,  types::AddWithCarry,        types::SubtractWithBorrow,
+    types::TimesTables, types::DivideByTheTables, types::DivideWithRemainder,
+};
+
+// The rule of any type, 1..kLastProblemType.
+void RunRule(ProblemStore& store, int type) {
+  if (type <= kProblemTypes) {
+    kPasses[type - 1].rule(store);
+  } else {
+    kUnitRules[type - kProblemTypes - 1](store);
+  }
+}
+
 }  // namespace
 
 // PoolCount is not reset here: every rule appends at least one record, so the
@@ -57,7 +73,7 @@ void DealSet(ProblemStore& store, std::int32_t set_number, Focus focus) {
   for (int type : FocusTypes(focus)) {
     store.ClearPool();
     store.SetNextIndex(1);
-    kPasses[type - 1].rule(store);
+    RunRule(store, type);
     store.ShufflePool();
     store.DealRoundTheSlots(SlotsOfType(focus, type));
   }

@@ -24,7 +24,9 @@ void GenerateProblems(ProblemStore& store);
 // With another focus, the focus set of `set_number`, a function of the
 // number and the focus alone (set_number.h tells how it is dealt): only the
 // focus's types are generated, without replication, and their records are
-// dealt round the slots that show them. The pool ends holding the focus's
+// dealt round the slots that show them, never an equal problem twice on one
+// sheet. A unit of its own type (15 and above) fills all fourteen slots
+// from its one list. The pool ends holding the focus's
 // last type; slot 14 and the counters of the other types are left alone.
 void DealSet(ProblemStore& store, std::int32_t set_number, Focus focus = Focus::All);
 

@@ -1,6 +1,7 @@
 #pragma once
-// The enumeration rules of the fourteen problem types. Each appends every
-// admissible problem of its type to the store, in its fixed loop order.
+// The enumeration rules of the problem types: the fourteen of the review
+// sheet and the units' own (15 and above). Each appends every admissible
+// problem of its type to the store, in its fixed loop order.
 
 namespace numoria {
 
@@ -30,6 +31,15 @@ void NumberMinusQuotient(ProblemStore& store);
 // integer_brackets.cpp: types 13 and 14 (type 14 draws Random(10) per candidate)
 void BracketQuotientMinusDigit(ProblemStore& store);
 void QuotientTimesBracketSum(ProblemStore& store);
+// facts.cpp: types 15 to 21, the facts of grades 1 to 3 (field 0 the first
+// operand a, field 1 the second b, field 6 the answer, field 7 the remainder)
+void AddWithin10(ProblemStore& store);          // type 15: a + b ≤ 10
+void SubtractWithin10(ProblemStore& store);     // type 16: a − b, a ≤ 10
+void AddWithCarry(ProblemStore& store);         // type 17: a + b ≥ 11, one digit each
+void SubtractWithBorrow(ProblemStore& store);   // type 18: a − b from the teens, borrowing
+void TimesTables(ProblemStore& store);          // type 19: a × b, 1..9 each
+void DivideByTheTables(ProblemStore& store);    // type 20: a ÷ b = q exactly
+void DivideWithRemainder(ProblemStore& store);  // type 21: a ÷ b = q remainder r, r ≥ 1
 
 }  // namespace types
 }  // namespace numoria

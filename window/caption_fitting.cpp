@@ -99,17 +99,46 @@ void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows)
   }
 }
 
-QFont LargestFittingFont(const QLabel& label, const QString& text, QFont font) {
+namespace {
+
+// Whether every line of `text` fits the width of `label` and all of them its
+// height, in `font`.
+bool FitsLabel(const QLabel& label, const QString& text, const QFont& font) {
   const QStringList lines = text.split(u'\n');
-  const auto fits = [&](const QFont& f) {
-    const QFontMetrics metrics(f);
-    for (const QString& line : lines) {
-      if (metrics.horizontalAdvance(line) > label.width()) return false;
-    }
-    return metrics.lineSpacing() * lines.size() <= label.height() + metrics.leading();
-  };
-  while (!fits(font) && font.pixelSize() > kSmallestCaptionPixels) font.setPixelSize(font.pixelSize() - 1);
+  const QFontMetrics metrics(font);
+  for (const QString& line : lines) {
+    if (metrics.horizontalAdvance(line) > label.width()) return false;
+  }
+  return metrics.lineSpacing() * lines.size() <= label.height() + metrics.leading();
+}
+
+}  // namespace
+
+QFont LargestFittingFont(const QLabel& label, const QString& text, QFont font) {
+  while (!FitsLabel(label, text, font) && font.pixelSize() > kSmallestCaptionPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
   return font;
+}
+
+FittedText FitInLabel(const QLabel& label, const QString& lines, const QString& words, const QFont& font) {
+  const QFont largest = LargestFittingFont(label, lines, font);
+  if (FitsLabel(label, lines, largest)) return {lines, largest};
+  const QStringList parts = words.split(u' ');
+  for (QFont f = font; f.pixelSize() >= kSmallestCaptionPixels; f.setPixelSize(f.pixelSize() - 1)) {
+    const QFontMetrics metrics(f);
+    QStringList broken;
+    for (const QString& word : parts) {
+      if (!broken.isEmpty() && metrics.horizontalAdvance(broken.constLast() + u' ' + word) <= label.width()) {
+        broken.last() += u' ' + word;
+      } else {
+        broken << word;
+      }
+    }
+    const QString text = broken.join(u'\n');
+    if (FitsLabel(label, text, f)) return {text, f};
+  }
+  return {lines, largest};
 }
 
 QRect CaptionInk(const QLabel& label) {

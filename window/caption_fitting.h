@@ -46,6 +46,16 @@ void KeepInOneColumn(std::initializer_list<std::pair<QCheckBox*, QLabel*>> rows)
 // every line of `text` fits the width of `label` and all of them its height.
 QFont LargestFittingFont(const QLabel& label, const QString& text, QFont font);
 
+// `lines` in the largest font that fits `label` (LargestFittingFont). When
+// even the smallest does not, `words` broken at its spaces into as few lines
+// as the label's width takes, in as large a font as fits them; failing that
+// too, `lines` at the smallest size.
+struct FittedText {
+  QString Text;
+  QFont Font;
+};
+FittedText FitInLabel(const QLabel& label, const QString& lines, const QString& words, const QFont& font);
+
 // Where the ink of `text` in `label`'s font falls in the label's own
 // coordinates, as the label draws it (left-aligned in its contents).
 QRect CaptionInk(const QLabel& label);

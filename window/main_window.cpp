@@ -17,6 +17,7 @@
 #include "printing/run/print_task.h"
 #include "printing/run/run_rest.h"
 #include "printing/run/run_settings.h"
+#include "printing/run/unit_titles.h"
 #include "problems/set_number.h"
 #include "types/generation.h"
 #include "version.h"
@@ -321,7 +322,8 @@ SheetSetup MainWindow::CurrentSheetSetup() const {
 SheetOptions MainWindow::SampleOptions() const {
   SheetOptions options{.AnswerStrip = answer_strip_box_->isChecked(),
                        .AnswerBoxes = answer_boxes_box_->isChecked(),
-                       .Focus = focus_box_->Chosen()};
+                       .Focus = focus_box_->Chosen(),
+                       .Remainder = RemainderWordOf(QLocale())};
   if (sheet_numbers_box_->isChecked()) {
     // The label of the last GO's set, or of a sample number; each picture
     // puts in the number of the sample it shows.
@@ -530,7 +532,7 @@ void MainWindow::ShowSetNumber() {
     // "Set 482913 · Fractions: ÷", the focus on a line of its own where the
     // whole does not fit on one.
     const QString number = QString::number(last_set_number_);
-    const QString focus = FocusBox::Caption(last_focus_);
+    const QString focus = FocusTitle(last_focus_);
     text = shown = tr("Set %1 · %2").arg(number, focus);
     const QString head = tr("Set %1 · %2").arg(number, QString());
     if (QFontMetrics(home).horizontalAdvance(text) > set_number_label_->width() && text.startsWith(head)) {
@@ -541,7 +543,12 @@ void MainWindow::ShowSetNumber() {
   const bool two_lines = shown.contains(u'\n');
   set_number_label_->resize(set_number_label_->width(), two_lines ? 31 : 18);
   // A focus's lines in as large a font as fits the label.
-  const QFont font = last_focus_ != Focus::All ? LargestFittingFont(*set_number_label_, shown, home) : home;
+  QFont font = home;
+  if (last_focus_ != Focus::All) {
+    const FittedText fitted = FitInLabel(*set_number_label_, shown, text, home);
+    shown = fitted.Text;
+    font = fitted.Font;
+  }
   set_number_label_->setFont(font);
   set_number_label_->setText(shown);
   set_number_label_->setAccessibleName(text.isEmpty() ? tr("No set printed yet") : text);

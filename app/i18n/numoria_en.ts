@@ -275,6 +275,23 @@
         <source>There is no printer.</source>
         <translation>There is no printer.</translation>
     </message>
+    <message>
+        <source>%1 and %2 cannot be used together: %1 writes the sheets as text to standard output.</source>
+        <translation>%1 and %2 cannot be used together: %1 writes the sheets as text to standard output.</translation>
+    </message>
+    <message>
+        <source>Write the problems and answers of the sheets to standard output as UTF-8 text, one line a problem: the sheet&apos;s label, the problem&apos;s number, the problem and its answer, separated by tabs. Not with --pdf, --pdf-each, --print or an answer key.</source>
+        <translation>Write the problems and answers of the sheets to standard output as UTF-8 text, one line a problem: the sheet&apos;s label, the problem&apos;s number, the problem and its answer, separated by tabs. Not with --pdf, --pdf-each, --print or an answer key.</translation>
+    </message>
+    <message>
+        <source>List the units --focus takes, one a line in the window&apos;s order, then exit: the name, the grade (1 to 6, empty for all) and the title, separated by tabs.</source>
+        <translation>List the units --focus takes, one a line in the window&apos;s order, then exit: the name, the grade (1 to 6, empty for all) and the title, separated by tabs.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a set&apos;s number, then the unit it practises</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -324,6 +341,11 @@
     <message>
         <source>Numoria answer key, set %1, sheets %2-%3</source>
         <translation>Numoria answer key, set %1, sheets %2-%3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a job&apos;s or a file&apos;s name, then the unit it practises</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -504,6 +526,133 @@
     <message>
         <source>Keep them</source>
         <translation>Keep them</translation>
+    </message>
+</context>
+<context>
+    <name>SetText</name>
+    <message>
+        <source>R</source>
+        <comment>between a quotient and its remainder, as in 7 R 3</comment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>All fourteen kinds</source>
+        <translation>All fourteen kinds</translation>
+    </message>
+    <message>
+        <source>Decimals: + and −</source>
+        <translation>Decimals: + and −</translation>
+    </message>
+    <message>
+        <source>Fractions: + and −</source>
+        <translation>Fractions: + and −</translation>
+    </message>
+    <message>
+        <source>Fractions: ×</source>
+        <translation>Fractions: ×</translation>
+    </message>
+    <message>
+        <source>Fractions: ÷</source>
+        <translation>Fractions: ÷</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>Whole numbers</translation>
+    </message>
+    <message>
+        <source>Adding within 10</source>
+        <translation>Adding within 10</translation>
+    </message>
+    <message>
+        <source>Subtracting within 10</source>
+        <translation>Subtracting within 10</translation>
+    </message>
+    <message>
+        <source>Adding with carrying</source>
+        <translation>Adding with carrying</translation>
+    </message>
+    <message>
+        <source>Subtracting with borrowing</source>
+        <translation>Subtracting with borrowing</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>Times tables</translation>
+    </message>
+    <message>
+        <source>Dividing by the tables</source>
+        <translation>Dividing by the tables</translation>
+    </message>
+    <message>
+        <source>Dividing with a remainder</source>
+        <translation>Dividing with a remainder</translation>
+    </message>
+    <message>
+        <source>decimals + and −</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>decimals + and −</translation>
+    </message>
+    <message>
+        <source>fractions + and −</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>fractions + and −</translation>
+    </message>
+    <message>
+        <source>fractions ×</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>fractions ×</translation>
+    </message>
+    <message>
+        <source>fractions ÷</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>fractions ÷</translation>
+    </message>
+    <message>
+        <source>whole numbers</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>whole numbers</translation>
+    </message>
+    <message>
+        <source>adding within 10</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>adding within 10</translation>
+    </message>
+    <message>
+        <source>subtracting within 10</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>subtracting within 10</translation>
+    </message>
+    <message>
+        <source>adding with carrying</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>adding with carrying</translation>
+    </message>
+    <message>
+        <source>subtracting with borrowing</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>subtracting with borrowing</translation>
+    </message>
+    <message>
+        <source>times tables</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>times tables</translation>
+    </message>
+    <message>
+        <source>dividing by the tables</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>dividing by the tables</translation>
+    </message>
+    <message>
+        <source>dividing with a remainder</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>dividing with a remainder</translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation>Grade %1</translation>
     </message>
 </context>
 <context>
@@ -706,32 +855,12 @@
 <context>
     <name>numoria::FocusBox</name>
     <message>
-        <source>All fourteen kinds</source>
-        <translation>All fourteen kinds</translation>
-    </message>
-    <message>
-        <source>Decimals: + and −</source>
-        <translation>Decimals: + and −</translation>
-    </message>
-    <message>
-        <source>Fractions: + and −</source>
-        <translation>Fractions: + and −</translation>
-    </message>
-    <message>
-        <source>Fractions: ×</source>
-        <translation>Fractions: ×</translation>
-    </message>
-    <message>
-        <source>Fractions: ÷</source>
-        <translation>Fractions: ÷</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>Whole numbers</translation>
-    </message>
-    <message>
         <source>Problems</source>
         <translation>Problems</translation>
+    </message>
+    <message>
+        <source>The heading of grade %1&apos;s units, not one to choose</source>
+        <translation>The heading of grade %1&apos;s units, not one to choose</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,23 @@
         <source>There is no printer.</source>
         <translation>プリンターがありません。</translation>
     </message>
+    <message>
+        <source>%1 and %2 cannot be used together: %1 writes the sheets as text to standard output.</source>
+        <translation>%1 と %2 は一緒に使えません。%1 はシートをテキストとして標準出力に書き出します。</translation>
+    </message>
+    <message>
+        <source>Write the problems and answers of the sheets to standard output as UTF-8 text, one line a problem: the sheet&apos;s label, the problem&apos;s number, the problem and its answer, separated by tabs. Not with --pdf, --pdf-each, --print or an answer key.</source>
+        <translation>シートの問題と答えを UTF-8 のテキストとして標準出力に書き出します。1 行に 1 問ずつ、シートのラベル、問題の番号、問題、答えをタブで区切ります。--pdf、--pdf-each、--print、解答一覧とは一緒に使えません。</translation>
+    </message>
+    <message>
+        <source>List the units --focus takes, one a line in the window&apos;s order, then exit: the name, the grade (1 to 6, empty for all) and the title, separated by tabs.</source>
+        <translation>--focus で指定できる単元を、ウィンドウと同じ順に 1 行に 1 つずつ表示して終了します。名前、学年(1〜6。all は空)、題名をタブで区切ります。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a set&apos;s number, then the unit it practises</comment>
+        <translation>%1・%2</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -324,6 +341,11 @@
     <message>
         <source>Numoria answer key, set %1, sheets %2-%3</source>
         <translation>Numoria 解答 セット %1 プリント %2〜%3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a job&apos;s or a file&apos;s name, then the unit it practises</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -502,6 +524,133 @@
     <message>
         <source>Keep them</source>
         <translation>上書きしない</translation>
+    </message>
+</context>
+<context>
+    <name>SetText</name>
+    <message>
+        <source>R</source>
+        <comment>between a quotient and its remainder, as in 7 R 3</comment>
+        <translation>あまり</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>All fourteen kinds</source>
+        <translation>14種類</translation>
+    </message>
+    <message>
+        <source>Decimals: + and −</source>
+        <translation>小数のたし算・ひき算</translation>
+    </message>
+    <message>
+        <source>Fractions: + and −</source>
+        <translation>分数のたし算・ひき算</translation>
+    </message>
+    <message>
+        <source>Fractions: ×</source>
+        <translation>分数のかけ算</translation>
+    </message>
+    <message>
+        <source>Fractions: ÷</source>
+        <translation>分数のわり算</translation>
+    </message>
+    <message>
+        <source>Whole numbers</source>
+        <translation>整数の計算</translation>
+    </message>
+    <message>
+        <source>Adding within 10</source>
+        <translation>たし算（10まで）</translation>
+    </message>
+    <message>
+        <source>Subtracting within 10</source>
+        <translation>ひき算（10まで）</translation>
+    </message>
+    <message>
+        <source>Adding with carrying</source>
+        <translation>くり上がりのあるたし算</translation>
+    </message>
+    <message>
+        <source>Subtracting with borrowing</source>
+        <translation>くり下がりのあるひき算</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>かけ算九九</translation>
+    </message>
+    <message>
+        <source>Dividing by the tables</source>
+        <translation>わり算（九九）</translation>
+    </message>
+    <message>
+        <source>Dividing with a remainder</source>
+        <translation>あまりのあるわり算</translation>
+    </message>
+    <message>
+        <source>decimals + and −</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>小数のたし算・ひき算</translation>
+    </message>
+    <message>
+        <source>fractions + and −</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>分数のたし算・ひき算</translation>
+    </message>
+    <message>
+        <source>fractions ×</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>分数のかけ算</translation>
+    </message>
+    <message>
+        <source>fractions ÷</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>分数のわり算</translation>
+    </message>
+    <message>
+        <source>whole numbers</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>整数の計算</translation>
+    </message>
+    <message>
+        <source>adding within 10</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>たし算（10まで）</translation>
+    </message>
+    <message>
+        <source>subtracting within 10</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>ひき算（10まで）</translation>
+    </message>
+    <message>
+        <source>adding with carrying</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>くり上がりのあるたし算</translation>
+    </message>
+    <message>
+        <source>subtracting with borrowing</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>くり下がりのあるひき算</translation>
+    </message>
+    <message>
+        <source>times tables</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>かけ算九九</translation>
+    </message>
+    <message>
+        <source>dividing by the tables</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>わり算（九九）</translation>
+    </message>
+    <message>
+        <source>dividing with a remainder</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>あまりのあるわり算</translation>
+    </message>
+    <message>
+        <source>Grade %1</source>
+        <translation>%1年</translation>
     </message>
 </context>
 <context>
@@ -704,32 +853,12 @@
 <context>
     <name>numoria::FocusBox</name>
     <message>
-        <source>All fourteen kinds</source>
-        <translation>14種類</translation>
-    </message>
-    <message>
-        <source>Decimals: + and −</source>
-        <translation>小数のたし算・ひき算</translation>
-    </message>
-    <message>
-        <source>Fractions: + and −</source>
-        <translation>分数のたし算・ひき算</translation>
-    </message>
-    <message>
-        <source>Fractions: ×</source>
-        <translation>分数のかけ算</translation>
-    </message>
-    <message>
-        <source>Fractions: ÷</source>
-        <translation>分数のわり算</translation>
-    </message>
-    <message>
-        <source>Whole numbers</source>
-        <translation>整数の計算</translation>
-    </message>
-    <message>
         <source>Problems</source>
         <translation>問題</translation>
+    </message>
+    <message>
+        <source>The heading of grade %1&apos;s units, not one to choose</source>
+        <translation>%1年の単元の見出しです（選べません）</translation>
     </message>
 </context>
 <context>

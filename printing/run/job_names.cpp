@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "printing/run/unit_titles.h"
+
 namespace numoria {
 
 QString WithFocusWords(QString name, Focus focus) {
-  const std::string_view words = FocusWords(focus);
-  if (words.empty()) return name;
-  return name + QStringLiteral(", ") + QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  const QString words = FocusInSentence(focus);
+  if (words.isEmpty()) return name;
+  return QCoreApplication::translate("PrintJobs", "%1, %2", "a job's or a file's name, then the unit it practises")
+      .arg(name, words);
 }
 
 QString SheetJobName(int sheet, int count, std::int32_t set_number, Focus focus) {

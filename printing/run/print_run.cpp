@@ -1,5 +1,6 @@
 #include "printing/run/print_run.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <exception>
 #include <new>
@@ -84,6 +85,8 @@ RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTab
     if (range.Count < 1) return result;
     const int count = range.Count;
     result.Requested = count;
+    // A remainder answer in the words of the language the program speaks.
+    const RemainderWord remainder = RemainderWordOf(QLocale());
 
     int done = 0;
     for (int s = 0; s < count; ++s) {
@@ -104,7 +107,8 @@ RunResult PrintRun(PrintDevice& device, const GlyphStore& glyphs, const SheetTab
                                  .SheetNumber = settings.SheetNumbers,
                                  .SetNumber = settings.SetNumber,
                                  .SheetIndex = index + 1,
-                                 .Focus = settings.Focus};
+                                 .Focus = settings.Focus,
+                                 .Remainder = remainder};
       const Sheet& sheet = sheets[static_cast<std::size_t>(index)];
       if (draw) {
         draw(*canvas, start.Tables, start.Metrics, sheet, options);
@@ -155,7 +159,7 @@ RunResult PrintAnswerKey(PrintDevice& device, const GlyphStore& glyphs, const Sh
       }
       job_open = true;
       DrawAnswerKeyPage(*canvas, start.Tables, start.Metrics, sheets, settings.SetNumber, range.First, last, p,
-                        settings.Focus);
+                        settings.Focus, RemainderWordOf(QLocale()));
     }
     // The key is one job: all of it, or nothing of it.
     if (job_open && !result.Problem && !result.Cancelled) {

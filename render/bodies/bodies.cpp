@@ -9,7 +9,7 @@ std::int32_t SlotOriginX(const PageMetrics& m, int column) { return m.Margin + m
 
 std::int32_t SlotOriginY(const PageMetrics& m, int row) { return m.GridTop + m.RowHeight * row; }
 
-std::int32_t DrawProblemBody(Renderer& r, int type, int row, const Problem& p, std::int32_t previousEndY) {
+std::int32_t DrawProblemBody(Renderer& r, int type, int row, int column, const Problem& p, std::int32_t previousEndY) {
   switch (type) {
     case 1: DrawDecimalPlusWhole(r, p, row); break;
     case 2: DrawDecimalMinusWhole(r, p, row); break;
@@ -25,6 +25,13 @@ std::int32_t DrawProblemBody(Renderer& r, int type, int row, const Problem& p, s
     case 12: DrawNumberMinusQuotient(r, p, row); break;
     case 13: DrawBracketQuotientMinusDigit(r, p, row); break;
     case 14: DrawQuotientTimesBracketSum(r, p, row); break;
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: DrawFact(r, type, p, row, column); break;
     default: break;
   }
   return r.CursorY;

@@ -1,13 +1,16 @@
 #pragma once
-// The problem bodies: how each of the fourteen problem types draws its problem
-// in its grid cell. Every glyph of a body is stamped 4 times; every fraction
-// bar is a line of pen width BarWidth, the pen width set before each line.
-// The layouts move the pen cursor by sums and differences of the metrics, each
-// move kept as written so that the truncations accumulate the same way.
+// The problem bodies: how each problem type draws its problem in its grid
+// cell: the fourteen of the review sheet, and the units' own (15 and above).
+// Every glyph of a body is stamped 4 times; every fraction bar is a line of
+// pen width BarWidth, the pen width set before each line. The layouts move
+// the pen cursor by sums and differences of the metrics, each move kept as
+// written so that the truncations accumulate the same way.
 //
-// A body stands in the column its type has on the fourteen-type sheet (type
-// k in column (k - 1) % 2) and in the row it is given: the row of the slot
-// it fills, (k - 1) / 2 on the fourteen-type sheet. A body's slot origin is
+// A body of the review's types stands in the column its type has on the
+// fourteen-type sheet (type k in column (k - 1) % 2) and in the row it is
+// given: the row of the slot it fills, (k - 1) / 2 on the fourteen-type
+// sheet. A unit's own type fills both columns, so its body stands in the
+// column it is given, its slot's. A body's slot origin is
 // two pitches right of its cell's left edge, on the cell's top edge. The
 // rows noted below are the fourteen-type sheet's.
 
@@ -54,16 +57,25 @@ void DrawNumberMinusQuotient(Renderer& r, const Problem& p, int row);  // type 1
 // render/bodies/integer_brackets.cpp: A ÷ (B − m) − n and P ÷ k × (i + j) (row 6)
 void DrawBracketQuotientMinusDigit(Renderer& r, const Problem& p, int row);  // type 13
 void DrawQuotientTimesBracketSum(Renderer& r, const Problem& p, int row);    // type 14
+// render/bodies/facts.cpp: a + b =, a − b =, a × b =, a ÷ b = (types 15 to
+// 21; field 0 is a, field 1 b, each of one to three digits), all cells on
+// the row's top edge: a's digits one pitch apart from the slot origin, then
+// the operator, b and the equals sign, each a pitch and a half after the
+// cell before.
+void DrawFact(Renderer& r, int type, const Problem& p, int row, int column);
 
-// The body of problem type `type` (1..14) in grid row `row` (0..6). The
-// bodies are drawn in slot order, each receiving the height at which the one
-// before it ended (`previousEndY`) and returning its own: type 8 continues
-// where type 7 ended (which every focus puts just before it, in the same
-// row), every other body places itself and ignores what it receives.
-std::int32_t DrawProblemBody(Renderer& r, int type, int row, const Problem& p, std::int32_t previousEndY);
-// The same in the type's own row on the fourteen-type sheet, (type - 1) / 2.
+// The body of problem type `type` (1..kLastProblemType) in grid row `row`
+// (0..6); `column` (0 or 1) is the slot's column, which only the units' own
+// types follow. The bodies are drawn in slot order, each receiving the
+// height at which the one before it ended (`previousEndY`) and returning its
+// own: type 8 continues where type 7 ended (which every focus puts just
+// before it, in the same row), every other body places itself and ignores
+// what it receives.
+std::int32_t DrawProblemBody(Renderer& r, int type, int row, int column, const Problem& p, std::int32_t previousEndY);
+// The same in the type's own cell on the fourteen-type sheet: row
+// (type - 1) / 2, column (type - 1) % 2.
 inline std::int32_t DrawProblemBody(Renderer& r, int type, const Problem& p, std::int32_t previousEndY) {
-  return DrawProblemBody(r, type, (type - 1) / 2, p, previousEndY);
+  return DrawProblemBody(r, type, (type - 1) / 2, (type - 1) % 2, p, previousEndY);
 }
 
 }  // namespace numoria

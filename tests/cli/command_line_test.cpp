@@ -29,6 +29,7 @@
 #include "cli/terminal.h"
 #include "printing/pdf/pdf_file_device.h"
 #include "printing/run/print_run.h"
+#include "printing/run/unit_titles.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -149,13 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"Help",
                      {"--help"},
                      kExitOk,
-                     {"^Usage: numoria \\[options\\]\n", "--pdf <FILE>", "--print ", "--printer <PRINTER>",
-                      "--sheets <N\\|A-B>.*1 to 36.*Default: 1", "--set <NUMBER>.*100000 to 999999", "--no-answers",
-                      "--answer-boxes", "--sheet-numbers", "--glyph-size <N>.*-16 to 16.*Default: 0",
-                      "--answer-size <N>.*-16 to 16.*Default: 0", "--answer-key <FILE>", "--print-answer-key",
-                      "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal", "--landscape", "--list-printers", "--version",
-                      "--focus <NAME>.*all, decimals, fraction-sums, fraction-products, fraction-quotients, "
-                      "whole-numbers.*Default: all"},
+                     {"^Usage: numoria \\[options\\]\n",
+                      "--pdf <FILE>",
+                      "--print ",
+                      "--printer <PRINTER>",
+                      "--sheets <N\\|A-B>.*1 to 36.*Default: 1",
+                      "--set <NUMBER>.*100000 to 999999",
+                      "--no-answers",
+                      "--answer-boxes",
+                      "--sheet-numbers",
+                      "--glyph-size <N>.*-16 to 16.*Default: 0",
+                      "--answer-size <N>.*-16 to 16.*Default: 0",
+                      "--answer-key <FILE>",
+                      "--print-answer-key",
+                      "--paper <NAME>.*A4, B5, B4, A3, Letter, Legal",
+                      "--landscape",
+                      "--list-printers",
+                      "--version",
+                      "--focus <NAME>.*all, add-to-10, subtract-to-10, add-carry, subtract-borrow, times-tables, "
+                      "divide-exact, divide-remainder, decimals, whole-numbers, fraction-sums, fraction-products, "
+                      "fraction-quotients.*Default: all",
+                      "--text ",
+                      "--list-focuses"},
                      {}},
         ArgumentCase{
             "Version", {"--version"}, kExitOk, {"^Numoria " + QRegularExpression::escape(kVersion) + "\n$"}, {}},
@@ -285,8 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--pdf", "%D/a.pdf", "--focus", "fractions"},
                      kExitBadArguments,
                      {},
-                     {"^--focus fractions: the focuses are all, decimals, fraction-sums, fraction-products, "
-                      "fraction-quotients, whole-numbers\\.\n$"}},
+                     {"^--focus fractions: the focuses are all, add-to-10, subtract-to-10, add-carry, "
+                      "subtract-borrow, times-tables, divide-exact, divide-remainder, decimals, whole-numbers, "
+                      "fraction-sums, fraction-products, fraction-quotients\\.\n$"}},
         ArgumentCase{"MissingFileName", {"--pdf"}, kExitBadArguments, {}, {"--pdf"}},
         ArgumentCase{"EmptyFileName", {"--pdf", ""}, kExitBadArguments, {}, {"--pdf needs the name of a file\\."}},
         ArgumentCase{"TwoPlacesForTheSheets",
@@ -538,6 +555,28 @@ TEST(CommandLine, PdfAndAnswerKeyHoldTheRangeOfTheSetOnJisB5) {
   EXPECT_NE(Page(key_pdf, 1, scratch.path()), Page(expected_key, 1, scratch.path()));
 }
 
+// The reports name the set's unit in the language in use: in Japanese in
+// Japanese, for a good run and a failed one alike.
+TEST(CommandLine, ReportsNameTheUnitInTheLanguageInUse) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("a.pdf"));
+  const QStringList unit{QStringLiteral("--set"),    QString::number(kSet),
+                         QStringLiteral("--focus"),  QStringLiteral("fraction-quotients"),
+                         QStringLiteral("--sheets"), QStringLiteral("2-3")};
+  const Outcome saved =
+      RunProgram(QStringList{QStringLiteral("--pdf"), file} + unit, Environment(QStringLiteral("ja")));
+  ASSERT_EQ(saved.Status, kExitOk) << saved;
+  EXPECT_EQ(saved.Out, QStringLiteral("セット 482913・分数のわり算: 2〜3 枚目のシートを %1 に保存しました\n").arg(file))
+      << saved;
+  const QString nowhere = QStringLiteral("/nonexistent/a.pdf");
+  const Outcome failed =
+      RunProgram(QStringList{QStringLiteral("--pdf"), nowhere} + unit, Environment(QStringLiteral("ja")));
+  EXPECT_EQ(failed.Status, kExitFailed) << failed;
+  EXPECT_TRUE(failed.Err.startsWith(QStringLiteral("セット 482913・分数のわり算、2〜3 枚目のシート:\n"))) << failed;
+  const Outcome english = RunProgram(QStringList{QStringLiteral("--pdf"), nowhere} + unit);
+  EXPECT_TRUE(english.Err.startsWith(QStringLiteral("Set 482913, fractions ÷, sheets 2-3:\n"))) << english;
+}
+
 // Every focus by its name: the run names the set with the focus's words (the
 // fourteen-type set as always), and the file holds that focus's sheets of
 // the set, as a run in this process prints them.
@@ -553,7 +592,11 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
     const Outcome o = RunProgram({QStringLiteral("--pdf"), file, QStringLiteral("--set"), QString::number(kSet),
                                   QStringLiteral("--focus"), name, QStringLiteral("--sheets"), QStringLiteral("2-3")});
     ASSERT_EQ(o.Status, kExitOk) << o;
-    const QString words = QString::fromUtf8(FocusWords(focus).data(), static_cast<qsizetype>(FocusWords(focus).size()));
+    // The unit's words in the program's language, English here.
+    const QString words = [focus] {
+      const ScopedLanguage speaking(English());
+      return FocusInSentence(focus);
+    }();
     const QString set =
         focus == Focus::All ? QString::number(kSet) : QString::number(kSet) + QStringLiteral(", ") + words;
     EXPECT_EQ(o.Out, QStringLiteral("Set %1: sheets 2-3 saved to %2\n").arg(set, file)) << o;
@@ -567,6 +610,8 @@ TEST(CommandLine, FocusDealsThatFocusSet) {
     const QString expected = dir.filePath(QStringLiteral("expected.pdf"));
     InProcessPdf target(expected, QPageSize::A4);
     {
+      // In the program's language, English here: a remainder answer reads 7 R 3.
+      const ScopedLanguage speaking(English());
       PdfFileDevice device(target.Target);
       ASSERT_FALSE(PrintRun(device, Glyphs(), store.Sheets(), settings).Problem);
     }

@@ -60,7 +60,7 @@ QString NameOf(Focus focus) {
 // when it is not the fourteen-type set.
 TEST(Options, EveryFocusIsOfferedAndReadByItsName) {
   QStringList names;
-  for (const Focus focus : kFocuses) names << NameOf(focus);
+  for (const Focus focus : kOfferedFocuses) names << NameOf(focus);
 
   const QRegularExpressionMatch offered =
       QRegularExpression(QStringLiteral("--focus\\)\\s+COMPREPLY=\\(\\$\\(compgen -W \\$'([^']*)'"))

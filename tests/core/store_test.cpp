@@ -258,3 +258,66 @@ TEST(SampleFill, HighestDrawGivesEight) {
 
 }  // namespace
 }  // namespace numoria
+
+namespace numoria {
+namespace {
+
+// The deal round a type's slots, on small lists holding equal records (the
+// same tag): a slot whose record repeats an earlier slot's problem on the
+// sheet takes the first record after its own position that is neither on
+// the sheet already nor at a later slot's own position; every other slot
+// keeps its own.
+TEST(DealRoundTheSlots, ARepeatMovesOnlyTheRepeatingSlot) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> list;  // the tags of positions 1..P
+    std::vector<int> slots;
+    int sheet;
+    std::vector<std::int32_t> dealt;  // the tags the slots end with
+  };
+  // clang-format off
+  const Case cases[] = {
+      // Positions 1, 2, 3: slot 1 repeats A; position 3 (B) is slot 2's own,
+      // so slot 1 takes position 4 (C) and slot 2 keeps B.
+      {"skips a later slot's own record", {1, 1, 2, 3, 1, 4}, {0, 1, 2}, 0, {1, 3, 2}},
+      // Positions 4, 5, 6: nothing repeats, nothing moves.
+      {"a sheet without a repeat",        {1, 1, 2, 3, 1, 4}, {0, 1, 2}, 1, {3, 1, 4}},
+      // Sheet 2 comes round to positions 1, 2, 3 again.
+      {"round the list again",            {1, 1, 2, 3, 1, 4}, {0, 1, 2}, 2, {1, 3, 2}},
+      // Positions 5 and 6, the last, hold A both: slot 1 moves on round the
+      // list to position 1.
+      {"wraps round the list",            {2, 3, 4, 5, 1, 1}, {3, 8}, 2, {1, 2}},
+      // Three equal records in a row: each repeating slot moves past
+      // everything on the sheet, in slot order.
+      {"two slots repeat",                {1, 1, 1, 2, 3, 4, 5}, {0, 1, 2}, 0, {1, 2, 3}},
+      // The moved slot skips the earlier slots' problems, equal records
+      // elsewhere in the list included.
+      {"skips equal records further on",  {1, 2, 1, 1, 3, 4}, {4, 5, 6}, 0, {1, 2, 3}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedRandom random(Lowest());
+    auto store = std::make_unique<ProblemStore>(random);
+    store->ClearPool();
+    store->SetNextIndex(1);
+    for (std::int32_t tag : c.list) store->AppendProblem(14, Tagged(tag));
+    store->DealRoundTheSlots(c.slots);
+    std::vector<std::int32_t> got;
+    for (int q : c.slots) got.push_back(SlotProblem(store->SheetAt(c.sheet), q)[0] / 100);
+    EXPECT_EQ(got, c.dealt);
+
+    // The same deal from the list by position, without the pool.
+    auto by_position = std::make_unique<ProblemStore>(random);
+    const auto count = static_cast<std::int32_t>(c.list.size());
+    by_position->DealRoundTheSlots(c.slots, count, [&](std::int32_t i) {
+      EXPECT_GE(i, 1);
+      EXPECT_LE(i, count);
+      return Tagged(c.list[static_cast<std::size_t>(i - 1)]);
+    });
+    EXPECT_EQ(by_position->Sheets(), store->Sheets());
+  }
+}
+
+}  // namespace
+}  // namespace numoria

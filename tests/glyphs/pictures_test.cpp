@@ -41,6 +41,8 @@ TEST_F(PicturesTest, EveryPictureIsBlackOnWhiteGreyWithAWhiteBorder) {
   stated.push_back({QStringLiteral("name"), {264, 106}});
   stated.push_back({QStringLiteral("decimal-mark"), {34, 142}});
   for (int n = 1; n <= 15; ++n) stated.push_back({QStringLiteral("circled-%1").arg(n), {101, 142}});
+  stated.push_back({QStringLiteral("remainder-amari"), {242, 142}});
+  stated.push_back({QStringLiteral("remainder-r"), {101, 142}});
 
   for (const Stated& s : stated) {
     SCOPED_TRACE(s.file.toStdString());
@@ -146,6 +148,33 @@ TEST_F(PicturesTest, ParenthesesAndNameFillTheirPictures) {
   EXPECT_LT(midInk(open), open.width() / 2);
   const QImage& close = Image(GlyphId::CloseParen);
   EXPECT_GT(midInk(close), close.width() / 2);
+}
+
+// The words of a remainder answer read beside the digits: on their middle,
+// あまり lower than a digit but not much, filling its wide picture; R as
+// tall as a digit.
+TEST_F(PicturesTest, RemainderWordsStandOnTheDigitsMiddle) {
+  const QRect digits = InkBox(Image(GlyphId::Digit8));
+  const QImage& amari = Image(GlyphId::RemainderAmari);
+  const QRect word = InkBox(amari);
+  EXPECT_NEAR(word.center().y(), digits.center().y(), 3);
+  EXPECT_LT(word.height(), digits.height());
+  EXPECT_GT(word.height(), digits.height() * 2 / 3);
+  EXPECT_GE(word.width(), amari.width() * 90 / 100);
+  // Three characters: two white columns part the ink.
+  int gaps = 0;
+  bool in_gap = false;
+  for (int x = word.left(); x <= word.right(); ++x) {
+    const bool white = InkBox(amari.copy(x, 0, 1, amari.height())).isEmpty();
+    if (white && !in_gap) ++gaps;
+    in_gap = white;
+  }
+  EXPECT_EQ(gaps, 2);
+
+  const QRect r = InkBox(Image(GlyphId::RemainderR));
+  EXPECT_NEAR(r.center().y(), digits.center().y(), 3);
+  EXPECT_NEAR(r.center().x() + 0.5, Image(GlyphId::RemainderR).width() / 2.0, 3.0);
+  EXPECT_NEAR(r.height(), digits.height(), 4);
 }
 
 TEST_F(PicturesTest, AllPicturesDiffer) {

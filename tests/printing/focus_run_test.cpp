@@ -6,11 +6,13 @@
 #include <QString>
 #include <memory>
 
+#include "printing/pdf/pdf_file_device.h"
 #include "printing/run/job_names.h"
 #include "printing/run/print_run.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
+#include "support/languages.h"
 #include "support/render_support.h"
 #include "types/generation.h"
 
@@ -108,6 +110,10 @@ TEST(FocusRun, JobNamesNameTheUnit) {
        "Numoria answer key, set 482913, sheets 1-36, fractions \u00f7"},
       {Focus::WholeNumbers, "Numoria worksheet 12 of 36, set 482913, whole numbers",
        "Numoria answer key, set 482913, sheets 1-36, whole numbers"},
+      {Focus::AddCarry, "Numoria worksheet 12 of 36, set 482913, adding with carrying",
+       "Numoria answer key, set 482913, sheets 1-36, adding with carrying"},
+      {Focus::DivideRemainder, "Numoria worksheet 12 of 36, set 482913, dividing with a remainder",
+       "Numoria answer key, set 482913, sheets 1-36, dividing with a remainder"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -120,6 +126,41 @@ TEST(FocusRun, JobNamesNameTheUnit) {
   EXPECT_EQ(SheetJobName(2, 12, 0, Focus::FractionQuotients),
             QString::fromUtf8("Numoria worksheet 3 of 12, fractions \u00f7"));
   EXPECT_EQ(AnswerKeyJobName(0, 0, 11), QStringLiteral("Numoria answer key, sheets 1-12"));
+}
+
+// In Japanese the unit is named in Japanese, on the jobs and the PDF files'
+// titles alike; the fourteen-type set's names stay as they were.
+TEST(FocusRun, JobNamesNameTheUnitInJapaneseInJapanese) {
+  const ScopedLanguage japanese(Japanese());
+  struct Case {
+    Focus focus;
+    const char* sheet;
+    const char* key;
+    const char* file;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {Focus::All, "Numoria 算数プリント 12/36 セット 482913", "Numoria 解答 セット 482913 プリント 1〜36",
+       "Numoria 算数プリント セット 482913"},
+      {Focus::FractionQuotients, "Numoria 算数プリント 12/36 セット 482913 分数のわり算",
+       "Numoria 解答 セット 482913 プリント 1〜36 分数のわり算", "Numoria 算数プリント セット 482913 分数のわり算"},
+      {Focus::Decimals, "Numoria 算数プリント 12/36 セット 482913 小数のたし算・ひき算",
+       "Numoria 解答 セット 482913 プリント 1〜36 小数のたし算・ひき算",
+       "Numoria 算数プリント セット 482913 小数のたし算・ひき算"},
+      {Focus::AddTo10, "Numoria 算数プリント 12/36 セット 482913 たし算（10まで）",
+       "Numoria 解答 セット 482913 プリント 1〜36 たし算（10まで）",
+       "Numoria 算数プリント セット 482913 たし算（10まで）"},
+      {Focus::DivideRemainder, "Numoria 算数プリント 12/36 セット 482913 あまりのあるわり算",
+       "Numoria 解答 セット 482913 プリント 1〜36 あまりのあるわり算",
+       "Numoria 算数プリント セット 482913 あまりのあるわり算"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(FocusName(c.focus));
+    EXPECT_EQ(SheetJobName(11, 36, 482913, c.focus), QString::fromUtf8(c.sheet));
+    EXPECT_EQ(AnswerKeyJobName(482913, 0, 35, c.focus), QString::fromUtf8(c.key));
+    EXPECT_EQ(PdfFileDevice::DocumentTitle(482913, c.focus), QString::fromUtf8(c.file));
+  }
 }
 
 }  // namespace

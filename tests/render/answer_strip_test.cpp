@@ -251,5 +251,77 @@ TEST_F(AnswerStrip, GlyphTuneChangesOnlyGapAndBarPen) {
   EXPECT_EQ(Recorded(), expected);
 }
 
+// A remainder answer, answer 5 of A4 at fine-tunes 0 (circled number at
+// 1650, value from 1720): 7 あまり 3 with the word 2.4 cells (112) wide and
+// an eighth of a cell (5) either side; 7 R 3 with R in one cell and a quarter
+// (11) either side; 12 あまり 10 digit by digit; a remainder of 0 writes the
+// quotient alone.
+TEST_F(AnswerStrip, RemainderAnswersInBothLanguages) {
+  const Problem seven_three = Record({38, 5, 0, 0, 0, 0, 7, 3});
+  {
+    Renderer r = MakeRenderer();
+    DrawAnswer(r, 5, 21, seven_three, RemainderWord::Amari);
+    EXPECT_EQ(Recorded(),
+              (std::vector<std::string>{A(Circled(5), 1650, kY0), D(7, 1720, kY0),
+                                        Stamp(GlyphId::RemainderAmari, 3, 1772, kY0, 112, kAh), D(3, 1889, kY0)}));
+  }
+  {
+    Renderer r = MakeRenderer();
+    DrawAnswer(r, 5, 21, seven_three, RemainderWord::R);
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{A(Circled(5), 1650, kY0), D(7, 1720, kY0),
+                                                    A(GlyphId::RemainderR, 1778, kY0), D(3, 1836, kY0)}));
+  }
+  {
+    Renderer r = MakeRenderer();
+    r.CursorX = 1000;
+    r.CursorY = kY0;
+    DrawRemainderAnswer(r, 12, 10, RemainderWord::Amari);
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{D(1, 1000, kY0), D(2, 1047, kY0),
+                                                    Stamp(GlyphId::RemainderAmari, 3, 1099, kY0, 112, kAh),
+                                                    D(1, 1216, kY0), D(0, 1263, kY0)}));
+    EXPECT_EQ(r.CursorY, kY0);
+  }
+  for (RemainderWord word : {RemainderWord::Amari, RemainderWord::R}) {
+    Renderer r = MakeRenderer();
+    r.CursorX = 1000;
+    r.CursorY = kY0;
+    DrawRemainderAnswer(r, 8, 0, word);
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{D(8, 1000, kY0)}));
+  }
+  // The other units' answers are integers, as types 11 to 14 have them.
+  for (int type = 15; type <= 20; ++type) {
+    Renderer r = MakeRenderer();
+    DrawAnswer(r, 11, type, Record({56, 8, 0, 0, 0, 0, 42}));
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{A(Circled(11), 3630, kY0), D(4, 3700, kY0), D(2, 3747, kY0)}))
+        << "type " << type;
+  }
+}
+
+// The room of the strip's closest step, answers 2 and 3 (686 and 990 on A4):
+// 304 less the circled number and its half cell (70) and an eighth (5). At
+// answer fine-tune +16 (cells 73 x 102, value from 1759) 7 あまり 3 would need
+// 4.65 cells, 339; it is drawn in cells 73 * 186 / 339 = 40 wide and 56 tall,
+// centred on the answer cell's middle (23 lower), and ends inside the room.
+TEST_F(AnswerStrip, ARemainderAnswerTooWideForTheStripIsDrawnSmaller) {
+  EXPECT_EQ(AnswerRoom(ComputePageMetrics(kA4Width, kA4Height, 0, 0)), 229);
+  Renderer r = MakeRenderer(0, 16);
+  ASSERT_EQ(AnswerRoom(r.Metrics()), 186);
+  DrawAnswer(r, 5, 21, Record({38, 5, 0, 0, 0, 0, 7, 3}), RemainderWord::Amari);
+  const std::int32_t y = kY0 + 23;
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{
+                            Stamp(Circled(5), 3, 1650, kY0, 73, 102), Stamp(Digit(7), 3, 1759, y, 40, 56),
+                            Stamp(GlyphId::RemainderAmari, 3, 1804, y, 96, 56), Stamp(Digit(3), 3, 1905, y, 40, 56)}));
+  EXPECT_LE(1905 + 40, 1759 + 186);
+}
+
+// Which word a language writes: R in English, あまり in Japanese and in any
+// other language (the program speaks Japanese unless it speaks English).
+TEST(RemainderWord, FollowsTheLanguage) {
+  EXPECT_EQ(RemainderWordOf(QLocale(QLocale::English, QLocale::UnitedStates)), RemainderWord::R);
+  EXPECT_EQ(RemainderWordOf(QLocale(QLocale::English, QLocale::UnitedKingdom)), RemainderWord::R);
+  EXPECT_EQ(RemainderWordOf(QLocale(QLocale::Japanese, QLocale::Japan)), RemainderWord::Amari);
+  EXPECT_EQ(RemainderWordOf(QLocale::c()), RemainderWord::Amari);
+}
+
 }  // namespace
 }  // namespace numoria

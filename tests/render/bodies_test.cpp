@@ -331,3 +331,125 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace numoria
+
+namespace numoria {
+namespace {
+
+using namespace numoria::test;
+
+// The units' facts in a row, as the textbook writes them: the first
+// number's digits one pitch apart, then operator, second number and equals
+// sign each a pitch and a half on, all on the row's top edge, in the cell
+// they are given, either column. A4, fine-tunes 0: pitch 76, cells 76 x 106,
+// slot origins 482 and 2632 across, 825 + 813 * row down.
+TEST(FactBodies, EachInTheCellItIsGiven) {
+  struct Case {
+    const char* name;
+    int type, row, column;
+    Problem record;
+    std::vector<std::pair<GlyphId, std::int32_t>> cells;  // picture and left edge, in order
+  };
+  const GlyphId plus = GlyphId::Plus, minus = GlyphId::Minus, times = GlyphId::Times, divide = GlyphId::Divide,
+                equals = GlyphId::Equals;
+  const Case cases[] = {
+      {"4 + 5 =",
+       15,
+       5,
+       1,
+       Record({4, 5, 0, 0, 0, 0, 9}),
+       {{Digit(4), 2632}, {plus, 2746}, {Digit(5), 2860}, {equals, 2974}}},
+      {"10 − 3 =",
+       16,
+       4,
+       0,
+       Record({10, 3, 0, 0, 0, 0, 7}),
+       {{Digit(1), 482}, {Digit(0), 558}, {minus, 672}, {Digit(3), 786}, {equals, 900}}},
+      {"7 + 5 =",
+       17,
+       0,
+       0,
+       Record({7, 5, 0, 0, 0, 0, 12}),
+       {{Digit(7), 482}, {plus, 596}, {Digit(5), 710}, {equals, 824}}},
+      {"13 − 8 =",
+       18,
+       3,
+       1,
+       Record({13, 8, 0, 0, 0, 0, 5}),
+       {{Digit(1), 2632}, {Digit(3), 2708}, {minus, 2822}, {Digit(8), 2936}, {equals, 3050}}},
+      {"6 × 7 =",
+       19,
+       6,
+       0,
+       Record({6, 7, 0, 0, 0, 0, 42}),
+       {{Digit(6), 482}, {times, 596}, {Digit(7), 710}, {equals, 824}}},
+      {"56 ÷ 8 =",
+       20,
+       1,
+       1,
+       Record({56, 8, 0, 0, 0, 0, 7}),
+       {{Digit(5), 2632}, {Digit(6), 2708}, {divide, 2822}, {Digit(8), 2936}, {equals, 3050}}},
+      {"38 ÷ 5 =",
+       21,
+       2,
+       0,
+       Record({38, 5, 0, 0, 0, 0, 7, 3}),
+       {{Digit(3), 482}, {Digit(8), 558}, {divide, 672}, {Digit(5), 786}, {equals, 900}}},
+  };
+  FakeGlyphs glyphs;
+  const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingCanvas canvas;
+    Renderer r(canvas, glyphs.Tables(), m);
+    r.CursorX = -999;
+    r.CursorY = -999;
+    const std::int32_t end = DrawProblemBody(r, c.type, c.row, c.column, c.record, -999);
+    std::vector<std::string> expected;
+    for (const auto& [glyph, left] : c.cells) expected.push_back(Stamp(glyph, 4, left, 825 + 813 * c.row, 76, 106));
+    EXPECT_EQ(Trace(canvas.Ops()), expected);
+    EXPECT_EQ(end, 825 + 813 * c.row);
+  }
+}
+
+// In the other column the same body moves by a column's width and nothing
+// else, at any glyph fine-tune; the widest fact ends well left of where an
+// answer box begins (ten base glyph widths before the cell's right edge).
+TEST(FactBodies, ColumnsDifferByAColumnWidthAndClearTheBox) {
+  FakeGlyphs glyphs;
+  for (std::int32_t tune : {-16, 0, 16}) {
+    const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, tune, 0);
+    const Problem widest = Record({89, 9, 0, 0, 0, 0, 9, 8});
+    std::vector<CanvasOp> in_column[2];
+    for (int column : {0, 1}) {
+      RecordingCanvas canvas;
+      Renderer r(canvas, glyphs.Tables(), m);
+      DrawProblemBody(r, 21, 3, column, widest, 0);
+      in_column[column] = canvas.Ops();
+    }
+    ASSERT_EQ(in_column[0].size(), in_column[1].size());
+    for (std::size_t i = 0; i < in_column[0].size(); ++i) {
+      DeviceRect moved = in_column[0][i].Rect;
+      moved.Left += m.ColumnWidth;
+      moved.Right += m.ColumnWidth;
+      EXPECT_EQ(in_column[1][i].Rect, moved) << "tune " << tune << ", op " << i;
+    }
+    const std::int32_t box_left = m.Margin + m.ColumnWidth - 10 * m.BaseGlyphWidth;
+    EXPECT_LT(in_column[0].back().Rect.Right, box_left) << "tune " << tune;
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Units, BodyCounts,
+    ::testing::Values(CountCase{"Type15", 15, Record({4, 5}), 16, 0},
+                      CountCase{"Type16TenMinus", 16, Record({10, 3}), 20, 0},
+                      CountCase{"Type17", 17, Record({9, 9}), 16, 0},
+                      CountCase{"Type18", 18, Record({13, 8}), 20, 0},
+                      CountCase{"Type19", 19, Record({6, 7}), 16, 0},
+                      CountCase{"Type20", 20, Record({56, 8}), 20, 0},
+                      CountCase{"Type21", 21, Record({38, 5}), 20, 0}),
+    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+}  // namespace
+}  // namespace numoria

@@ -50,6 +50,10 @@ SheetTable DealOf(std::int32_t set_number, Focus focus = Focus::All) {
 
 constexpr Focus kUnitFocuses[] = {Focus::Decimals, Focus::FractionSums, Focus::FractionProducts,
                                   Focus::FractionQuotients, Focus::WholeNumbers};
+// The units of grades 1 to 3, each of one type of its own in all fourteen
+// slots.
+constexpr Focus kFactFocuses[] = {Focus::AddTo10,     Focus::SubtractTo10, Focus::AddCarry,       Focus::SubtractBorrow,
+                                  Focus::TimesTables, Focus::DivideExact,  Focus::DivideRemainder};
 
 // `ops` moved by (dx, dy): pictures and line ends; pen widths stay.
 std::vector<CanvasOp> Shifted(std::vector<CanvasOp> ops, std::int32_t dx, std::int32_t dy) {
@@ -226,10 +230,10 @@ TEST(FocusSheet, MixedTimesFractionFollowsTheProductBesideIt) {
     const Sheet& sheet = table[5];
     std::int32_t type7_end = 0;
     const std::vector<CanvasOp> seven = OpsOf(glyphs.Tables(), m, [&](Renderer& r) {
-      type7_end = DrawProblemBody(r, 7, row, SlotProblem(sheet, 2 * row), 0);
+      type7_end = DrawProblemBody(r, 7, row, 0, SlotProblem(sheet, 2 * row), 0);
     });
     const std::vector<CanvasOp> eight = OpsOf(glyphs.Tables(), m, [&](Renderer& r) {
-      DrawProblemBody(r, 8, row, SlotProblem(sheet, 2 * row + 1), type7_end);
+      DrawProblemBody(r, 8, row, 1, SlotProblem(sheet, 2 * row + 1), type7_end);
     });
     ASSERT_FALSE(eight.empty());
     // Its whole part, the first stamp, stands on that height, in column 1.
@@ -255,6 +259,9 @@ TEST(FocusSheet, TheLabelAddsTheFocusNumber) {
       {482913, 12, Focus::FractionProducts, "482913-12-3"},
       {482913, 12, Focus::FractionQuotients, "482913-12-4"},
       {100000, 1, Focus::WholeNumbers, "100000-1-5"},
+      {482913, 12, Focus::AddTo10, "482913-12-6"},
+      {482913, 12, Focus::TimesTables, "482913-12-10"},
+      {999999, 36, Focus::DivideRemainder, "999999-36-12"},
   };
   for (const Case& c : cases) EXPECT_EQ(Spelt(SheetLabelGlyphs(c.set_number, c.sheet_index, c.focus)), c.spelt);
 
@@ -312,18 +319,28 @@ constexpr Paper kPapers[] = {
 };
 
 // What runs into what on any of the 36 sheets of set 482913 of `focus`.
-SheetOverlaps OverlapsOfSet(const FakeGlyphs& glyphs, Focus focus, const PageMetrics& m, bool everything) {
+SheetOverlaps OverlapsOfSet(const FakeGlyphs& glyphs, Focus focus, const PageMetrics& m, bool everything,
+                            RemainderWord word = RemainderWord::Amari) {
   return OverlapsOnEverySheet(glyphs.Tables(), m, DealOf(482913, focus),
                               SheetOptions{.AnswerStrip = everything,
                                            .AnswerBoxes = everything,
                                            .SheetNumber = everything,
                                            .SetNumber = 482913,
-                                           .Focus = focus});
+                                           .Focus = focus,
+                                           .Remainder = word});
+}
+
+// Every focus, and the remainder unit with each word.
+std::vector<std::pair<Focus, RemainderWord>> FocusesAndWords() {
+  std::vector<std::pair<Focus, RemainderWord>> out;
+  for (Focus focus : kFocuses) out.push_back({focus, RemainderWord::Amari});
+  out.push_back({Focus::DivideRemainder, RemainderWord::R});
+  return out;
 }
 
 // At both fine-tunes 0 no sheet of any focus runs into itself on these
 // papers, with margins and without, with the strip, the boxes and the label
-// and with none of them.
+// and with none of them; a remainder answer in either language.
 TEST(FocusSheet, NothingOverlapsAtTheDefaultFineTunes) {
   FakeGlyphs glyphs;
   for (const Paper& paper : kPapers) {
@@ -332,10 +349,11 @@ TEST(FocusSheet, NothingOverlapsAtTheDefaultFineTunes) {
       const PageMetrics m = SetupMetrics({layout, 0, 0, {}});
       for (bool everything : {false, true}) {
         const SheetOverlaps fourteen = OverlapsOfSet(glyphs, Focus::All, m, everything);
-        for (Focus focus : kFocuses) {
-          SCOPED_TRACE(testing::Message() << FocusName(focus) << ", " << paper.name << ", margins " << margin
-                                          << " pt, strip, boxes and label " << everything);
-          const SheetOverlaps found = OverlapsOfSet(glyphs, focus, m, everything);
+        for (const auto& [focus, word] : FocusesAndWords()) {
+          SCOPED_TRACE(testing::Message()
+                       << FocusName(focus) << ", " << paper.name << ", margins " << margin
+                       << " pt, strip, boxes and label " << everything << ", word " << static_cast<int>(word));
+          const SheetOverlaps found = OverlapsOfSet(glyphs, focus, m, everything, word);
           if (paper.clear) {
             EXPECT_FALSE(found.Any());
             continue;
@@ -351,25 +369,117 @@ TEST(FocusSheet, NothingOverlapsAtTheDefaultFineTunes) {
   }
 }
 
-// The longer label of a focus sheet runs into nothing at any fine-tune.
+// The longer label of a focus sheet runs into nothing at any fine-tune, a
+// unit's number of two digits included (482913-36-12).
 TEST(FocusSheet, TheLabelStaysClearAtEveryFineTune) {
   FakeGlyphs glyphs;
-  const Sheet sheet = DealOf(482913, Focus::WholeNumbers)[35];
+  for (const Focus focus : {Focus::WholeNumbers, Focus::DivideRemainder}) {
+    const Sheet sheet = DealOf(482913, focus)[35];
+    for (const Paper& paper : kPapers) {
+      const QPageLayout layout(QPageSize(paper.size), paper.orientation, QMarginsF(10, 10, 10, 10));
+      for (std::int32_t glyph_tune : {-16, 0, 16}) {
+        for (std::int32_t answer_tune = -16; answer_tune <= 16; ++answer_tune) {
+          SCOPED_TRACE(testing::Message() << paper.name << ", tunes " << glyph_tune << "/" << answer_tune);
+          const PageMetrics m = SetupMetrics({layout, glyph_tune, answer_tune, {}});
+          const SheetOptions options{.AnswerStrip = true,
+                                     .AnswerBoxes = true,
+                                     .SheetNumber = true,
+                                     .SetNumber = 482913,
+                                     .SheetIndex = 36,
+                                     .Focus = focus};
+          RecordingCanvas canvas;
+          DrawSheet(canvas, glyphs.Tables(), m, sheet, options);
+          EXPECT_FALSE(FindSheetOverlaps(canvas.Ops(), m).SheetNumber) << FocusName(focus);
+        }
+      }
+    }
+  }
+}
+
+// The remainder answers never run into each other or into anything else on
+// the strip, at any answer fine-tune, on any paper, in either language: one
+// too wide for the strip's step is drawn smaller. At fine-tune 0 and below
+// none is made smaller on any of these papers.
+TEST(FocusSheet, RemainderAnswersStayClearAtEveryAnswerFineTune) {
+  FakeGlyphs glyphs;
+  const SheetTable table = DealOf(731001, Focus::DivideRemainder);
   for (const Paper& paper : kPapers) {
     const QPageLayout layout(QPageSize(paper.size), paper.orientation, QMarginsF(10, 10, 10, 10));
-    for (std::int32_t glyph_tune : {-16, 0, 16}) {
-      for (std::int32_t answer_tune = -16; answer_tune <= 16; ++answer_tune) {
-        SCOPED_TRACE(testing::Message() << paper.name << ", tunes " << glyph_tune << "/" << answer_tune);
-        const PageMetrics m = SetupMetrics({layout, glyph_tune, answer_tune, {}});
-        const SheetOptions options{.AnswerStrip = true,
-                                   .AnswerBoxes = true,
-                                   .SheetNumber = true,
-                                   .SetNumber = 482913,
-                                   .SheetIndex = 36,
-                                   .Focus = Focus::WholeNumbers};
+    for (std::int32_t answer_tune = -16; answer_tune <= 16; ++answer_tune) {
+      const PageMetrics m = SetupMetrics({layout, 0, answer_tune, {}});
+      for (RemainderWord word : {RemainderWord::Amari, RemainderWord::R}) {
+        SCOPED_TRACE(testing::Message() << paper.name << ", answer tune " << answer_tune << ", word "
+                                        << static_cast<int>(word));
+        for (int s : {0, 13, 35}) {
+          RecordingCanvas canvas;
+          Renderer r(canvas, glyphs.Tables(), m);
+          DrawAnswerStrip(r, table[static_cast<std::size_t>(s)], Focus::DivideRemainder, word);
+          const std::vector<SheetMark> marks = CollectMarks(canvas.Ops());
+          EXPECT_TRUE(FindOverlaps(marks).empty()) << "sheet " << s;
+          if (answer_tune <= 0) {
+            for (const CanvasOp& op : canvas.Ops()) {
+              if (op.Op == CanvasOp::Kind::Stretch) {
+                EXPECT_EQ(op.Rect.Bottom - op.Rect.Top, m.AnswerGlyphHeight);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A unit's sheet: its one type's fact in every slot's own cell, row k / 2
+// and column k % 2, after the frame; then the strip with every slot's answer
+// in its type's form. The same facts in the key, behind their circled
+// numbers, in the key's own cells, never drawn smaller.
+TEST(FactSheet, EverySlotInItsOwnCellAndItsAnswerOnStripAndKey) {
+  FakeGlyphs glyphs;
+  const GlyphTables& tables = glyphs.Tables();
+  const PageMetrics papers[] = {ComputePageMetrics(kA4Width, kA4Height, 0, 0), ComputePageMetrics(13200, 10200, 7, -5)};
+  for (Focus focus : kFactFocuses) {
+    const SheetTable table = DealOf(482913, focus);
+    const int type = FocusTypes(focus)[0];
+    for (const PageMetrics& m : papers) {
+      for (RemainderWord word : {RemainderWord::Amari, RemainderWord::R}) {
+        SCOPED_TRACE(testing::Message() << FocusName(focus) << ", page " << m.PageWidth << ", word "
+                                        << static_cast<int>(word));
+        const Sheet& sheet = table[7];
+        std::vector<CanvasOp> expected = OpsOf(tables, m, [&](Renderer& r) { DrawSheetFrame(r, true); });
+        for (int k = 0; k < kProblemTypes; ++k) {
+          ASSERT_EQ(SlotType(focus, k), type);
+          Append(expected,
+                 OpsOf(tables, m, [&](Renderer& r) { DrawFact(r, type, SlotProblem(sheet, k), k / 2, k % 2); }));
+        }
+        for (int k = 1; k <= kProblemTypes; ++k)
+          Append(expected,
+                 OpsOf(tables, m, [&](Renderer& r) { DrawAnswer(r, k, type, SlotProblem(sheet, k - 1), word); }));
         RecordingCanvas canvas;
-        DrawSheet(canvas, glyphs.Tables(), m, sheet, options);
-        EXPECT_FALSE(FindSheetOverlaps(canvas.Ops(), m).SheetNumber);
+        DrawSheet(canvas, tables, m, sheet,
+                  {.AnswerStrip = true, .AnswerBoxes = true, .Focus = focus, .Remainder = word});
+        EXPECT_EQ(canvas.Ops(), expected);
+
+        // The key's band of this sheet: after the label, answer k from its
+        // circled number on, drawn from the cursor behind it as the strip's
+        // form draws it in the key's cells.
+        RecordingCanvas key;
+        DrawAnswerKeyPage(key, tables, m, table, 482913, 7, 7, 0, focus, word);
+        const AnswerKeyLayout layout = ComputeAnswerKeyLayout(m);
+        const std::int32_t aw = layout.Cells.AnswerGlyphWidth;
+        std::vector<CanvasOp> answers;
+        for (int k = 1; k <= kProblemTypes; ++k) {
+          Append(answers, OpsOf(tables, layout.Cells, [&](Renderer& r) {
+                   r.CursorX = layout.Cells.Margin + ((k - 1) % 7) * layout.ColumnStep;
+                   r.CursorY = layout.Cells.Margin + layout.FirstRow + ((k - 1) / 7) * layout.RowStep;
+                   r.StampGlyph(tables.Circled(k), CellKind::Answer, StampCount::Answer);
+                   r.CursorX += aw + aw / 2;
+                   DrawAnswerValue(r, type, SlotProblem(sheet, k - 1), word);
+                 }));
+        }
+        ASSERT_GE(key.Ops().size(), answers.size());
+        EXPECT_TRUE(
+            std::equal(answers.begin(), answers.end(), key.Ops().end() - static_cast<std::ptrdiff_t>(answers.size())));
+        EXPECT_TRUE(FindOverlaps(CollectMarks(key.Ops())).empty());
       }
     }
   }

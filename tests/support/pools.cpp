@@ -54,9 +54,17 @@ const Rule kTypeRules[kProblemTypes] = {
     types::QuotientTimesBracketSum,
 };
 
+Rule RuleOfType(int type) {
+  constexpr Rule kUnitRules[kLastProblemType - kProblemTypes] = {
+      types::AddWithin10, types::SubtractWithin10,  types::AddWithCarry,        types::SubtractWithBorrow,
+      types::TimesTables, types::DivideByTheTables, types::DivideWithRemainder,
+  };
+  return type <= kProblemTypes ? kTypeRules[type - 1] : kUnitRules[type - kProblemTypes - 1];
+}
+
 std::set<std::array<std::int32_t, 12>> ProblemsOfType(int type) {
   std::set<std::array<std::int32_t, 12>> listed;
-  const Rule rule = kTypeRules[type - 1];
+  const Rule rule = RuleOfType(type);
   if (type != 14) {
     for (const Problem& p : Enumerate(rule)) listed.insert(p.Field);
     return listed;

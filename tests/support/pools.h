@@ -28,8 +28,10 @@ bool SameProblems(Pool a, Pool b);
 
 // The rules of the fourteen problem types, type k's at k - 1.
 extern const Rule kTypeRules[kProblemTypes];
+// The rule of any problem type, 1..kLastProblemType.
+Rule RuleOfType(int type);
 
-// Every problem (its twelve fields) that type `type` (1..14) may deal: the
+// Every problem (its twelve fields) that type `type` (1..kLastProblemType) may deal: the
 // records its rule lists; for type 14, whose rule draws, every candidate in
 // both of its forms (with its first dividend, draws below 7, and with its
 // second, draws of 7 to 9).

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -20,6 +24,7 @@
 #include "support/app_fakes.h"
 #include "support/languages.h"
 #include "types/generation.h"
+#include "window/caption_fitting.h"
 #include "window/focus_box.h"
 #include "window/print_again_dialog.h"
 #include "window/sheet_miniature.h"
@@ -49,12 +54,18 @@ SheetTable Dealt(std::int32_t number, Focus focus) {
   return store.Sheets();
 }
 
+// The place of `focus` among the focuses a teacher is offered.
+int OfferedPlace(Focus focus) {
+  return static_cast<int>(std::find(kOfferedFocuses.begin(), kOfferedFocuses.end(), focus) - kOfferedFocuses.begin());
+}
+
 // Chooses `focus` in `box` as the teacher does: the box takes the keyboard
-// focus, and the arrow keys walk its entries from the first.
+// focus, and the arrow keys walk its entries from the first, passing over
+// the grades' headings.
 void ChooseWithKeys(QComboBox* box, Focus focus) {
   box->setFocus(Qt::TabFocusReason);
   QTest::keyClick(box, Qt::Key_Home);
-  for (int i = 0; i < FocusNumber(focus); ++i) QTest::keyClick(box, Qt::Key_Down);
+  for (int i = 0; i < OfferedPlace(focus); ++i) QTest::keyClick(box, Qt::Key_Down);
 }
 
 // Jobs `first`..`first + count - 1` of the device hold sheets `sheet`.. of
@@ -72,25 +83,58 @@ void ExpectSheets(const FakeDevice& device, std::size_t first, int count, const 
 
 class FocusBoxIn : public ::testing::TestWithParam<const char*> {};
 
-// Six entries in the order of the focuses, named in the language in force;
-// the fourteen kinds chosen at every start; named by its caption.
-TEST_P(FocusBoxIn, OffersTheSixFocusesAndStartsAtTheFourteenKinds) {
+// Every focus in the order a teacher is offered them, each unit under the
+// heading of its grade, named in the language in force; the fourteen kinds
+// chosen at every start; the box named by its caption.
+TEST_P(FocusBoxIn, OffersEveryUnitUnderItsGradeAndStartsAtTheFourteenKinds) {
   const bool english = std::string(GetParam()) == "English";
   std::optional<ScopedLanguage> language;
   if (english) language.emplace(English());
   TestWindow t;
   t.Window->show();
-  auto* box = t.Control<QComboBox>("focusBox");
+  auto* box = t.Control<FocusBox>("focusBox");
   ASSERT_NE(box, nullptr);
-  const QStringList japanese{
-      QStringLiteral("14種類"),       QStringLiteral("小数のたし算・ひき算"), QStringLiteral("分数のたし算・ひき算"),
-      QStringLiteral("分数のかけ算"), QStringLiteral("分数のわり算"),         QStringLiteral("整数の計算")};
-  const QStringList inglish{QStringLiteral("All fourteen kinds"), QStringLiteral("Decimals: + and −"),
-                            QStringLiteral("Fractions: + and −"), QStringLiteral("Fractions: ×"),
-                            QStringLiteral("Fractions: ÷"),       QStringLiteral("Whole numbers")};
-  QStringList entries;
-  for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
-  EXPECT_EQ(entries, english ? inglish : japanese);
+  // An entry, or a heading (which names no focus).
+  struct Entry {
+    QString japanese;
+    QString english;
+    std::optional<Focus> focus;
+  };
+  const Entry expected[] = {
+      {QStringLiteral("14種類"), QStringLiteral("All fourteen kinds"), Focus::All},
+      {QStringLiteral("1年"), QStringLiteral("Grade 1"), std::nullopt},
+      {QStringLiteral("たし算（10まで）"), QStringLiteral("Adding within 10"), Focus::AddTo10},
+      {QStringLiteral("ひき算（10まで）"), QStringLiteral("Subtracting within 10"), Focus::SubtractTo10},
+      {QStringLiteral("くり上がりのあるたし算"), QStringLiteral("Adding with carrying"), Focus::AddCarry},
+      {QStringLiteral("くり下がりのあるひき算"), QStringLiteral("Subtracting with borrowing"), Focus::SubtractBorrow},
+      {QStringLiteral("2年"), QStringLiteral("Grade 2"), std::nullopt},
+      {QStringLiteral("かけ算九九"), QStringLiteral("Times tables"), Focus::TimesTables},
+      {QStringLiteral("3年"), QStringLiteral("Grade 3"), std::nullopt},
+      {QStringLiteral("わり算（九九）"), QStringLiteral("Dividing by the tables"), Focus::DivideExact},
+      {QStringLiteral("あまりのあるわり算"), QStringLiteral("Dividing with a remainder"), Focus::DivideRemainder},
+      {QStringLiteral("4年"), QStringLiteral("Grade 4"), std::nullopt},
+      {QStringLiteral("小数のたし算・ひき算"), QStringLiteral("Decimals: + and −"), Focus::Decimals},
+      {QStringLiteral("整数の計算"), QStringLiteral("Whole numbers"), Focus::WholeNumbers},
+      {QStringLiteral("5年"), QStringLiteral("Grade 5"), std::nullopt},
+      {QStringLiteral("分数のたし算・ひき算"), QStringLiteral("Fractions: + and −"), Focus::FractionSums},
+      {QStringLiteral("6年"), QStringLiteral("Grade 6"), std::nullopt},
+      {QStringLiteral("分数のかけ算"), QStringLiteral("Fractions: ×"), Focus::FractionProducts},
+      {QStringLiteral("分数のわり算"), QStringLiteral("Fractions: ÷"), Focus::FractionQuotients},
+  };
+  ASSERT_EQ(box->count(), static_cast<int>(std::size(expected)));
+  auto* entries = qobject_cast<QStandardItemModel*>(box->model());
+  ASSERT_NE(entries, nullptr);
+  for (int i = 0; i < box->count(); ++i) {
+    const Entry& e = expected[i];
+    const QString text = english ? e.english : e.japanese;
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(box->itemText(i), text);
+    EXPECT_EQ(box->itemData(i, Qt::AccessibleTextRole).toString(), text);
+    EXPECT_EQ(box->IsHeading(i), !e.focus.has_value());
+    const Qt::ItemFlags flags = entries->item(i)->flags();
+    EXPECT_EQ(flags.testFlag(Qt::ItemIsEnabled), e.focus.has_value());
+    EXPECT_EQ(flags.testFlag(Qt::ItemIsSelectable), e.focus.has_value());
+  }
   EXPECT_EQ(box->currentIndex(), 0);
   EXPECT_EQ(t.Window->Settings().Focus, Focus::All);
   // Named by its caption, which labels it for a screen reader too.
@@ -102,7 +146,8 @@ TEST_P(FocusBoxIn, OffersTheSixFocusesAndStartsAtTheFourteenKinds) {
   EXPECT_FALSE(a->text(QAccessible::Description).isEmpty());
   for (const Focus focus : kFocuses) {
     SCOPED_TRACE(FocusName(focus).data());
-    box->setCurrentIndex(FocusNumber(focus));
+    box->Choose(focus);
+    EXPECT_EQ(box->Chosen(), focus);
     EXPECT_EQ(t.Window->Settings().Focus, focus);
   }
 }
@@ -110,8 +155,131 @@ TEST_P(FocusBoxIn, OffersTheSixFocusesAndStartsAtTheFourteenKinds) {
 INSTANTIATE_TEST_SUITE_P(Languages, FocusBoxIn, ::testing::Values("Japanese", "English"),
                          [](const auto& info) { return std::string(info.param); });
 
-// The miniature draws the sample of the focus chosen: six focuses, six
-// pictures, each with the focus's types in the slots; back at the fourteen
+// By keyboard: Down walks every focus in the order offered, passing over
+// each heading, and stops at the last; Up walks back to the fourteen kinds,
+// End and Home jump to the ends. The box never shows a heading as chosen,
+// not even one chosen in code.
+TEST(FocusBox, TheArrowKeysWalkTheUnitsAndPassOverTheHeadings) {
+  TestWindow t;
+  t.ShowActive();
+  auto* box = t.Control<FocusBox>("focusBox");
+  box->setFocus(Qt::TabFocusReason);
+  const auto expect_chosen = [&](Focus focus) {
+    EXPECT_EQ(box->Chosen(), focus);
+    EXPECT_FALSE(box->IsHeading(box->currentIndex()));
+    EXPECT_EQ(t.Window->Settings().Focus, focus);
+  };
+  for (std::size_t i = 1; i < kOfferedFocuses.size(); ++i) {
+    SCOPED_TRACE(FocusName(kOfferedFocuses[i]).data());
+    QTest::keyClick(box, Qt::Key_Down);
+    expect_chosen(kOfferedFocuses[i]);
+  }
+  QTest::keyClick(box, Qt::Key_Down);
+  expect_chosen(kOfferedFocuses.back());
+  for (std::size_t i = kOfferedFocuses.size() - 1; i-- > 0;) {
+    SCOPED_TRACE(FocusName(kOfferedFocuses[i]).data());
+    QTest::keyClick(box, Qt::Key_Up);
+    expect_chosen(kOfferedFocuses[i]);
+  }
+  QTest::keyClick(box, Qt::Key_End);
+  expect_chosen(kOfferedFocuses.back());
+  QTest::keyClick(box, Qt::Key_Home);
+  expect_chosen(Focus::All);
+
+  // A heading chosen in code gives way to the first unit under it.
+  for (int i = 0; i < box->count(); ++i) {
+    if (!box->IsHeading(i)) continue;
+    box->setCurrentIndex(i);
+    EXPECT_EQ(box->currentIndex(), i + 1);
+    EXPECT_FALSE(box->IsHeading(box->currentIndex()));
+  }
+}
+
+// The closed box shows every entry whole, in both languages: on one line
+// where a font no smaller than the smallest caption fits it (every title of
+// the window from before), else on two lines broken at a space.
+TEST(FocusBox, ShowsEveryTitleWhole) {
+  for (const bool english : {false, true}) {
+    std::optional<ScopedLanguage> language;
+    if (english) language.emplace(English());
+    TestWindow t;
+    t.ShowActive();
+    auto* box = t.Control<FocusBox>("focusBox");
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    for (const Focus focus : kOfferedFocuses) {
+      box->Choose(focus);
+      const FocusBox::ShownCaption shown = box->Shown();
+      SCOPED_TRACE(shown.Text.toStdString());
+      const QStringList lines = shown.Text.split(u'\n');
+      EXPECT_EQ(lines.join(u' '), box->currentText()) << "not shown whole";
+      EXPECT_GE(shown.Font.pixelSize(), kSmallestCaptionPixels);
+      EXPECT_LE(shown.Font.pixelSize(), QFontInfo(box->font()).pixelSize());
+      const QFontMetrics metrics(shown.Font);
+      for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room.width());
+      if (lines.size() > 1) {
+        EXPECT_LE(metrics.lineSpacing() * lines.size(), room.height());
+      }
+      if (FocusNumber(focus) <= static_cast<int>(Focus::WholeNumbers)) {
+        EXPECT_EQ(lines.size(), 1);
+      }
+    }
+    box->Choose(Focus::SubtractBorrow);
+    EXPECT_EQ(box->Shown().Text.count(u'\n'), english ? 1 : 0);
+  }
+}
+
+// What a screen reader hears of the open list: every entry and heading by
+// its name, a heading said to be one and not to be chosen; an entry found
+// by its name is chosen, a heading is not; the entry chosen by keyboard is
+// said as the box's value.
+TEST(FocusBox, TheListIsReadEntryByEntry) {
+  const ScopedLanguage english(English());
+  TestWindow t;
+  t.ShowActive();
+  auto* box = t.Control<FocusBox>("focusBox");
+  box->showPopup();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box->view());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->childCount(), box->count());
+  for (int i = 0; i < box->count(); ++i) {
+    QAccessibleInterface* row = list->child(i);
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(box->itemText(i).toStdString());
+    EXPECT_EQ(row->text(QAccessible::Name), box->itemText(i));
+    EXPECT_EQ(row->state().selectable, !box->IsHeading(i));
+    EXPECT_EQ(row->text(QAccessible::Description).isEmpty(), !box->IsHeading(i));
+  }
+  // The entry found by its name is chosen with a click; a heading found by
+  // its name is not.
+  const auto row_named = [&](const QString& name) {
+    for (int i = 0; i < list->childCount(); ++i) {
+      if (list->child(i)->text(QAccessible::Name) == name) return i;
+    }
+    return -1;
+  };
+  const int heading = row_named(QStringLiteral("Grade 3"));
+  ASSERT_GE(heading, 0);
+  QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {},
+                    box->view()->visualRect(box->model()->index(heading, 0)).center());
+  EXPECT_EQ(box->Chosen(), Focus::All);
+  const int entry = row_named(QStringLiteral("Dividing by the tables"));
+  ASSERT_EQ(entry, heading + 1);
+  if (!box->view()->isVisible()) box->showPopup();
+  QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {},
+                    box->view()->visualRect(box->model()->index(entry, 0)).center());
+  EXPECT_EQ(box->Chosen(), Focus::DivideExact);
+  EXPECT_EQ(t.Window->Settings().Focus, Focus::DivideExact);
+  box->hidePopup();
+  ChooseWithKeys(box, Focus::DivideRemainder);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+  EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("Dividing with a remainder"));
+  EXPECT_EQ(box->Chosen(), Focus::DivideRemainder);
+}
+
+// The miniature draws the sample of the focus chosen: a picture for each
+// focus, each with the focus's types in the slots; back at the fourteen
 // kinds it is the picture it started with.
 TEST(FocusBox, TheMiniatureFollowsIt) {
   TestWindow t;
@@ -123,7 +291,7 @@ TEST(FocusBox, TheMiniatureFollowsIt) {
   for (const Focus focus : kFocuses) {
     SCOPED_TRACE(FocusName(focus).data());
     ChooseWithKeys(box, focus);
-    ASSERT_EQ(box->currentIndex(), FocusNumber(focus));
+    ASSERT_EQ(qobject_cast<FocusBox*>(box)->Chosen(), focus);
     EXPECT_EQ(miniature->setup().Options.Focus, focus);
     const QImage picture = miniature->PaperImage();
     for (const QImage& other : pictures) EXPECT_NE(picture, other) << "two focuses show the same sheet";
@@ -132,6 +300,23 @@ TEST(FocusBox, TheMiniatureFollowsIt) {
   EXPECT_EQ(pictures.front(), start);
   ChooseWithKeys(box, Focus::All);
   EXPECT_EQ(miniature->PaperImage(), start);
+}
+
+// The pictures of a unit with remainders say them in the window's
+// language, as its printed sheets do.
+TEST(FocusBox, TheMiniatureSaysTheRemainderInTheWindowsLanguage) {
+  QImage pictures[2];
+  for (const bool english : {false, true}) {
+    std::optional<ScopedLanguage> language;
+    if (english) language.emplace(English());
+    TestWindow t;
+    t.ShowActive();
+    ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::DivideRemainder);
+    auto* miniature = t.Control<SheetMiniature>("sheetMiniature");
+    EXPECT_EQ(miniature->setup().Options.Remainder, english ? RemainderWord::R : RemainderWord::Amari);
+    pictures[english ? 1 : 0] = miniature->PaperImage();
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
 }
 
 // GO deals the set of the focus chosen and prints its sheets; the window
@@ -206,6 +391,36 @@ TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
   EXPECT_EQ(label->text(), QStringLiteral("セット %1").arg(t.Window->LastSetNumber()));
   EXPECT_EQ(label->height(), 18);
   EXPECT_TRUE(t.Window->Store().Sheets() == Dealt(t.Window->LastSetNumber(), Focus::All));
+}
+
+// After GO the window names the set with its unit, whichever unit, in
+// either language: every line of the name whole, above the sheet numbers'
+// box, and the name read out whole.
+TEST(FocusGo, NamesTheSetWithAnyUnitWhole) {
+  for (const bool english : {false, true}) {
+    std::optional<ScopedLanguage> language;
+    if (english) language.emplace(English());
+    TestWindow t;
+    t.ShowActive();
+    auto* box = t.Control<FocusBox>("focusBox");
+    auto* label = t.Control<QLabel>("setNumberLabel");
+    QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+    int runs = 0;
+    for (const Focus focus : kOfferedFocuses) {
+      if (focus == Focus::All) continue;
+      SCOPED_TRACE(FocusName(focus).data());
+      box->Choose(focus);
+      QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+      ASSERT_TRUE(TestWindow::WaitForRuns(finished, ++runs));
+      const QString named = (english ? QStringLiteral("Set %1 · %2") : QStringLiteral("セット %1・%2"))
+                                .arg(QString::number(t.Window->LastSetNumber()), box->currentText());
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), named);
+      for (const QString& line : label->text().split(u'\n')) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+      }
+      EXPECT_LE(label->geometry().bottom(), t.Control<QWidget>("sheetNumbersBox")->y());
+    }
+  }
 }
 
 // The developer panel's print draws the store's sheets for the focus they
