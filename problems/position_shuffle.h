@@ -12,7 +12,7 @@
 // The domain. For a count P (1 <= P <= 2^31 - 1), h is the smallest whole
 // number >= 1 with 2^(2h) >= P, and mask = 2^h - 1. The permutation E below
 // shuffles the 2^(2h) numbers 0..2^(2h)-1, which hold every position and
-// fewer than four times as many numbers as there are positions.
+// at most four times as many numbers as there are positions.
 //
 // The keys. Six round keys K[0..5] are the next six words of the set
 // number's generator (SetRandom::NextWord, problems/set_number.h), drawn in
@@ -33,8 +33,7 @@
 //     At(q) = the first of E(q), E(E(q)), E(E(E(q))), ... that is below P.
 // Following E from q must come back to q, which is below P, so the walk ends;
 // and At is a permutation of 0..P-1 (the positions met on E's cycles,
-// skipping those of P and above). On average fewer than four steps are
-// taken.
+// skipping those of P and above). On average at most four steps are taken.
 //
 // Inverse(p) walks the other way, with E's inverse D: for i = 5..0 in turn
 // (L, R) = (R ^ F(i, L), L), and D(x) = (L << h) | R; Inverse(p) is the first
