@@ -2,6 +2,7 @@
 # library only, no Qt.
 add_executable(numoria_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/core/classifier_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/column_lists_test.cpp ${CMAKE_CURRENT_LIST_DIR}/core/column_deal_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/store_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/facts_test.cpp
