@@ -482,6 +482,8 @@ TEST_F(EngineDevice, AnInterruptWalksAwayFromAStuckSheet) {
 // The messages say where the count stops: at the printer's driver, not at
 // the print queue, for a device that cannot hear from the queue.
 TEST(EngineMessages, SayTheSheetsWentToThePrintersDriver) {
+  // In English, whatever language the suite's earlier tests left in force.
+  const ScopedLanguage english(English());
   RunResult result;
   result.Requested = 3;
   result.HandedOver = 2;
