@@ -1,4 +1,4 @@
-// Numoria: arithmetic worksheets for upper primary school.
+// Numoria: arithmetic worksheets for primary school.
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -50,7 +50,7 @@ set(CPACK_PACKAGE_NAME numoria)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Numoria authors")
 set(CPACK_PACKAGE_CONTACT ${NUMORIA_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic worksheets for upper primary school")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arithmetic worksheets for primary school")
 set(CPACK_PACKAGE_DESCRIPTION
 "Numoria prints arithmetic worksheets for pupils in the upper years of
 primary school: fourteen problems per sheet in a grid of seven rows by two
