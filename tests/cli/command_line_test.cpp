@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "--list-printers",
                       "--version",
                       "--focus <NAME>.*all, add-to-10, subtract-to-10, add-carry, subtract-borrow, times-tables, "
-                      "divide-exact, divide-remainder, decimals, whole-numbers, fraction-sums, fraction-products, "
+                      "column-add-2, column-subtract-2, divide-exact, divide-remainder, column-add-3, "
+                      "column-subtract-3, column-multiply-1, column-multiply-2, decimals, whole-numbers, "
+                      "long-division-1, long-division-2, fraction-sums, fraction-products, "
                       "fraction-quotients.*Default: all",
                       "--text ",
                       "--list-focuses"},
@@ -302,8 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
                      kExitBadArguments,
                      {},
                      {"^--focus fractions: the focuses are all, add-to-10, subtract-to-10, add-carry, "
-                      "subtract-borrow, times-tables, divide-exact, divide-remainder, decimals, whole-numbers, "
-                      "fraction-sums, fraction-products, fraction-quotients\\.\n$"}},
+                      "subtract-borrow, times-tables, column-add-2, column-subtract-2, divide-exact, "
+                      "divide-remainder, column-add-3, column-subtract-3, column-multiply-1, column-multiply-2, "
+                      "decimals, whole-numbers, long-division-1, long-division-2, fraction-sums, "
+                      "fraction-products, fraction-quotients\\.\n$"}},
         ArgumentCase{"MissingFileName", {"--pdf"}, kExitBadArguments, {}, {"--pdf"}},
         ArgumentCase{"EmptyFileName", {"--pdf", ""}, kExitBadArguments, {}, {"--pdf needs the name of a file\\."}},
         ArgumentCase{"TwoPlacesForTheSheets",
