@@ -79,7 +79,7 @@ void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetr
     StampSheetLabel(r, set_number, s + 1, focus);
 
     const Sheet& sheet = sheets[static_cast<std::size_t>(s)];
-    for (int answer = 1; answer <= kProblemTypes; ++answer) {
+    for (int answer = 1; answer <= FocusProblemsPerSheet(focus); ++answer) {
       const int row = (answer - 1) / kAnswersPerRow;
       const int column = (answer - 1) % kAnswersPerRow;
       r.CursorX = m.Margin + column * k.ColumnStep;
