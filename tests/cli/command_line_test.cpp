@@ -682,6 +682,70 @@ TEST(CommandLine, PdfEachSavesEverySheetAsAFileOfItsOwn) {
   EXPECT_GT(Facts(key).Pages, 1);
 }
 
+// A column unit's class set, one file a sheet, with its key, in Japanese:
+// each file the sheet as a run in this process draws it (six long divisions,
+// their answers with 「あまり」), titled with the sheet's job name, which names
+// the unit; the key the set's answers, six a sheet.
+TEST(CommandLine, PdfEachSavesAColumnUnitsSetAndItsKey) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("4-2"));
+  const QString key = QDir(folder).filePath(QStringLiteral("key.pdf"));
+  const Outcome each = RunProgram({QStringLiteral("--pdf-each"), folder, QStringLiteral("--answer-key"), key,
+                                   QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--focus"),
+                                   QStringLiteral("long-division-1"), QStringLiteral("--sheets"), QStringLiteral("36"),
+                                   QStringLiteral("--sheet-numbers")},
+                                  Environment(QStringLiteral("ja")));
+  ASSERT_EQ(each.Status, kExitOk) << each;
+  EXPECT_TRUE(each.Out.startsWith(QStringLiteral("セット 482913・わり算の筆算（÷1けた）"))) << each;
+  QStringList expected;
+  for (int k = 1; k <= 36; ++k)
+    expected << QStringLiteral("numoria-%1-%2.pdf").arg(kSet).arg(k, 2, 10, QLatin1Char('0'));
+  expected << QStringLiteral("key.pdf");
+  expected.sort();
+  EXPECT_EQ(FilesIn(folder), expected);
+
+  SeededRandom random(7);
+  ProblemStore store(random);
+  DealSet(store, kSet, Focus::LongDivision1);
+  RunSettings settings;
+  settings.Sheets = 36;
+  settings.SetNumber = kSet;
+  settings.SheetNumbers = true;
+  settings.Focus = Focus::LongDivision1;
+  const QString expected_sheets = dir.filePath(QStringLiteral("expected-sheets.pdf"));
+  const QString expected_key = dir.filePath(QStringLiteral("expected-key.pdf"));
+  InProcessPdf sheets_target(expected_sheets, QPageSize::A4);
+  InProcessPdf key_target(expected_key, QPageSize::A4);
+  {
+    const ScopedLanguage speaking(Japanese());
+    PdfFileDevice sheets_device(sheets_target.Target);
+    ASSERT_FALSE(PrintRun(sheets_device, Glyphs(), store.Sheets(), settings).Problem);
+    PdfFileDevice key_device(key_target.Target);
+    ASSERT_FALSE(PrintAnswerKey(key_device, Glyphs(), store.Sheets(), settings).Problem);
+  }
+  QTemporaryDir scratch;
+  for (int k : {1, 12, 36}) {
+    SCOPED_TRACE(k);
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("numoria-%1-%2.pdf").arg(kSet).arg(k, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(Facts(file).Pages, 1);
+    const QImage got = Page(file, 1, scratch.path());
+    ASSERT_FALSE(got.isNull());
+    EXPECT_EQ(got, Page(expected_sheets, k, scratch.path()));
+    std::string info;
+    ASSERT_EQ(RunTool({"pdfinfo", "-enc", "UTF-8", file.toStdString()}, {}, &info), 0);
+    EXPECT_TRUE(QString::fromUtf8(info).contains(
+        QStringLiteral("Numoria 算数プリント %1/36 セット 482913 わり算の筆算（÷1けた）\n").arg(k)))
+        << info;
+  }
+  const int key_pages = Facts(expected_key).Pages;
+  ASSERT_GE(key_pages, 1);
+  EXPECT_EQ(Facts(key).Pages, key_pages);
+  for (int page = 1; page <= key_pages; ++page) {
+    EXPECT_EQ(Page(key, page, scratch.path()), Page(expected_key, page, scratch.path())) << "key page " << page;
+  }
+}
+
 TEST(CommandLine, PaperOrientationAndDefaultPaperOfAPdf) {
   QTemporaryDir dir;
   struct Case {
