@@ -15,8 +15,10 @@
 #include "problems/random_source.h"
 #include "render/answer_strip.h"
 #include "render/bodies/bodies.h"
+#include "render/bodies/column_cell.h"
 #include "render/problem_text.h"
 #include "render/recording_canvas.h"
+#include "render/sheet_frame.h"
 #include "render/sheet_label.h"
 #include "support/pools.h"
 #include "support/rational.h"
@@ -223,6 +225,26 @@ TEST(ProblemText, EveryTypeWritesThePicturesTheSheetDraws) {
     if (one_line) {
       EXPECT_EQ(answered.InOrder, QString(answer_text).remove(u' ')) << "type " << c.type;
     }
+  }
+}
+
+// A column problem's text holds the numbers and the operator its body
+// writes out in columns, digit for digit; long division writes no ÷ but its
+// bracket (the close-paren picture) between divisor and dividend.
+TEST(ProblemText, AColumnProblemsTextHoldsWhatItsBodyWrites) {
+  FakeGlyphs glyphs;
+  const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
+  for (const TextCase& c : kColumnCases) {
+    SCOPED_TRACE(c.problem);
+    const auto unit = std::find_if(kFocuses.begin(), kFocuses.end(),
+                                   [&](Focus f) { return FocusTypes(f).front() == c.type; });
+    ASSERT_NE(unit, kFocuses.end());
+    RecordingCanvas body;
+    Renderer r(body, glyphs.Tables(), m);
+    DrawColumnProblem(r, c.type, c.record, ColumnCellOf(m, FocusProblemsPerSheet(*unit), 0));
+    QString text = ProblemText(c.type, c.record);
+    text.replace(QStringLiteral("\u00F7"), QStringLiteral(")"));
+    EXPECT_EQ(StampedCharacters(body).Sorted, SortedMarks(text)) << "type " << c.type;
   }
 }
 
