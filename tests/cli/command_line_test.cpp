@@ -690,11 +690,11 @@ TEST(CommandLine, PdfEachSavesAColumnUnitsSetAndItsKey) {
   QTemporaryDir dir;
   const QString folder = dir.filePath(QStringLiteral("4-2"));
   const QString key = QDir(folder).filePath(QStringLiteral("key.pdf"));
-  const Outcome each = RunProgram({QStringLiteral("--pdf-each"), folder, QStringLiteral("--answer-key"), key,
-                                   QStringLiteral("--set"), QString::number(kSet), QStringLiteral("--focus"),
-                                   QStringLiteral("long-division-1"), QStringLiteral("--sheets"), QStringLiteral("36"),
-                                   QStringLiteral("--sheet-numbers")},
-                                  Environment(QStringLiteral("ja")));
+  const Outcome each =
+      RunProgram({QStringLiteral("--pdf-each"), folder, QStringLiteral("--answer-key"), key, QStringLiteral("--set"),
+                  QString::number(kSet), QStringLiteral("--focus"), QStringLiteral("long-division-1"),
+                  QStringLiteral("--sheets"), QStringLiteral("36"), QStringLiteral("--sheet-numbers")},
+                 Environment(QStringLiteral("ja")));
   ASSERT_EQ(each.Status, kExitOk) << each;
   EXPECT_TRUE(each.Out.startsWith(QStringLiteral("セット 482913・わり算の筆算（÷1けた）"))) << each;
   QStringList expected;

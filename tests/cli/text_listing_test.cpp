@@ -221,8 +221,8 @@ TEST(Text, AColumnUnitsSetHasItsSheetsOwnCountOfLines) {
   for (const ColumnCase& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(FocusProblemsPerSheet(c.focus), c.per_sheet);
-    const QStringList args{QStringLiteral("--text"),   QStringLiteral("--set"),    QString::number(kSet),
-                           QStringLiteral("--focus"),  QLatin1String(c.name),      QStringLiteral("--sheets"),
+    const QStringList args{QStringLiteral("--text"),  QStringLiteral("--set"), QString::number(kSet),
+                           QStringLiteral("--focus"), QLatin1String(c.name),   QStringLiteral("--sheets"),
                            QStringLiteral("35-36")};
     const ProgramOutcome english = RunNumoria(args);
     const ProgramOutcome japanese = RunNumoria(args, QStringLiteral("ja"));

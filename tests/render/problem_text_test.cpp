@@ -236,8 +236,8 @@ TEST(ProblemText, AColumnProblemsTextHoldsWhatItsBodyWrites) {
   const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
   for (const TextCase& c : kColumnCases) {
     SCOPED_TRACE(c.problem);
-    const auto unit = std::find_if(kFocuses.begin(), kFocuses.end(),
-                                   [&](Focus f) { return FocusTypes(f).front() == c.type; });
+    const auto unit =
+        std::find_if(kFocuses.begin(), kFocuses.end(), [&](Focus f) { return FocusTypes(f).front() == c.type; });
     ASSERT_NE(unit, kFocuses.end());
     RecordingCanvas body;
     Renderer r(body, glyphs.Tables(), m);

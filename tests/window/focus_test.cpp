@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -20,6 +21,7 @@
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
+#include "render/answer_strip.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
@@ -32,7 +34,8 @@
 namespace numoria::test {
 namespace {
 
-// Sheet `index` (0-based) of a set as a run of `s` draws it.
+// Sheet `index` (0-based) of a set as a run of `s` draws it, a remainder's
+// word in the language in use.
 std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const RunSettings& s, int index) {
   RecordingCanvas canvas;
   DrawSheet(canvas, LoadGlyphTables(Glyphs()),
@@ -42,7 +45,8 @@ std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const RunSettings& s
                          .SheetNumber = s.SheetNumbers,
                          .SetNumber = s.SetNumber,
                          .SheetIndex = index + 1,
-                         .Focus = s.Focus});
+                         .Focus = s.Focus,
+                         .Remainder = RemainderWordOf(QLocale())});
   return canvas.Ops();
 }
 
@@ -116,7 +120,8 @@ TEST_P(FocusBoxIn, OffersEveryUnitUnderItsGradeAndStartsAtTheFourteenKinds) {
       {QStringLiteral("あまりのあるわり算"), QStringLiteral("Dividing with a remainder"), Focus::DivideRemainder},
       {QStringLiteral("3けたのたし算の筆算"), QStringLiteral("Column adding, 3 digits"), Focus::ColumnAdd3},
       {QStringLiteral("3けたのひき算の筆算"), QStringLiteral("Column subtracting, 3 digits"), Focus::ColumnSubtract3},
-      {QStringLiteral("かけ算の筆算（×1けた）"), QStringLiteral("Column multiplying by 1 digit"), Focus::ColumnMultiply1},
+      {QStringLiteral("かけ算の筆算（×1けた）"), QStringLiteral("Column multiplying by 1 digit"),
+       Focus::ColumnMultiply1},
       {QStringLiteral("かけ算の筆算（×2けた）"), QStringLiteral("Column multiplying by 2 digits"),
        Focus::ColumnMultiply2},
       {QStringLiteral("4年"), QStringLiteral("Grade 4"), std::nullopt},
@@ -302,9 +307,9 @@ TEST(FocusBox, TheListIsReadEntryByEntry) {
   EXPECT_EQ(box->Chosen(), Focus::ColumnMultiply2);
   EXPECT_EQ(t.Window->Settings().Focus, Focus::ColumnMultiply2);
   box->hidePopup();
-  for (const auto& [focus, name] :
-       {std::pair{Focus::LongDivision1, "Long division by 1 digit"}, std::pair{Focus::ColumnAdd2, "Column adding, 2 digits"},
-        std::pair{Focus::ColumnSubtract3, "Column subtracting, 3 digits"}}) {
+  for (const auto& [focus, name] : {std::pair{Focus::LongDivision1, "Long division by 1 digit"},
+                                    std::pair{Focus::ColumnAdd2, "Column adding, 2 digits"},
+                                    std::pair{Focus::ColumnSubtract3, "Column subtracting, 3 digits"}}) {
     SCOPED_TRACE(name);
     ChooseWithKeys(box, focus);
     EXPECT_EQ(box->Chosen(), focus);
@@ -540,14 +545,14 @@ TEST(FocusGo, TheDeveloperPrintDrawsTheStoresSheetsForTheirFocus) {
   ExpectSheets(*t.Device, 2, 1, t.Window->Store().Sheets(), settings, 0);
 }
 
-// A sheet of a focus set is refused part-way: the rest is the rest of the
-// same focus set, though the drop-down has changed meanwhile.
-TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
+// GO of eight sheets of `focus`, sheet 5 refused: the rest chosen prints
+// sheets 5 to 8 of the same set, though the drop-down says another unit by then.
+void ExpectTheRestOfTheSameFocusSet(Focus focus) {
   const ScopedLanguage english(English());
   TestWindow t;
   t.ShowActive();
   t.TypeInto("sheetCountEdit", "8");
-  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::WholeNumbers);
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), focus);
   t.Device->FailEndAt = 4;   // sheet 5 is refused
   t.Device->EndGate.At = 1;  // the run stands at sheet 2 while the teacher works on
   t.Dialogs->OnAction = [](const QString&) { return true; };
@@ -564,13 +569,24 @@ TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_EQ(t.Dialogs->Actions, std::vector<QString>{QStringLiteral("Print the rest")});
   EXPECT_EQ(t.Window->LastSetNumber(), set) << "the rest dealt a new set";
-  ASSERT_EQ(run.Focus, Focus::WholeNumbers);
+  ASSERT_EQ(run.Focus, focus);
   // Five jobs of the run (the fifth refused), then sheets 5 to 8.
   ASSERT_EQ(t.Device->Jobs.size(), 5u + 4u);
-  const SheetTable sheets = Dealt(set, Focus::WholeNumbers);
+  const SheetTable sheets = Dealt(set, focus);
   ExpectSheets(*t.Device, 0, 5, sheets, run, 0);
   ExpectSheets(*t.Device, 5, 4, sheets, run, 4);
-  EXPECT_EQ(t.Device->SetFocus, Focus::WholeNumbers);
+  EXPECT_EQ(t.Device->SetFocus, focus);
+}
+
+// A sheet of a focus set is refused part-way: the rest is the rest of the
+// same focus set, though the drop-down has changed meanwhile; a unit of the
+// review's kinds and a column unit alike.
+TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
+  for (const Focus focus : {Focus::WholeNumbers, Focus::LongDivision2}) {
+    SCOPED_TRACE(FocusName(focus).data());
+    ExpectTheRestOfTheSameFocusSet(focus);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace
