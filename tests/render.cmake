@@ -6,6 +6,7 @@ add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_frame_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/answer_strip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/bodies_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/column_bodies_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/overlap_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/paper_image_test.cpp
