@@ -331,7 +331,7 @@ TEST(ProblemText, EveryProblemAUnitDealsReadsBackAsItsAnswer) {
     for (const std::int32_t set : {100000, 482913, 999999}) {
       DealSet(store, set, focus);
       for (const Sheet& sheet : store.Sheets()) {
-        for (int slot = 0; slot < kProblemTypes; ++slot) {
+        for (int slot = 0; slot < FocusProblemsPerSheet(focus); ++slot) {
           ExpectTheAnswerIsRight(SlotType(focus, slot), SlotProblem(sheet, slot));
           if (HasFailure()) return;
         }
