@@ -333,7 +333,8 @@ TEST(ColumnSheet, NothingOverlapsOnAnyPaper) {
 }
 
 // The key of a column set: each band the sheet's label and its k answers,
-// in the strip's forms, seven a row in the key's cells.
+// in the strip's forms, in two rows of k / 2 (steps of 860 and 1433 on A4)
+// in the key's cells.
 TEST(ColumnAnswerKey, EachBandHoldsTheSheetsAnswers) {
   FakeGlyphs glyphs;
   const GlyphTables& tables = glyphs.Tables();
@@ -352,14 +353,22 @@ TEST(ColumnAnswerKey, EachBandHoldsTheSheetsAnswers) {
         r.CursorY = layout.Cells.Margin;
         StampSheetLabel(r, 482913, 5, focus);
       });
+      const int per_row = count / 2;
+      const std::int32_t step = count == 10 ? 860 : 1433;
       for (int k = 1; k <= count; ++k) {
         Append(expected, OpsOf(tables, layout.Cells, [&](Renderer& r) {
-                 r.CursorX = layout.Cells.Margin + ((k - 1) % 7) * layout.ColumnStep;
-                 r.CursorY = layout.Cells.Margin + layout.FirstRow + ((k - 1) / 7) * layout.RowStep;
+                 r.CursorX = layout.Cells.Margin + ((k - 1) % per_row) * step;
+                 r.CursorY = layout.Cells.Margin + layout.FirstRow + ((k - 1) / per_row) * layout.RowStep;
                  r.StampGlyph(tables.Circled(k), CellKind::Answer, StampCount::Answer);
                  r.CursorX += aw + aw / 2;
-                 DrawAnswerValue(r, type, SlotProblem(table[4], k - 1), word, layout.ColumnStep - aw - aw / 2 - aw / 8);
+                 DrawAnswerValue(r, type, SlotProblem(table[4], k - 1), word, step - aw - aw / 2 - aw / 8);
                }));
+      }
+      // Every answer in its natural size: no remainder answer is squeezed.
+      for (const CanvasOp& op : key.Ops()) {
+        if (op.Op == CanvasOp::Kind::Stretch && op.Glyph >= GlyphId::Digit0 && op.Glyph <= GlyphId::Digit9) {
+          EXPECT_EQ(op.Rect.Right - op.Rect.Left, aw);
+        }
       }
       EXPECT_EQ(key.Ops(), expected);
       EXPECT_TRUE(FindOverlaps(CollectMarks(key.Ops())).empty());
