@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "problems/focus.h"
@@ -266,15 +267,17 @@ Sheet WidestAnswers(Focus focus) {
   }
 }
 
-// At both fine-tunes 0 every answer of every column unit keeps to its step of
-// the strip, an eighth of a cell before the next circled number, and the last
-// inside the right margin, on every paper in both orientations, in both words.
+// Every answer of every column unit keeps to its step of the strip, an
+// eighth of a cell before the next circled number, and the last inside the
+// right margin, on every paper in both orientations, in both words: at the
+// fine-tunes 0, and at the smallest and largest answers too.
 TEST(ColumnStrip, EveryAnswerKeepsToItsStepOnEveryPaper) {
   FakeGlyphs glyphs;
   for (const Paper& paper : kPapers) {
-    for (double margin : {0.0, 10.0}) {
+    for (const auto& [margin, answer_tune] : {std::pair{0.0, 0}, std::pair{10.0, 0}, std::pair{10.0, -16},
+                                              std::pair{10.0, 16}}) {
       const QPageLayout layout(QPageSize(paper.size), paper.orientation, QMarginsF(margin, margin, margin, margin));
-      const PageMetrics m = SetupMetrics({layout, 0, 0, {}});
+      const PageMetrics m = SetupMetrics({layout, 0, answer_tune, {}});
       for (Focus focus : kColumnFocuses) {
         const int count = FocusProblemsPerSheet(focus);
         const int type = FocusTypes(focus)[0];
@@ -292,7 +295,8 @@ TEST(ColumnStrip, EveryAnswerKeepsToItsStepOnEveryPaper) {
               for (const CanvasOp& op : ops) right = std::max(right, op.Rect.Right);
               const std::int32_t limit = k < count ? AnswerColumn(m, k + 1, count) - m.AnswerGlyphWidth / 8
                                                    : m.PageWidth - m.Margin;
-              EXPECT_LE(right, limit) << paper.name << ", margins " << margin << ", " << FocusName(focus)
+              EXPECT_LE(right, limit) << paper.name << ", margins " << margin << ", answer fine-tune " << answer_tune
+                                      << ", " << FocusName(focus)
                                       << ", answer " << k << ": " << testing::PrintToString(p.Field);
             }
           }
@@ -371,7 +375,16 @@ TEST(ColumnAnswerKey, EachBandHoldsTheSheetsAnswers) {
         }
       }
       EXPECT_EQ(key.Ops(), expected);
-      EXPECT_TRUE(FindOverlaps(CollectMarks(key.Ops())).empty());
+      // Whole pages of the key run into nothing on any paper.
+      for (const Paper& paper : kPapers) {
+        const PageMetrics m =
+            SetupMetrics({QPageLayout(QPageSize(paper.size), paper.orientation, QMarginsF(10, 10, 10, 10)), 0, 0, {}});
+        for (int page = 0; page < AnswerKeyPages(m, kSheets); ++page) {
+          RecordingCanvas whole;
+          DrawAnswerKeyPage(whole, tables, m, table, 482913, 0, kSheets - 1, page, focus, word);
+          EXPECT_TRUE(FindOverlaps(CollectMarks(whole.Ops())).empty()) << paper.name << ", page " << page;
+        }
+      }
     }
   }
 }
