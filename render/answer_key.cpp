@@ -92,7 +92,8 @@ void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetr
       r.CursorY = top + k.FirstRow + row * k.RowStep;
       r.StampGlyph(tables.Circled(answer), CellKind::Answer, StampCount::Answer);
       r.CursorX = r.CursorX + aw + aw / 2;
-      DrawAnswerValue(r, SlotType(focus, answer - 1), SlotProblem(sheet, answer - 1), word, step - aw - aw / 2 - aw / 8);
+      DrawAnswerValue(r, SlotType(focus, answer - 1), SlotProblem(sheet, answer - 1), word,
+                      step - aw - aw / 2 - aw / 8);
     }
   }
 }

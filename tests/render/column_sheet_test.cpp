@@ -51,7 +51,9 @@ std::vector<CanvasOp> OpsOf(const GlyphTables& tables, const PageMetrics& m, Ste
   return canvas.Ops();
 }
 
-void Append(std::vector<CanvasOp>& to, const std::vector<CanvasOp>& ops) { to.insert(to.end(), ops.begin(), ops.end()); }
+void Append(std::vector<CanvasOp>& to, const std::vector<CanvasOp>& ops) {
+  to.insert(to.end(), ops.begin(), ops.end());
+}
 
 // A4 at 600 dpi: margin 330, grid from 825, seven rows of 813 (to 6516),
 // columns of 2150, base glyph 76 x 106, answer cell 47 x 66, strip line 6686.
@@ -155,9 +157,9 @@ TEST(ColumnSheet, EachProblemInItsCellThenTheStrip) {
       }
       // The label comes first, the unit's number at its end.
       RecordingCanvas labelled;
-      DrawSheet(labelled, tables, m, sheet, {.SheetNumber = true, .SetNumber = 731001, .SheetIndex = 10, .Focus = focus});
-      const std::vector<CanvasOp> label =
-          OpsOf(tables, m, [&](Renderer& r) { DrawSheetNumber(r, 731001, 10, focus); });
+      DrawSheet(labelled, tables, m, sheet,
+                {.SheetNumber = true, .SetNumber = 731001, .SheetIndex = 10, .Focus = focus});
+      const std::vector<CanvasOp> label = OpsOf(tables, m, [&](Renderer& r) { DrawSheetNumber(r, 731001, 10, focus); });
       ASSERT_GT(labelled.Ops().size(), label.size());
       EXPECT_TRUE(std::equal(label.begin(), label.end(), labelled.Ops().begin()));
       const std::vector<GlyphId> glyphs_of_label = SheetLabelGlyphs(731001, 10, focus);
@@ -199,9 +201,10 @@ TEST(ColumnStrip, AnswersInEqualStepsOnA4) {
     EXPECT_EQ(circled[static_cast<std::size_t>(k - 1)], Stamp(Circled(k), 3, 330 + 716 * (k - 1), 6686, 47, 66));
   // 98901 behind the first: from 330 + 47 + 23, a cell apart.
   const std::vector<std::string> first(trace.begin() + 1, trace.begin() + 6);
-  EXPECT_EQ(first, (std::vector<std::string>{Stamp(Digit(9), 3, 400, 6686, 47, 66), Stamp(Digit(8), 3, 447, 6686, 47, 66),
-                                             Stamp(Digit(9), 3, 494, 6686, 47, 66), Stamp(Digit(0), 3, 541, 6686, 47, 66),
-                                             Stamp(Digit(1), 3, 588, 6686, 47, 66)}));
+  EXPECT_EQ(first,
+            (std::vector<std::string>{Stamp(Digit(9), 3, 400, 6686, 47, 66), Stamp(Digit(8), 3, 447, 6686, 47, 66),
+                                      Stamp(Digit(9), 3, 494, 6686, 47, 66), Stamp(Digit(0), 3, 541, 6686, 47, 66),
+                                      Stamp(Digit(1), 3, 588, 6686, 47, 66)}));
   EXPECT_EQ(trace[6], Stamp(Circled(2), 3, 1046, 6686, 47, 66));
 
   // Ten answers, 430 apart.
@@ -262,7 +265,8 @@ Sheet WidestAnswers(Focus focus) {
     case Focus::ColumnSubtract3: return SheetOf({Record({999, 100, 0, 0, 0, 0, 899})});
     case Focus::ColumnMultiply1: return SheetOf({Record({999, 9, 0, 0, 0, 0, 8991})});
     case Focus::ColumnMultiply2: return SheetOf({Record({999, 99, 0, 0, 0, 0, 98901})});
-    case Focus::LongDivision1: return SheetOf({Record({999, 2, 0, 0, 0, 0, 499, 1}), Record({998, 9, 0, 0, 0, 0, 110, 8})});
+    case Focus::LongDivision1:
+      return SheetOf({Record({999, 2, 0, 0, 0, 0, 499, 1}), Record({998, 9, 0, 0, 0, 0, 110, 8})});
     default: return SheetOf({Record({983, 41, 0, 0, 0, 0, 23, 40}), Record({989, 99, 0, 0, 0, 0, 9, 98})});
   }
 }
@@ -274,8 +278,8 @@ Sheet WidestAnswers(Focus focus) {
 TEST(ColumnStrip, EveryAnswerKeepsToItsStepOnEveryPaper) {
   FakeGlyphs glyphs;
   for (const Paper& paper : kPapers) {
-    for (const auto& [margin, answer_tune] : {std::pair{0.0, 0}, std::pair{10.0, 0}, std::pair{10.0, -16},
-                                              std::pair{10.0, 16}}) {
+    for (const auto& [margin, answer_tune] :
+         {std::pair{0.0, 0}, std::pair{10.0, 0}, std::pair{10.0, -16}, std::pair{10.0, 16}}) {
       const QPageLayout layout(QPageSize(paper.size), paper.orientation, QMarginsF(margin, margin, margin, margin));
       const PageMetrics m = SetupMetrics({layout, 0, answer_tune, {}});
       for (Focus focus : kColumnFocuses) {
@@ -293,11 +297,11 @@ TEST(ColumnStrip, EveryAnswerKeepsToItsStepOnEveryPaper) {
                   OpsOf(glyphs.Tables(), m, [&](Renderer& r) { DrawAnswer(r, k, type, p, word, count); });
               std::int32_t right = 0;
               for (const CanvasOp& op : ops) right = std::max(right, op.Rect.Right);
-              const std::int32_t limit = k < count ? AnswerColumn(m, k + 1, count) - m.AnswerGlyphWidth / 8
-                                                   : m.PageWidth - m.Margin;
+              const std::int32_t limit =
+                  k < count ? AnswerColumn(m, k + 1, count) - m.AnswerGlyphWidth / 8 : m.PageWidth - m.Margin;
               EXPECT_LE(right, limit) << paper.name << ", margins " << margin << ", answer fine-tune " << answer_tune
-                                      << ", " << FocusName(focus)
-                                      << ", answer " << k << ": " << testing::PrintToString(p.Field);
+                                      << ", " << FocusName(focus) << ", answer " << k << ": "
+                                      << testing::PrintToString(p.Field);
             }
           }
         }
