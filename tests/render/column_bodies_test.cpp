@@ -412,33 +412,34 @@ TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
 
 TEST_F(ColumnBodies, AddingOnA4) {
   // 47 + 38 in the fourth cell of ten: the cell's body from (2632, 1963),
-  // 1998 x 1138. Column pitch 114 from x 520 + 2150; the digits 19 inside
-  // their columns; carry room 53, 26 between the rows, the rule 10 under the
-  // lower number across the three columns.
+  // 1998 x 1138. Three columns 152 apart from x 2670, the digits 38 inside
+  // them, the plus in the first; carry room 79, 53 between the rows, the
+  // rule 10 under the lower number across the three columns.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 10, 3);
   ASSERT_EQ(cell.Left, 2632);
   ASSERT_EQ(cell.Top, 1963);
   Draw(m, 22, Column(22, 47, 38), cell);
   auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(7), 2917, 2016), S(Digit(4), 2803, 2016), S(Digit(8), 2917, 2148),
-                                    S(Digit(3), 2803, 2148), S(GlyphId::Plus, 2689, 2148)};
-  for (const std::string& s : BarTrace(6, 2670, 3012, 2264)) expected.push_back(s);
+  std::vector<std::string> expected{S(Digit(7), 3012, 2042), S(Digit(4), 2860, 2042), S(Digit(8), 3012, 2201),
+                                    S(Digit(3), 2860, 2201), S(GlyphId::Plus, 2708, 2201)};
+  for (const std::string& s : BarTrace(6, 2670, 3126, 2317)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
 TEST_F(ColumnBodies, LongDivisionOnA4) {
   // 857 ÷ 6 in the first cell of six: (482, 825), 1998 x 1897. The divisor
-  // at 520; the stroke 19 after it, 38 wide, from the line at 984 down to 10
-  // under the dividend; the dividend's columns from 653, 114 apart; the line
-  // from the stroke to a quarter pitch past the last column.
+  // at 520; the stroke 19 after it, 38 wide, from a pen width above the line
+  // at 1037 (212 of quotient room) down to 10 under the dividend, 15 under
+  // the line; the dividend's columns from 653, 152 apart, the digits 38
+  // inside them; the line from 6 into the stroke to the last column's end.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 6, 0);
   Draw(m, 28, Column(28, 857, 6), cell);
   auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(6), 520, 999), Stamp(GlyphId::CloseParen, 4, 615, 984, 38, 131),
-                                    S(Digit(7), 900, 999), S(Digit(5), 786, 999), S(Digit(8), 672, 999)};
-  for (const std::string& s : BarTrace(6, 615, 1014, 984)) expected.push_back(s);
+  std::vector<std::string> expected{S(Digit(6), 520, 1052), Stamp(GlyphId::DivisionBracket, 4, 615, 1031, 38, 137),
+                                    S(Digit(7), 995, 1052), S(Digit(5), 843, 1052), S(Digit(8), 691, 1052)};
+  for (const std::string& s : BarTrace(6, 621, 1109, 1037)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
