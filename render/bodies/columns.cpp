@@ -28,9 +28,8 @@
 // the quotient, which the pupil writes in the dividend's columns; the line
 // over the dividend, from the centre of the stroke's upper end (P/12 into its
 // picture) to the last column's right edge; 3G/2, the dividend and the
-// divisor on one row; the stroke from a pen width above the line to G below
-// them. The rest of the cell is the pupil's for the steps (multiply,
-// subtract, bring down).
+// divisor on one row; the stroke from the line to G below them. The rest of the cell is the pupil's for the steps
+// (multiply, subtract, bring down).
 //
 // When a cell is too short for these steps (a landscape page), the rooms and
 // the gap between the numbers are shrunk by the one factor (cell height -
@@ -163,12 +162,12 @@ void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell&
   // The divisor, its last digit a quarter pitch before the stroke.
   StampRightAligned(r, b, x0 + (divisorDigits - 1) * P, P, dividendY);
 
-  // The stroke's picture, half a pitch wide, starts a pen width above the
-  // line, so that the centre of its upper end lies on the line; the line
-  // starts there, a twelfth of a pitch inside the picture.
+  // The stroke's picture, half a pitch wide, hangs from the line, whose pen
+  // covers the top of its upper end; the line starts on that end, a twelfth
+  // of a pitch into the picture.
   const std::int32_t strokeX = x0 + divisorDigits * P + P / 4;
   const std::int32_t strokeWidth = P / 2;
-  const std::int32_t strokeTop = lineY - m.BarWidth;
+  const std::int32_t strokeTop = lineY;
   r.CursorX = strokeX;
   r.CursorY = strokeTop;
   r.StampGlyph(r.Tables().Picture(GlyphId::DivisionBracket), strokeWidth, strokeBottom - strokeTop,

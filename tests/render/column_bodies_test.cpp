@@ -106,16 +106,18 @@ std::vector<std::int32_t> DigitRowTops(const Drawing& d) {
   return tops;
 }
 
-// The cells of a column sheet: k problems in two columns of k / 2 rows
-// sharing the seven rows' height of the grid, each cell's body right of its
-// circled number (two pitches in, as every slot's), down to the next row.
+// The cells of a column sheet, as the sheet lays them out: k problems in two
+// columns of k / 2 rows sharing the seven rows' height of the grid, each
+// cell's room from two base glyph widths right of its left edge (right of
+// the circled number) to one base glyph width before the next cell, from its
+// top edge to the next row's; the glyph fine-tune does not move it.
 ColumnCell CellOf(const PageMetrics& m, int perSheet, int index) {
   const int rows = perSheet / 2;
   const std::int32_t rowHeight = (7 * m.RowHeight) / rows;
   const int row = index / 2;
   const int column = index % 2;
-  return {m.Margin + m.ColumnWidth * column + 2 * m.Pitch, m.GridTop + rowHeight * row, m.ColumnWidth - 2 * m.Pitch,
-          rowHeight};
+  return {m.Margin + m.ColumnWidth * column + 2 * m.BaseGlyphWidth, m.GridTop + rowHeight * row,
+          m.ColumnWidth - 3 * m.BaseGlyphWidth, rowHeight};
 }
 
 int PerSheetOf(int type) { return type <= 26 ? 10 : 6; }
@@ -412,7 +414,7 @@ TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
 
 TEST_F(ColumnBodies, AddingOnA4) {
   // 47 + 38 in the fourth cell of ten: the cell's body from (2632, 1963),
-  // 1998 x 1138. Three columns 152 apart from x 2670, the digits 38 inside
+  // 1922 x 1138. Three columns 152 apart from x 2670, the digits 38 inside
   // them, the plus in the first; carry room 79, 53 between the rows, the
   // rule 10 under the lower number across the three columns.
   const PageMetrics m = A4();
@@ -428,16 +430,15 @@ TEST_F(ColumnBodies, AddingOnA4) {
 }
 
 TEST_F(ColumnBodies, LongDivisionOnA4) {
-  // 857 ÷ 6 in the first cell of six: (482, 825), 1998 x 1897. The divisor
-  // at 520; the stroke 19 after it, 38 wide, from a pen width above the line
-  // at 1037 (212 of quotient room) down to 10 under the dividend, 15 under
-  // the line; the dividend's columns from 653, 152 apart, the digits 38
-  // inside them; the line from 6 into the stroke to the last column's end.
+  // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897. The divisor
+  // at 520; the stroke 19 after it, 38 wide, from the line at 1037 (212 of
+  // quotient room) down to 10 under the dividend, 15 under the line; the dividend's columns from 653, 152 apart, the
+  // digits 38 inside them; the line from 6 into the stroke to the last column's end.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 6, 0);
   Draw(m, 28, Column(28, 857, 6), cell);
   auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(6), 520, 1052), Stamp(GlyphId::DivisionBracket, 4, 615, 1031, 38, 137),
+  std::vector<std::string> expected{S(Digit(6), 520, 1052), Stamp(GlyphId::DivisionBracket, 4, 615, 1037, 38, 131),
                                     S(Digit(7), 995, 1052), S(Digit(5), 843, 1052), S(Digit(8), 691, 1052)};
   for (const std::string& s : BarTrace(6, 621, 1109, 1037)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
