@@ -146,16 +146,22 @@ void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell&
   const std::int32_t b = p[1];
   const std::int32_t divisorDigits = type == 28 ? 1 : 2;
 
-  // The quotient's room above the line shrinks in a short cell; the gap
-  // under the line and the stroke's reach below the dividend do not. The
-  // steps' room is the rest of the cell.
-  const std::int32_t quotientRoom = 2 * GH;
+  // The quotient's room above the line is 2GH, of which 5GH/4 is always
+  // kept for the pupil's digits; the rest of it and the steps' room below
+  // the dividend (two rows of 3GH/2 for each digit of the type's longest
+  // quotient: 499 by one digit, 90 by two) shrink together in a short cell;
+  // the gap under the line does not. The steps' room is not drawn: it is
+  // the rest of the cell, and only its share of a short cell is taken here.
+  const std::int32_t quotientDigits = type == 28 ? 3 : 2;
+  const std::int32_t quotientKept = GH + GH / 4;
+  const std::int32_t quotientMore = GH / 2 + GH / 4;
   const std::int32_t underLine = G + G / 2;
   const std::int32_t belowDividend = G;
-  const Steps step(GH + underLine + belowDividend, quotientRoom, cell.Height);
+  const std::int32_t stepsRoom = 2 * quotientDigits * (GH + GH / 2);
+  const Steps step(quotientKept + underLine + GH, quotientMore + stepsRoom, cell.Height);
 
   const std::int32_t x0 = cell.Left + P / 2;
-  const std::int32_t lineY = cell.Top + step(quotientRoom);
+  const std::int32_t lineY = cell.Top + quotientKept + step(quotientMore);
   const std::int32_t dividendY = lineY + underLine;
   const std::int32_t strokeBottom = dividendY + GH + belowDividend;
 

@@ -249,7 +249,9 @@ void ExpectColumnArithmetic(const PageMetrics& m, const Case& c, const Problem& 
 
 // Long division's 厂: the divisor left of the stroke, the stroke meeting the
 // line, the line over the dividend, room above it for the quotient.
-void ExpectLongDivision(const PageMetrics& m, const Case& c, const ColumnCell& cell, const Drawing& d) {
+// Below the dividend, at least `stepRow` for each of two rows a quotient digit.
+void ExpectLongDivision(const PageMetrics& m, const Case& c, const ColumnCell& cell, const Drawing& d,
+                        std::int32_t stepRow) {
   SCOPED_TRACE(testing::Message() << "type " << c.type << ": " << c.a << " ÷ " << c.b);
   EXPECT_TRUE(d.PenSetBeforeEveryLine);
   for (const Mark& mark : d.Marks) EXPECT_EQ(mark.Repeats, StampCount::Problem);
@@ -287,6 +289,8 @@ void ExpectLongDivision(const PageMetrics& m, const Case& c, const ColumnCell& c
   EXPECT_GE(stroke.Bottom, dividend.front().Rect.Bottom);
   // Room for the quotient above the line.
   EXPECT_GE(line.Y0 - m.BarWidth / 2 - cell.Top, m.GlyphHeight);
+  // Room for the steps below the dividend.
+  EXPECT_GE(cell.Top + cell.Height - dividend.front().Rect.Bottom, 2 * DigitCount(c.a / c.b) * stepRow);
 }
 
 void ExpectInside(const ColumnCell& cell, const PageMetrics& m, const Drawing& d) {
@@ -320,7 +324,7 @@ TEST_F(ColumnBodies, EveryTypeReadsAsTheTextbookWritesIt) {
       if (c.type <= 27)
         ExpectColumnArithmetic(m, c, p, cell, d, m.GlyphHeight + m.GlyphHeight / 4);
       else
-        ExpectLongDivision(m, c, cell, d);
+        ExpectLongDivision(m, c, cell, d, m.GlyphHeight);
     }
   }
 }
@@ -385,6 +389,14 @@ constexpr Paper kPapers[] = {
     {"Legal landscape", QPageSize::Legal, QPageLayout::Landscape, false},
 };
 
+// The least a row of long division's steps gets: a glyph height on upright
+// paper; on landscape paper, where the steps' room shrinks with the cell, half
+// of one, and a third on Legal's.
+std::int32_t StepRow(const Paper& paper, const PageMetrics& m) {
+  if (paper.orientation == QPageLayout::Portrait) return m.GlyphHeight;
+  return paper.roomy ? m.GlyphHeight / 2 : m.GlyphHeight / 3;
+}
+
 TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
   // At both fine-tunes 0, with and without the printer's margins, every cell
   // of a column sheet: the glyphs, the lines with their pen, and the room
@@ -405,7 +417,7 @@ TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
           if (c.type <= 27)
             ExpectColumnArithmetic(m, c, p, cell, d, paper.roomy ? m.GlyphHeight : m.GlyphHeight / 2);
           else
-            ExpectLongDivision(m, c, cell, d);
+            ExpectLongDivision(m, c, cell, d, StepRow(paper, m));
         }
       }
     }
@@ -431,16 +443,16 @@ TEST_F(ColumnBodies, AddingOnA4) {
 
 TEST_F(ColumnBodies, LongDivisionOnA4) {
   // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897. The divisor
-  // at 520; the stroke 19 after it, 38 wide, from the line at 1037 (212 of
-  // quotient room) down to 10 under the dividend, 15 under the line; the dividend's columns from 653, 152 apart, the
-  // digits 38 inside them; the line from 6 into the stroke to the last column's end.
+  // at 520; the stroke 19 after it, 38 wide, from the line at 1036 (211 of
+  // quotient room, 132 + 79) down to 10 under the dividend, 15 under the line; the dividend's columns from 653, 152
+  // apart, the digits 38 inside them; the line from 6 into the stroke to the last column's end.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 6, 0);
   Draw(m, 28, Column(28, 857, 6), cell);
   auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(6), 520, 1052), Stamp(GlyphId::DivisionBracket, 4, 615, 1037, 38, 131),
-                                    S(Digit(7), 995, 1052), S(Digit(5), 843, 1052), S(Digit(8), 691, 1052)};
-  for (const std::string& s : BarTrace(6, 621, 1109, 1037)) expected.push_back(s);
+  std::vector<std::string> expected{S(Digit(6), 520, 1051), Stamp(GlyphId::DivisionBracket, 4, 615, 1036, 38, 131),
+                                    S(Digit(7), 995, 1051), S(Digit(5), 843, 1051), S(Digit(8), 691, 1051)};
+  for (const std::string& s : BarTrace(6, 621, 1109, 1036)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
