@@ -13,6 +13,7 @@ add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_number_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/answer_key_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/focus_sheet_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/column_sheet_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/problem_text_test.cpp
 )
 # The pictures are linked in as objects so their resources register.

@@ -1,32 +1,41 @@
 // Types 22 to 29: column arithmetic (筆算) and long division, as the
-// textbook writes them, each in its ColumnCell.
+// textbook writes them, each in its ColumnCell. P is the pitch, GH the glyph
+// height, G the fraction gap; every glyph is a full cell stamped 4 times,
+// every line a pen of BarWidth set just before it.
 //
-// Adding, subtracting, multiplying (types 22 to 27): the numbers right-aligned
-// in columns a column pitch (Pitch + Pitch / 2) apart, each digit a quarter
-// pitch inside its column; the first number on top, the operator left of the
-// lower number (in the leftmost column when the lower number leaves it
-// empty, else in a column of its own further left), and a rule under the
-// lower number across every column. There are as many digit columns as the
-// widest row the pupil can write: one more than the longer number for a sum,
-// the top number's for a difference, one more for a product by one digit, two
-// more for a product by two; so the rule tells nothing of the answer. Under
-// the rule: one row of room for the answer; for × by two digits two rows of
-// partial products, a second rule and the row of their sum. Above the top
-// number half a glyph height is left for the pupil's small carry digits.
+// Adding, subtracting, multiplying (types 22 to 27). The digits stand in
+// columns 2P apart (room for a pupil's own digit), each digit P/2 inside its
+// column; the block's first column starts P/2 right of the cell's left edge.
+// The columns are as many as the widest row the pupil can write: one more
+// than the longer number for a sum, the top number's for a difference, one
+// more than the top number's for a product by one digit, two more for a
+// product by two; so the rule says nothing of the answer. The numbers are
+// right-aligned in the last column, the first on top, the lower one under
+// it; the operator stands in the first column on the lower number's row,
+// which the lower number leaves empty but for a difference, whose operator
+// gets a column of its own. A rule runs under the lower number from the first
+// column's left edge to the last column's right edge.
+// Downwards from the cell's top: 3GH/4 of room for the pupil's small carry
+// digits, the top number, GH/2, the lower number, G, the rule; then a pupil's
+// row of 2GH for the answer; for × by two digits two such rows of partial
+// products, a second rule like the first, and the row of their sum.
 //
-// Long division (types 28 and 29), the Japanese 厂: the divisor's digits one
-// pitch apart, right-aligned in the type's widest divisor (1 or 2 digits); a
-// curved stroke (the closing parenthesis, stretched from the line down past
-// the dividend); the dividend's digits in columns as above, right of the
-// stroke; the line over the dividend from the stroke's top across its
-// columns; room above the line for the quotient, in the dividend's columns,
-// and below the dividend the rest of the cell for the steps.
+// Long division (types 28 and 29), the Japanese 厂. From P/2 right of the
+// cell's left edge: the divisor's digits P apart, right-aligned in the type's
+// widest divisor (1 or 2 digits) and ending P/4 before the stroke; the stroke
+// (its own picture, bowing right like a closing bracket) P/2 wide; the
+// dividend's digits in columns 2P apart as above. Downwards: 2GH of room for
+// the quotient, which the pupil writes in the dividend's columns; the line
+// over the dividend, from the centre of the stroke's upper end (P/12 into its
+// picture) to the last column's right edge; 3G/2, the dividend and the
+// divisor on one row; the stroke from the line to G below them. The rest of the cell is the pupil's for the steps
+// (multiply, subtract, bring down).
 //
-// Every glyph is a full cell stamped 4 times; every line a pen of BarWidth
-// set before it. Vertical steps are sums of the metrics; when a cell is too
-// short for them (a landscape page), every gap and every room is shrunk by
-// the one factor (cell height − glyph rows) / (their natural sum), products
-// before divisions, and the glyphs keep their size.
+// When a cell is too short for these steps (a landscape page), the rooms and
+// the gap between the numbers are shrunk by the one factor (cell height -
+// the rest) / (their natural sum), products before divisions; the glyphs
+// and the small gaps at the lines (G, 3G/2) keep their size, so a line never
+// runs into a glyph's cell.
 
 #include "render/bodies/body_steps.h"
 #include "render/bodies/column_cell.h"
@@ -60,13 +69,12 @@ class Steps {
   std::int32_t natural_;
 };
 
-// The digits of v, right-aligned so that its last digit stands in the column
-// whose left edge is `lastColumnX`, columns `pitch` apart, on the row at y.
-void StampRightAligned(Renderer& r, std::int32_t v, std::int32_t lastColumnX, std::int32_t pitch, std::int32_t y) {
-  const std::int32_t inset = r.Metrics().Pitch / 4;
-  std::int32_t x = lastColumnX;
+// The digits of v from the last one, whose cell's left edge is `lastX`,
+// leftwards `pitch` apart, on the row at y.
+void StampRightAligned(Renderer& r, std::int32_t v, std::int32_t lastX, std::int32_t pitch, std::int32_t y) {
+  std::int32_t x = lastX;
   do {
-    r.CursorX = x + inset;
+    r.CursorX = x;
     r.CursorY = y;
     body::StampDigit(r, v % 10);
     v /= 10;
@@ -85,7 +93,7 @@ void DrawColumnArithmetic(Renderer& r, int type, const Problem& p, const ColumnC
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t G = m.FractionGap;
-  const std::int32_t C = P + P / 2;  // the column pitch
+  const std::int32_t C = 2 * P;  // the column pitch: room for a pupil's digit
 
   const std::int32_t a = p[0];
   const std::int32_t b = p[1];
@@ -100,24 +108,25 @@ void DrawColumnArithmetic(Renderer& r, int type, const Problem& p, const ColumnC
   const std::int32_t columns = digits + (operatorColumn ? 1 : 0);
   const GlyphId op = adding ? GlyphId::Plus : (subtracting ? GlyphId::Minus : GlyphId::Times);
 
-  // Natural steps: carry room, between the numbers, above the rule, and the
-  // pupil's rows (one, or three: two partial products and their sum).
-  const std::int32_t carry = GH / 2;
-  const std::int32_t between = GH / 4;
+  // The steps that shrink in a short cell: the carry room, between the
+  // numbers, and the pupil's rows (one, or three: two partial products and
+  // their sum); the gap above the rule does not.
+  const std::int32_t carry = GH / 2 + GH / 4;
+  const std::int32_t between = GH / 2;
   const std::int32_t aboveRule = G;
-  const std::int32_t row = GH + GH / 2;
+  const std::int32_t row = 2 * GH;
   const std::int32_t rows = twoDigitMultiplier ? 3 : 1;
-  const Steps step(2 * GH, carry + between + aboveRule + rows * row, cell.Height);
+  const Steps step(2 * GH + aboveRule, carry + between + rows * row, cell.Height);
 
   const std::int32_t x0 = cell.Left + P / 2;
   const std::int32_t lastColumnX = x0 + (columns - 1) * C;
   const std::int32_t topY = cell.Top + step(carry);
   const std::int32_t lowerY = topY + GH + step(between);
-  const std::int32_t ruleY = lowerY + GH + step(aboveRule);
+  const std::int32_t ruleY = lowerY + GH + aboveRule;
 
-  StampRightAligned(r, a, lastColumnX, C, topY);
-  StampRightAligned(r, b, lastColumnX, C, lowerY);
-  r.CursorX = x0 + P / 4;  // the leftmost column, always the operator's
+  StampRightAligned(r, a, lastColumnX + P / 2, C, topY);
+  StampRightAligned(r, b, lastColumnX + P / 2, C, lowerY);
+  r.CursorX = x0 + P / 2;  // the leftmost column, always the operator's
   r.CursorY = lowerY;
   body::Stamp(r, op);
 
@@ -131,37 +140,49 @@ void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell&
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
   const std::int32_t G = m.FractionGap;
-  const std::int32_t C = P + P / 2;
+  const std::int32_t C = 2 * P;
 
   const std::int32_t a = p[0];
   const std::int32_t b = p[1];
   const std::int32_t divisorDigits = type == 28 ? 1 : 2;
 
-  // Natural steps: the quotient's room above the line, the gap under it,
-  // and the stroke's reach below the dividend; the steps' room is the rest.
-  const std::int32_t quotientRoom = GH + GH / 2;
+  // The quotient's room above the line is 2GH, of which 5GH/4 is always
+  // kept for the pupil's digits; the rest of it and the steps' room below
+  // the dividend (two rows of 3GH/2 for each digit of the type's longest
+  // quotient: 499 by one digit, 90 by two) shrink together in a short cell;
+  // the gap under the line does not. The steps' room is not drawn: it is
+  // the rest of the cell, and only its share of a short cell is taken here.
+  const std::int32_t quotientDigits = type == 28 ? 3 : 2;
+  const std::int32_t quotientKept = GH + GH / 4;
+  const std::int32_t quotientMore = GH / 2 + GH / 4;
   const std::int32_t underLine = G + G / 2;
   const std::int32_t belowDividend = G;
-  const Steps step(GH, quotientRoom + underLine + belowDividend, cell.Height);
+  const std::int32_t stepsRoom = 2 * quotientDigits * (GH + GH / 2);
+  const Steps step(quotientKept + underLine + GH, quotientMore + stepsRoom, cell.Height);
 
   const std::int32_t x0 = cell.Left + P / 2;
-  const std::int32_t lineY = cell.Top + step(quotientRoom);
-  const std::int32_t dividendY = lineY + step(underLine);
-  const std::int32_t strokeBottom = dividendY + GH + step(belowDividend);
+  const std::int32_t lineY = cell.Top + quotientKept + step(quotientMore);
+  const std::int32_t dividendY = lineY + underLine;
+  const std::int32_t strokeBottom = dividendY + GH + belowDividend;
 
   // The divisor, its last digit a quarter pitch before the stroke.
-  StampRightAligned(r, b, x0 + (divisorDigits - 1) * P - P / 4, P, dividendY);
+  StampRightAligned(r, b, x0 + (divisorDigits - 1) * P, P, dividendY);
 
+  // The stroke's picture, half a pitch wide, hangs from the line, whose pen
+  // covers the top of its upper end; the line starts on that end, a twelfth
+  // of a pitch into the picture.
   const std::int32_t strokeX = x0 + divisorDigits * P + P / 4;
   const std::int32_t strokeWidth = P / 2;
+  const std::int32_t strokeTop = lineY;
   r.CursorX = strokeX;
-  r.CursorY = lineY;
-  r.StampGlyph(r.Tables().Picture(GlyphId::CloseParen), strokeWidth, strokeBottom - lineY, StampCount::Problem);
+  r.CursorY = strokeTop;
+  r.StampGlyph(r.Tables().Picture(GlyphId::DivisionBracket), strokeWidth, strokeBottom - strokeTop,
+               StampCount::Problem);
 
   const std::int32_t firstColumnX = strokeX + strokeWidth;
   const std::int32_t dividendDigits = DigitCount(a);
-  StampRightAligned(r, a, firstColumnX + (dividendDigits - 1) * C, C, dividendY);
-  Rule(r, strokeX, firstColumnX + dividendDigits * C + P / 4, lineY);
+  StampRightAligned(r, a, firstColumnX + (dividendDigits - 1) * C + P / 2, C, dividendY);
+  Rule(r, strokeX + P / 12, firstColumnX + dividendDigits * C, lineY);
 }
 
 }  // namespace

@@ -106,16 +106,18 @@ std::vector<std::int32_t> DigitRowTops(const Drawing& d) {
   return tops;
 }
 
-// The cells of a column sheet: k problems in two columns of k / 2 rows
-// sharing the seven rows' height of the grid, each cell's body right of its
-// circled number (two pitches in, as every slot's), down to the next row.
+// The cells of a column sheet, as the sheet lays them out: k problems in two
+// columns of k / 2 rows sharing the seven rows' height of the grid, each
+// cell's room from two base glyph widths right of its left edge (right of
+// the circled number) to one base glyph width before the next cell, from its
+// top edge to the next row's; the glyph fine-tune does not move it.
 ColumnCell CellOf(const PageMetrics& m, int perSheet, int index) {
   const int rows = perSheet / 2;
   const std::int32_t rowHeight = (7 * m.RowHeight) / rows;
   const int row = index / 2;
   const int column = index % 2;
-  return {m.Margin + m.ColumnWidth * column + 2 * m.Pitch, m.GridTop + rowHeight * row, m.ColumnWidth - 2 * m.Pitch,
-          rowHeight};
+  return {m.Margin + m.ColumnWidth * column + 2 * m.BaseGlyphWidth, m.GridTop + rowHeight * row,
+          m.ColumnWidth - 3 * m.BaseGlyphWidth, rowHeight};
 }
 
 int PerSheetOf(int type) { return type <= 26 ? 10 : 6; }
@@ -247,7 +249,9 @@ void ExpectColumnArithmetic(const PageMetrics& m, const Case& c, const Problem& 
 
 // Long division's 厂: the divisor left of the stroke, the stroke meeting the
 // line, the line over the dividend, room above it for the quotient.
-void ExpectLongDivision(const PageMetrics& m, const Case& c, const ColumnCell& cell, const Drawing& d) {
+// Below the dividend, at least `stepRow` for each of two rows a quotient digit.
+void ExpectLongDivision(const PageMetrics& m, const Case& c, const ColumnCell& cell, const Drawing& d,
+                        std::int32_t stepRow) {
   SCOPED_TRACE(testing::Message() << "type " << c.type << ": " << c.a << " ÷ " << c.b);
   EXPECT_TRUE(d.PenSetBeforeEveryLine);
   for (const Mark& mark : d.Marks) EXPECT_EQ(mark.Repeats, StampCount::Problem);
@@ -285,6 +289,8 @@ void ExpectLongDivision(const PageMetrics& m, const Case& c, const ColumnCell& c
   EXPECT_GE(stroke.Bottom, dividend.front().Rect.Bottom);
   // Room for the quotient above the line.
   EXPECT_GE(line.Y0 - m.BarWidth / 2 - cell.Top, m.GlyphHeight);
+  // Room for the steps below the dividend.
+  EXPECT_GE(cell.Top + cell.Height - dividend.front().Rect.Bottom, 2 * DigitCount(c.a / c.b) * stepRow);
 }
 
 void ExpectInside(const ColumnCell& cell, const PageMetrics& m, const Drawing& d) {
@@ -318,7 +324,7 @@ TEST_F(ColumnBodies, EveryTypeReadsAsTheTextbookWritesIt) {
       if (c.type <= 27)
         ExpectColumnArithmetic(m, c, p, cell, d, m.GlyphHeight + m.GlyphHeight / 4);
       else
-        ExpectLongDivision(m, c, cell, d);
+        ExpectLongDivision(m, c, cell, d, m.GlyphHeight);
     }
   }
 }
@@ -383,6 +389,14 @@ constexpr Paper kPapers[] = {
     {"Legal landscape", QPageSize::Legal, QPageLayout::Landscape, false},
 };
 
+// The least a row of long division's steps gets: a glyph height on upright
+// paper; on landscape paper, where the steps' room shrinks with the cell, half
+// of one, and a third on Legal's.
+std::int32_t StepRow(const Paper& paper, const PageMetrics& m) {
+  if (paper.orientation == QPageLayout::Portrait) return m.GlyphHeight;
+  return paper.roomy ? m.GlyphHeight / 2 : m.GlyphHeight / 3;
+}
+
 TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
   // At both fine-tunes 0, with and without the printer's margins, every cell
   // of a column sheet: the glyphs, the lines with their pen, and the room
@@ -403,7 +417,7 @@ TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
           if (c.type <= 27)
             ExpectColumnArithmetic(m, c, p, cell, d, paper.roomy ? m.GlyphHeight : m.GlyphHeight / 2);
           else
-            ExpectLongDivision(m, c, cell, d);
+            ExpectLongDivision(m, c, cell, d, StepRow(paper, m));
         }
       }
     }
@@ -412,33 +426,33 @@ TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
 
 TEST_F(ColumnBodies, AddingOnA4) {
   // 47 + 38 in the fourth cell of ten: the cell's body from (2632, 1963),
-  // 1998 x 1138. Column pitch 114 from x 520 + 2150; the digits 19 inside
-  // their columns; carry room 53, 26 between the rows, the rule 10 under the
-  // lower number across the three columns.
+  // 1922 x 1138. Three columns 152 apart from x 2670, the digits 38 inside
+  // them, the plus in the first; carry room 79, 53 between the rows, the
+  // rule 10 under the lower number across the three columns.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 10, 3);
   ASSERT_EQ(cell.Left, 2632);
   ASSERT_EQ(cell.Top, 1963);
   Draw(m, 22, Column(22, 47, 38), cell);
   auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(7), 2917, 2016), S(Digit(4), 2803, 2016), S(Digit(8), 2917, 2148),
-                                    S(Digit(3), 2803, 2148), S(GlyphId::Plus, 2689, 2148)};
-  for (const std::string& s : BarTrace(6, 2670, 3012, 2264)) expected.push_back(s);
+  std::vector<std::string> expected{S(Digit(7), 3012, 2042), S(Digit(4), 2860, 2042), S(Digit(8), 3012, 2201),
+                                    S(Digit(3), 2860, 2201), S(GlyphId::Plus, 2708, 2201)};
+  for (const std::string& s : BarTrace(6, 2670, 3126, 2317)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
 TEST_F(ColumnBodies, LongDivisionOnA4) {
-  // 857 ÷ 6 in the first cell of six: (482, 825), 1998 x 1897. The divisor
-  // at 520; the stroke 19 after it, 38 wide, from the line at 984 down to 10
-  // under the dividend; the dividend's columns from 653, 114 apart; the line
-  // from the stroke to a quarter pitch past the last column.
+  // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897. The divisor
+  // at 520; the stroke 19 after it, 38 wide, from the line at 1036 (211 of
+  // quotient room, 132 + 79) down to 10 under the dividend, 15 under the line; the dividend's columns from 653, 152
+  // apart, the digits 38 inside them; the line from 6 into the stroke to the last column's end.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 6, 0);
   Draw(m, 28, Column(28, 857, 6), cell);
   auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(6), 520, 999), Stamp(GlyphId::CloseParen, 4, 615, 984, 38, 131),
-                                    S(Digit(7), 900, 999), S(Digit(5), 786, 999), S(Digit(8), 672, 999)};
-  for (const std::string& s : BarTrace(6, 615, 1014, 984)) expected.push_back(s);
+  std::vector<std::string> expected{S(Digit(6), 520, 1051), Stamp(GlyphId::DivisionBracket, 4, 615, 1036, 38, 131),
+                                    S(Digit(7), 995, 1051), S(Digit(5), 843, 1051), S(Digit(8), 691, 1051)};
+  for (const std::string& s : BarTrace(6, 621, 1109, 1036)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
