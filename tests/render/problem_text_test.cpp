@@ -164,6 +164,7 @@ QString CharacterOf(GlyphId glyph) {
     case GlyphId::CloseParen: return QStringLiteral(")");
     case GlyphId::DecimalMark: return QStringLiteral(".");
     case GlyphId::RemainderR: return QStringLiteral("R");
+    case GlyphId::DivisionBracket: return QStringLiteral("厂");
     default: return QStringLiteral("?");
   }
 }
@@ -230,7 +231,7 @@ TEST(ProblemText, EveryTypeWritesThePicturesTheSheetDraws) {
 
 // A column problem's text holds the numbers and the operator its body
 // writes out in columns, digit for digit; long division writes no ÷ but its
-// bracket (the close-paren picture) between divisor and dividend.
+// bracket 厂 between divisor and dividend.
 TEST(ProblemText, AColumnProblemsTextHoldsWhatItsBodyWrites) {
   FakeGlyphs glyphs;
   const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
@@ -243,7 +244,7 @@ TEST(ProblemText, AColumnProblemsTextHoldsWhatItsBodyWrites) {
     Renderer r(body, glyphs.Tables(), m);
     DrawColumnProblem(r, c.type, c.record, ColumnCellOf(m, FocusProblemsPerSheet(*unit), 0));
     QString text = ProblemText(c.type, c.record);
-    text.replace(QStringLiteral("\u00F7"), QStringLiteral(")"));
+    text.replace(QStringLiteral("\u00F7"), QStringLiteral("厂"));
     EXPECT_EQ(StampedCharacters(body).Sorted, SortedMarks(text)) << "type " << c.type;
   }
 }
