@@ -146,7 +146,7 @@ std::vector<SheetMark> CollectMarks(const std::vector<CanvasOp>& ops) {
 }
 
 bool JoinedShape(const SheetMark& picture, const SheetMark& line) {
-  if (picture.Shape != SheetMark::Kind::Picture || picture.Glyph != GlyphId::CloseParen) return false;
+  if (picture.Shape != SheetMark::Kind::Picture || picture.Glyph != GlyphId::DivisionBracket) return false;
   if (line.Shape != SheetMark::Kind::Line || line.Y0 != line.Y1) return false;
   const DeviceRect& stroke = picture.Bounds;
   const auto on_top_edge = [&](std::int32_t x) { return x >= stroke.Left && x <= stroke.Right; };

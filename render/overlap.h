@@ -35,7 +35,7 @@ struct SheetMark {
 };
 
 // Whether a picture and a line are one shape: long division's 厂, whose
-// curved stroke (a closing parenthesis stretched down past the dividend)
+// curved stroke (GlyphId::DivisionBracket, stretched down past the dividend)
 // meets the line over the dividend at its top. The line is horizontal and
 // one of its ends lies on the top edge of the stroke's rectangle, so the
 // line's pen there covers the top of the stroke; that is the join the

@@ -148,7 +148,7 @@ TEST_F(SmallDrawing, ABarPassingAboveAPictureByItsHalfPen) {
   EXPECT_EQ(Overlaps().size(), 1u);
 }
 
-// Long division's 厂: the curved stroke (a closing parenthesis stretched)
+// Long division's 厂: the curved stroke (its own picture, stretched)
 // and the line over the dividend that starts on its top edge are one shape;
 // the same line elsewhere, or any other picture under it, still overlaps.
 TEST_F(SmallDrawing, LongDivisionsStrokeAndLineAreOneShape) {
@@ -161,12 +161,13 @@ TEST_F(SmallDrawing, LongDivisionsStrokeAndLineAreOneShape) {
   };
   // clang-format off
   const Case cases[] = {
-      {"the line from the stroke's top left corner", GlyphId::CloseParen, {100, 200, 140, 400}, 100, 600, 200, false},
-      {"the line from inside the stroke's top edge", GlyphId::CloseParen, {100, 200, 140, 400}, 120, 600, 200, false},
-      {"the line drawn towards the stroke",          GlyphId::CloseParen, {100, 200, 140, 400}, 600, 140, 200, false},
-      {"the line a row below the stroke's top",      GlyphId::CloseParen, {100, 200, 140, 400}, 100, 600, 201, true},
-      {"the line crossing the stroke",               GlyphId::CloseParen, {100, 200, 140, 400},  50, 600, 200, true},
-      {"a digit in the stroke's place",              GlyphId::Digit1,     {100, 200, 140, 400}, 100, 600, 200, true},
+      {"the line from the stroke's top left corner",  GlyphId::DivisionBracket,  {100, 200, 140, 400}, 100, 600, 200, false},
+      {"the line from inside the stroke's top edge",  GlyphId::DivisionBracket,  {100, 200, 140, 400}, 120, 600, 200, false},
+      {"the line drawn towards the stroke",           GlyphId::DivisionBracket,  {100, 200, 140, 400}, 600, 140, 200, false},
+      {"the line a row below the stroke's top",       GlyphId::DivisionBracket,  {100, 200, 140, 400}, 100, 600, 201, true},
+      {"the line crossing the stroke",                GlyphId::DivisionBracket,  {100, 200, 140, 400}, 50, 600, 200, true},
+      {"a digit in the stroke's place",               GlyphId::Digit1,           {100, 200, 140, 400}, 100, 600, 200, true},
+      {"a parenthesis in the stroke's place",         GlyphId::CloseParen,       {100, 200, 140, 400}, 100, 600, 200, true},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -177,7 +178,7 @@ TEST_F(SmallDrawing, LongDivisionsStrokeAndLineAreOneShape) {
   }
   // The join hides nothing else: a digit under the line still runs into it.
   canvas_.Clear();
-  Stamp(GlyphId::CloseParen, {100, 200, 140, 400}, 4);
+  Stamp(GlyphId::DivisionBracket, {100, 200, 140, 400}, 4);
   Stamp(GlyphId::Digit7, {300, 198, 376, 304}, 4);
   Bar(8, 100, 600, 200);
   const std::vector<MarkOverlap> overlaps = Overlaps();
