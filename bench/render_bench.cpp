@@ -13,9 +13,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 
+#include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
 #include "render/answer_key.h"
@@ -48,6 +51,28 @@ Fixture& Shared() {
 
 const SheetOptions kOptions{.AnswerStrip = true, .AnswerBoxes = true};
 
+// The class set 482913 of the column unit numbered `focus_number`
+// (FocusNumber), dealt once and kept.
+const SheetTable& ColumnSet(int focus_number) {
+  static std::map<int, SheetTable> sets;
+  auto found = sets.find(focus_number);
+  if (found == sets.end()) {
+    SeededRandom own(1);
+    auto store = std::make_unique<ProblemStore>(own);
+    DealSet(*store, 482913, kFocuses[static_cast<std::size_t>(focus_number)]);
+    found = sets.emplace(focus_number, store->Sheets()).first;
+  }
+  return found->second;
+}
+
+SheetOptions ColumnOptions(int focus_number) {
+  SheetOptions options = kOptions;
+  options.SheetNumber = true;
+  options.SetNumber = 482913;
+  options.Focus = kFocuses[static_cast<std::size_t>(focus_number)];
+  return options;
+}
+
 struct PdfFacts {
   qint64 bytes = 0;
   int images = 0;
@@ -69,9 +94,9 @@ PdfFacts Inspect(const QString& path) {
 }
 
 // How many distinct pictures a sheet stamps.
-int DistinctPictures(const Sheet& sheet, const PageMetrics& m) {
+int DistinctPictures(const Sheet& sheet, const PageMetrics& m, const SheetOptions& options = kOptions) {
   RecordingCanvas canvas;
-  DrawSheet(canvas, Shared().tables, m, sheet, kOptions);
+  DrawSheet(canvas, Shared().tables, m, sheet, options);
   std::set<GlyphId> ids;
   for (const CanvasOp& op : canvas.Ops())
     if (op.Op == CanvasOp::Kind::Stretch) ids.insert(op.Glyph);
@@ -79,9 +104,12 @@ int DistinctPictures(const Sheet& sheet, const PageMetrics& m) {
 }
 
 // One print job of one A4 page per iteration (begin, the sheet, end), cycling
-// through the 36 sheets of a seeded generation pass.
-void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode) {
+// through the 36 sheets of a seeded generation pass, or of a column unit's
+// class set when `focus_number` names one.
+void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode, int focus_number = 0) {
   Fixture& f = Shared();
+  const SheetTable& sheets = focus_number == 0 ? f.problems->Sheets() : ColumnSet(focus_number);
+  SheetOptions options = focus_number == 0 ? kOptions : ColumnOptions(focus_number);
   const QString path = f.dir.filePath(colorMode == QPrinter::GrayScale ? "gray.pdf" : "color.pdf");
   qint64 totalBytes = 0;
   int sheetIndex = 0;
@@ -96,7 +124,7 @@ void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode) {
   printer.setColorMode(colorMode);
   printer.setDocName(QStringLiteral("Numoria sheet"));
   for (auto _ : state) {
-    const Sheet& sheet = f.problems->SheetAt(sheetIndex);
+    const Sheet& sheet = sheets[static_cast<std::size_t>(sheetIndex)];
     {
       QPainter painter;
       if (!painter.begin(&printer)) {
@@ -106,13 +134,14 @@ void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode) {
       // The printable area in the printer's own device units.
       metrics = ComputePageMetrics(printer.width(), printer.height(), 0, 0);
       PainterCanvas canvas(painter);
-      DrawSheet(canvas, f.tables, metrics, sheet, kOptions);
+      options.SheetIndex = sheetIndex + 1;
+      DrawSheet(canvas, f.tables, metrics, sheet, options);
       painter.end();
     }
     state.PauseTiming();
     last = Inspect(path);
     totalBytes += last.bytes;
-    distinct = DistinctPictures(sheet, metrics);
+    distinct = DistinctPictures(sheet, metrics, options);
     if (last.images != distinct) state.SkipWithError("a picture was embedded more than once");
     sheetIndex = (sheetIndex + 1) % kSheets;
     state.ResumeTiming();
@@ -131,6 +160,11 @@ void SheetToPdfJob(benchmark::State& state, QPrinter::ColorMode colorMode) {
 
 void BM_SheetToPdfJob(benchmark::State& state) { SheetToPdfJob(state, QPrinter::Color); }
 void BM_SheetToPdfJobGrayScale(benchmark::State& state) { SheetToPdfJob(state, QPrinter::GrayScale); }
+// A column unit's sheet, the unit numbered state.range(0).
+void BM_ColumnSheetToPdfJob(benchmark::State& state) {
+  SheetToPdfJob(state, QPrinter::Color, static_cast<int>(state.range(0)));
+  state.SetLabel(std::string(FocusName(kFocuses[static_cast<std::size_t>(state.range(0))])));
+}
 
 // The layouts alone: a whole sheet into the recording canvas at 1200 dpi A4.
 void BM_SheetToRecording(benchmark::State& state) {
@@ -147,6 +181,29 @@ void BM_SheetToRecording(benchmark::State& state) {
     sheetIndex = (sheetIndex + 1) % kSheets;
   }
   state.counters["canvas_ops"] = static_cast<double>(ops);
+}
+
+// A column unit's sheet (the unit numbered state.range(0)), its label, strip
+// and boxes switched on, as BM_SheetToRecording.
+void BM_ColumnSheetToRecording(benchmark::State& state) {
+  Fixture& f = Shared();
+  const int focus_number = static_cast<int>(state.range(0));
+  const SheetTable& sheets = ColumnSet(focus_number);
+  SheetOptions options = ColumnOptions(focus_number);
+  const PageMetrics metrics = ComputePageMetrics(9921, 14031, 0, 0);
+  RecordingCanvas canvas;
+  int sheetIndex = 0;
+  std::size_t ops = 0;
+  for (auto _ : state) {
+    canvas.Clear();
+    options.SheetIndex = sheetIndex + 1;
+    DrawSheet(canvas, f.tables, metrics, sheets[static_cast<std::size_t>(sheetIndex)], options);
+    ops = canvas.Ops().size();
+    benchmark::DoNotOptimize(ops);
+    sheetIndex = (sheetIndex + 1) % kSheets;
+  }
+  state.counters["canvas_ops"] = static_cast<double>(ops);
+  state.SetLabel(std::string(FocusName(kFocuses[static_cast<std::size_t>(focus_number)])));
 }
 
 // The answer key of a whole class set (36 sheets, every page) into the
@@ -191,7 +248,18 @@ BENCHMARK(BM_SheetToPdfJobGrayScale)
     ->UseRealTime()
     ->Repetitions(5)
     ->DisplayAggregatesOnly();
+BENCHMARK(BM_ColumnSheetToPdfJob)
+    ->DenseRange(FocusNumber(Focus::ColumnAdd2), FocusNumber(Focus::LongDivision2))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly();
 BENCHMARK(BM_SheetToRecording)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_ColumnSheetToRecording)
+    ->DenseRange(FocusNumber(Focus::ColumnAdd2), FocusNumber(Focus::LongDivision2))
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly();
 BENCHMARK(BM_AnswerKeyToRecording)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly();
 BENCHMARK(BM_AnswerKeyToImage)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 

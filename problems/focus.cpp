@@ -7,6 +7,7 @@ struct FocusEntry {
   std::string_view name;
   int grade;
   std::span<const int> types;
+  int per_sheet = kProblemTypes;
 };
 
 constexpr int kAllTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -22,6 +23,14 @@ constexpr int kSubtractBorrowTypes[] = {18};
 constexpr int kTimesTablesTypes[] = {19};
 constexpr int kDivideExactTypes[] = {20};
 constexpr int kDivideRemainderTypes[] = {21};
+constexpr int kColumnAdd2Types[] = {22};
+constexpr int kColumnSubtract2Types[] = {23};
+constexpr int kColumnAdd3Types[] = {24};
+constexpr int kColumnSubtract3Types[] = {25};
+constexpr int kColumnMultiply1Types[] = {26};
+constexpr int kColumnMultiply2Types[] = {27};
+constexpr int kLongDivision1Types[] = {28};
+constexpr int kLongDivision2Types[] = {29};
 
 // By FocusNumber.
 constexpr FocusEntry kEntries[kFocusCount] = {
@@ -38,12 +47,20 @@ constexpr FocusEntry kEntries[kFocusCount] = {
     {"times-tables", 2, kTimesTablesTypes},
     {"divide-exact", 3, kDivideExactTypes},
     {"divide-remainder", 3, kDivideRemainderTypes},
+    {"column-add-2", 2, kColumnAdd2Types, 10},
+    {"column-subtract-2", 2, kColumnSubtract2Types, 10},
+    {"column-add-3", 3, kColumnAdd3Types, 10},
+    {"column-subtract-3", 3, kColumnSubtract3Types, 10},
+    {"column-multiply-1", 3, kColumnMultiply1Types, 10},
+    {"column-multiply-2", 3, kColumnMultiply2Types, 6},
+    {"long-division-1", 4, kLongDivision1Types, 6},
+    {"long-division-2", 4, kLongDivision2Types, 6},
 };
 
 const FocusEntry& EntryOf(Focus focus) { return kEntries[FocusNumber(focus)]; }
 
 // For each focus and type, the slots that show it: slot k shows L[k mod n],
-// so type L[i] stands in slots i, i + n, i + 2n, ... below 14.
+// so type L[i] stands in slots i, i + n, i + 2n, ... below the sheet's problem count.
 struct SlotLists {
   std::array<std::array<std::array<int, kProblemTypes>, kLastProblemType + 1>, kFocusCount> slots{};
   std::array<std::array<int, kLastProblemType + 1>, kFocusCount> counts{};
@@ -54,7 +71,7 @@ constexpr SlotLists MakeSlotLists() {
   for (int f = 0; f < kFocusCount; ++f) {
     const std::span<const int> types = kEntries[f].types;
     const int n = static_cast<int>(types.size());
-    for (int k = 0; k < kProblemTypes; ++k) {
+    for (int k = 0; k < kEntries[f].per_sheet; ++k) {
       const int type = types[static_cast<std::size_t>(k % n)];
       int& count = lists.counts[static_cast<std::size_t>(f)][static_cast<std::size_t>(type)];
       lists.slots[static_cast<std::size_t>(f)][static_cast<std::size_t>(type)][static_cast<std::size_t>(count)] = k;
@@ -90,6 +107,10 @@ std::span<const int> SlotsOfType(Focus focus, int type) {
 std::string_view FocusName(Focus focus) { return EntryOf(focus).name; }
 
 int FocusGrade(Focus focus) { return EntryOf(focus).grade; }
+
+int FocusProblemsPerSheet(Focus focus) { return EntryOf(focus).per_sheet; }
+
+bool IsColumnFocus(Focus focus) { return FocusTypes(focus)[0] >= kFirstColumnType; }
 
 std::optional<Focus> FocusFromName(std::string_view name) {
   for (Focus focus : kFocuses)

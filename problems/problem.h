@@ -22,8 +22,10 @@ struct Problem {
 // The fourteen problem types of the review sheet (1..14), one a slot.
 inline constexpr int kProblemTypes = 14;
 // Every problem type there is: the review's fourteen, then the units' own
-// (15..kLastProblemType), each of which fills all fourteen slots of a sheet.
-inline constexpr int kLastProblemType = 21;
+// (15..kLastProblemType), each of which fills every slot of its sheets.
+inline constexpr int kLastProblemType = 29;
+// The column units' types (22..29): written out in columns, fewer to a sheet.
+inline constexpr int kFirstColumnType = 22;
 inline constexpr int kSheets = 36;
 inline constexpr int kSlotsPerSheet = 15;
 inline constexpr int kIntsPerSlot = 20;

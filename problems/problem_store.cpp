@@ -140,6 +140,20 @@ void ProblemStore::DealRoundTheSlots(std::span<const int> slots, std::int32_t co
   }
 }
 
+void ProblemStore::PlaceOnSheets(int per_sheet, const RecordOfSlot& record) {
+  assert(per_sheet >= 1 && per_sheet <= kProblemTypes);
+  for (int s = 0; s < kSheets; ++s) {
+    Sheet& sheet = sheets_[static_cast<std::size_t>(s)];
+    for (int q = 0; q < kProblemTypes; ++q) {
+      Slot& slot = sheet[static_cast<std::size_t>(q)];
+      slot.fill(0);
+      if (q >= per_sheet) continue;
+      const Problem rec = record(s, q);
+      for (int f = 0; f < 12; ++f) slot[static_cast<std::size_t>(f)] = rec[f];
+    }
+  }
+}
+
 void ProblemStore::SampleFill() {
   for (auto& sheet : sheets_)
     for (int k = 0; k < kProblemTypes; ++k)

@@ -68,6 +68,13 @@ class ProblemStore {
   // position.
   using RecordAt = std::function<Problem(std::int32_t)>;
   void DealRoundTheSlots(std::span<const int> slots, std::int32_t count, const RecordAt& record);
+  // Slots 0..per_sheet-1 of every sheet from `record(sheet, slot)`, sheet
+  // 0..35 and slot in sheet order; slots per_sheet..13 are emptied, so
+  // nothing of an earlier deal stays behind them. A deal that knows the record
+  // of every place (a column unit's, by position) writes its sheets this way;
+  // the pool is not touched. per_sheet is 1..14.
+  using RecordOfSlot = std::function<Problem(int, int)>;
+  void PlaceOnSheets(int per_sheet, const RecordOfSlot& record);
   // Writes Random(8) + 1 into fields 0..11 of slots 0..13 of all 36 sheets.
   // A developer operation; nothing in the program calls it.
   void SampleFill();

@@ -83,6 +83,21 @@ std::int32_t NewSetNumber();
 //   list only position by position, so a list too long to write out can be
 //   dealt from the record of each position as it is needed
 //   (ProblemStore::DealRoundTheSlots with a record for each position).
+// - A column unit (types 22 to 29, problems/focus.h, IsColumnFocus) shows k
+//   problems a sheet, k = FocusProblemsPerSheet (10, or 6 for multiplying
+//   by two digits and for long division), in slots 0..k-1; slots k..13 stay
+//   empty (all zero). Its list (types/column_lists.h, ColumnList in the
+//   order of the focuses: column-add-2 is Add2, ..., long-division-2 is
+//   LongDivision2) holds P problems, never written out: a fresh SetRandom
+//   of the set number gives its first six words, in order, as the round keys
+//   of the position shuffle of P (problems/position_shuffle.h), and nothing
+//   else is drawn; slot j (0..k-1) of sheet s (0..35) shows the record at
+//   list position At((k * s + j) mod P) of that shuffle (ColumnDeal,
+//   types/column_deal.h). The class set takes places 0..36k - 1 of the
+//   shuffled order, each once, and every P is far above 36 x 14, so one class
+//   set never shows a problem twice; a list holds each problem once, so the
+//   rule of equal problems below never moves a slot. The pool, the counters
+//   and the store's own source are not touched.
 //
 // No equal problem twice. Two different records of type 14's list may be
 // equal (two candidates drawn to the same form), so a sheet of the

@@ -64,6 +64,12 @@ void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetr
   const int page_first = first_sheet + page_index * k.SheetsPerPage;
   const int page_last = std::min(last_sheet, page_first + k.SheetsPerPage - 1);
 
+  // Two rows: seven and seven, or a column unit's half and half, in steps
+  // of the width inside the margins.
+  const int answers = FocusProblemsPerSheet(focus);
+  const int per_row = answers >= kProblemTypes ? kAnswersPerRow : (answers + 1) / 2;
+  const std::int32_t step = per_row == kAnswersPerRow ? k.ColumnStep : (m.PageWidth - 2 * m.Margin) / per_row;
+
   Renderer r(canvas, tables, m);
   for (int s = page_first; s <= page_last; ++s) {
     const int band = s - page_first;
@@ -79,15 +85,15 @@ void DrawAnswerKeyPage(Canvas& canvas, const GlyphTables& tables, const PageMetr
     StampSheetLabel(r, set_number, s + 1, focus);
 
     const Sheet& sheet = sheets[static_cast<std::size_t>(s)];
-    for (int answer = 1; answer <= kProblemTypes; ++answer) {
-      const int row = (answer - 1) / kAnswersPerRow;
-      const int column = (answer - 1) % kAnswersPerRow;
-      r.CursorX = m.Margin + column * k.ColumnStep;
+    for (int answer = 1; answer <= answers; ++answer) {
+      const int row = (answer - 1) / per_row;
+      const int column = (answer - 1) % per_row;
+      r.CursorX = m.Margin + column * step;
       r.CursorY = top + k.FirstRow + row * k.RowStep;
       r.StampGlyph(tables.Circled(answer), CellKind::Answer, StampCount::Answer);
       r.CursorX = r.CursorX + aw + aw / 2;
       DrawAnswerValue(r, SlotType(focus, answer - 1), SlotProblem(sheet, answer - 1), word,
-                      k.ColumnStep - aw - aw / 2 - aw / 8);
+                      step - aw - aw / 2 - aw / 8);
     }
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The answer key of a class set: for each sheet, its label (482913-12) and
 // its fourteen answers behind their circled numbers, in two rows of seven,
-// drawn in the very forms of the answer strip. As many sheets as fit stand
+// drawn in the very forms of the answer strip (a column unit's 10 or 6
+// answers in two rows of 5 or 3, each row's steps a fifth or a third of the
+// width inside the margins, so a remainder answer has its natural size). As many sheets as fit stand
 // one below the other on a page, a thin rule between them.
 
 #include <cstdint>

@@ -42,6 +42,11 @@ std::int32_t AnswerColumn(const PageMetrics& m, int k) {
   return (k - 1) * ((m.PageWidth - 2 * m.Margin) / 13) + m.Margin;
 }
 
+std::int32_t AnswerColumn(const PageMetrics& m, int k, int count) {
+  if (count >= kProblemTypes) return AnswerColumn(m, k);
+  return (k - 1) * ((m.PageWidth - 2 * m.Margin) / count) + m.Margin;
+}
+
 void DrawDecimalAnswer(Renderer& r, std::int32_t whole, std::int32_t tenths) {
   const std::int32_t aw = r.Metrics().AnswerGlyphWidth;
   if (whole >= 10) {
@@ -146,8 +151,16 @@ void DrawMixedAnswer(Renderer& r, std::int32_t whole, std::int32_t numerator, st
 
 void DrawIntegerAnswer(Renderer& r, std::int32_t value) {
   const std::int32_t aw = r.Metrics().AnswerGlyphWidth;
+  if (value >= 10000) {
+    StampAnswerDigit(r, value / 10000);
+    r.CursorX += aw;
+  }
+  if (value >= 1000) {
+    StampAnswerDigit(r, (value / 1000) % 10);
+    r.CursorX += aw;
+  }
   if (value >= 100) {
-    StampAnswerDigit(r, value / 100);
+    StampAnswerDigit(r, (value / 100) % 10);
     r.CursorX += aw;
   }
   if (value >= 10) {
@@ -215,12 +228,18 @@ std::int32_t AnswerRoom(const PageMetrics& m) {
   return closest - aw / 8 - aw - aw / 2;
 }
 
+std::int32_t AnswerRoom(const PageMetrics& m, int count) {
+  if (count >= kProblemTypes) return AnswerRoom(m);
+  const std::int32_t aw = m.AnswerGlyphWidth;
+  return AnswerColumn(m, 2, count) - AnswerColumn(m, 1, count) - aw / 8 - aw - aw / 2;
+}
+
 void DrawAnswerValue(Renderer& r, int type, const Problem& problem, RemainderWord word, std::int32_t room) {
   if (type <= 2) {
     DrawDecimalAnswer(r, problem[6], problem[7]);
   } else if (type <= 10) {
     DrawMixedAnswer(r, problem[6], problem[7], problem[8]);
-  } else if (type == 21) {
+  } else if (type == 21 || type >= 28) {
     DrawRemainderAnswer(r, problem[6], problem[7], word, room);
   } else {
     DrawIntegerAnswer(r, problem[6]);
@@ -228,18 +247,23 @@ void DrawAnswerValue(Renderer& r, int type, const Problem& problem, RemainderWor
 }
 
 void DrawAnswer(Renderer& r, int k, int type, const Problem& problem, RemainderWord word) {
+  DrawAnswer(r, k, type, problem, word, kProblemTypes);
+}
+
+void DrawAnswer(Renderer& r, int k, int type, const Problem& problem, RemainderWord word, int count) {
   const PageMetrics& m = r.Metrics();
   const std::int32_t aw = m.AnswerGlyphWidth;
 
-  r.CursorX = AnswerColumn(m, k);
+  r.CursorX = AnswerColumn(m, k, count);
   r.CursorY = m.PageHeight - m.Margin;
   r.StampGlyph(r.Tables().Circled(k), CellKind::Answer, StampCount::Answer);
   r.CursorX = r.CursorX + aw + aw / 2;
-  DrawAnswerValue(r, type, problem, word, AnswerRoom(m));
+  DrawAnswerValue(r, type, problem, word, AnswerRoom(m, count));
 }
 
 void DrawAnswerStrip(Renderer& r, const Sheet& sheet, Focus focus, RemainderWord word) {
-  for (int k = 1; k <= kProblemTypes; ++k) DrawAnswer(r, k, SlotType(focus, k - 1), SlotProblem(sheet, k - 1), word);
+  const int count = FocusProblemsPerSheet(focus);
+  for (int k = 1; k <= count; ++k) DrawAnswer(r, k, SlotType(focus, k - 1), SlotProblem(sheet, k - 1), word, count);
 }
 
 }  // namespace numoria

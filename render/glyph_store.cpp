@@ -39,6 +39,7 @@ constexpr GlyphEntry kEntries[kGlyphCount] = {
     {"circled-10", 101, 142}, {"circled-11", 101, 142}, {"circled-12", 101, 142},
     {"circled-13", 101, 142}, {"circled-14", 101, 142}, {"circled-15", 101, 142},
     {"remainder-amari", 242, 142}, {"remainder-r", 101, 142},
+    {"division-bracket", 50, 180},
 };
 // clang-format on
 

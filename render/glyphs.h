@@ -20,9 +20,10 @@ enum class GlyphId : std::uint8_t {
   Circled9, Circled10, Circled11, Circled12, Circled13, Circled14, Circled15,
   RemainderAmari,  // あまり, between quotient and remainder in Japanese: 7 あまり 3
   RemainderR,      // R, the same in English: 7 R 3
+  DivisionBracket,  // long division's curved stroke, the left side of its 厂
 };
 // clang-format on
-inline constexpr int kGlyphCount = static_cast<int>(GlyphId::RemainderR) + 1;
+inline constexpr int kGlyphCount = static_cast<int>(GlyphId::DivisionBracket) + 1;
 
 // One picture: 8-bit grey, black strokes on white. The image is converted
 // once, when the store is made, and shared by every stamp (same cacheKey), so

@@ -82,6 +82,10 @@ std::vector<SheetMark> CollectMarks(const std::vector<CanvasOp>& ops) {
     SheetMark mark;
     mark.Shape = outline.size() == 1 ? SheetMark::Kind::Line : SheetMark::Kind::Outline;
     mark.FirstOp = outlineStart;
+    mark.X0 = outline.front().X0;
+    mark.Y0 = outline.front().Y0;
+    mark.X1 = outline.back().X1;
+    mark.Y1 = outline.back().Y1;
     // A closed outline (its last line ends where its first began) joins at
     // every corner; an open one is free at its two ends.
     const bool closed =
@@ -141,10 +145,19 @@ std::vector<SheetMark> CollectMarks(const std::vector<CanvasOp>& ops) {
   return marks;
 }
 
+bool JoinedShape(const SheetMark& picture, const SheetMark& line) {
+  if (picture.Shape != SheetMark::Kind::Picture || picture.Glyph != GlyphId::DivisionBracket) return false;
+  if (line.Shape != SheetMark::Kind::Line || line.Y0 != line.Y1) return false;
+  const DeviceRect& stroke = picture.Bounds;
+  const auto on_top_edge = [&](std::int32_t x) { return x >= stroke.Left && x <= stroke.Right; };
+  return line.Y0 == stroke.Top && (on_top_edge(line.X0) || on_top_edge(line.X1));
+}
+
 std::vector<MarkOverlap> FindOverlaps(const std::vector<SheetMark>& marks) {
   std::vector<MarkOverlap> overlaps;
   for (std::size_t a = 0; a < marks.size(); ++a) {
     for (std::size_t b = a + 1; b < marks.size(); ++b) {
+      if (JoinedShape(marks[a], marks[b]) || JoinedShape(marks[b], marks[a])) continue;
       const DeviceRect shared = SharedArea(marks[a], marks[b]);
       if (!IsEmpty(shared)) overlaps.push_back({a, b, shared});
     }

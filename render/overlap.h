@@ -30,7 +30,17 @@ struct SheetMark {
   // kept free for the pupil's answer.
   std::vector<DeviceRect> Parts;
   DeviceRect Bounds{};  // around every part
+  // For a line, where it was drawn from and to.
+  std::int32_t X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
 };
+
+// Whether a picture and a line are one shape: long division's 厂, whose
+// curved stroke (GlyphId::DivisionBracket, stretched down past the dividend)
+// meets the line over the dividend at its top. The line is horizontal and
+// one of its ends lies on the top edge of the stroke's rectangle, so the
+// line's pen there covers the top of the stroke; that is the join the
+// pupil's textbook prints, not a mark running into another.
+bool JoinedShape(const SheetMark& picture, const SheetMark& line);
 
 // The area a line from (x0, y0) to (x1, y1) with a pen `width` units wide
 // covers. A horizontal or vertical line has flat ends, so it covers exactly
@@ -50,7 +60,8 @@ std::vector<SheetMark> CollectMarks(const std::vector<CanvasOp>& ops);
 
 // Two marks overlap when some part of one and some part of the other have an
 // area in common. Marks that only touch (one ends where the other begins) do
-// not overlap, and the lines of one outline never overlap each other.
+// not overlap, the lines of one outline never overlap each other, and
+// neither do the two marks of a JoinedShape.
 struct MarkOverlap {
   std::size_t First = 0;  // indexes into the marks; First < Second
   std::size_t Second = 0;

@@ -50,13 +50,22 @@ QString ProblemText(int type, const Problem& p) {
       dividend += N(p[1]);
       return dividend + Op(kDivide) + N(p[2]) + Op(kTimes) + u'(' + N(p[3]) + Op(kPlus) + N(p[4]) + u')';
     }
+    // The facts, and the column problems written on one line.
     case 15:
-    case 17: return N(p[0]) + Op(kPlus) + N(p[1]);
+    case 17:
+    case 22:
+    case 24: return N(p[0]) + Op(kPlus) + N(p[1]);
     case 16:
-    case 18: return N(p[0]) + Op(kMinus) + N(p[1]);
-    case 19: return N(p[0]) + Op(kTimes) + N(p[1]);
+    case 18:
+    case 23:
+    case 25: return N(p[0]) + Op(kMinus) + N(p[1]);
+    case 19:
+    case 26:
+    case 27: return N(p[0]) + Op(kTimes) + N(p[1]);
     case 20:
-    case 21: return N(p[0]) + Op(kDivide) + N(p[1]);
+    case 21:
+    case 28:
+    case 29: return N(p[0]) + Op(kDivide) + N(p[1]);
     default: return {};
   }
 }
@@ -67,7 +76,8 @@ QString AnswerText(int type, const Problem& p, const QString& remainder_word) {
   if (type <= 2) return Decimal(p[6], p[7]);
   // Mixed number: the whole part only when it is not 0, then the fraction.
   if (type <= 10) return (p[6] >= 1 ? N(p[6]) + u' ' : QString()) + Fraction(p[7], p[8]);
-  if (type == 21 && p[7] != 0) return N(p[6]) + u' ' + remainder_word + u' ' + N(p[7]);
+  const bool remainder_kept = type == 21 || type == 28 || type == 29;
+  if (remainder_kept && p[7] != 0) return N(p[6]) + u' ' + remainder_word + u' ' + N(p[7]);
   return N(p[6]);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// One whole sheet: frame, the fourteen bodies in slot order, the answer strip.
+// One whole sheet: frame, the bodies in slot order, the answer strip.
 
 #include <cstdint>
 
@@ -30,7 +30,11 @@ struct SheetOptions {
 // when asked for, comes first; without it the sheet is drawn exactly as it
 // always was. Slot k holds a record of SlotType(options.Focus, k), drawn in
 // row k / 2 and column k % 2 by its type's layout, its answer in its type's
-// form.
+// form. A column unit's sheet shows its k problems (FocusProblemsPerSheet)
+// in k / 2 taller rows (render/sheet_frame.h), each drawn by
+// DrawColumnProblem in its slot's ColumnCell, the strip its k answers; the
+// answer boxes are not drawn there (the room under a problem's rule is
+// where its answer goes).
 void DrawSheet(Canvas& canvas, const GlyphTables& tables, const PageMetrics& metrics, const Sheet& sheet,
                const SheetOptions& options);
 

@@ -1,5 +1,7 @@
 #include "render/sheet_frame.h"
 
+#include "problems/problem.h"
+
 namespace numoria {
 
 void DrawSheetHeader(Renderer& r) {
@@ -49,6 +51,39 @@ void DrawSheetFrame(Renderer& r, bool answerBoxes) {
       r.StampGlyph(t.Circled(2 * row + column + 1), CellKind::Full, StampCount::GridNumber);
       if (answerBoxes) DrawAnswerBox(r, r.CursorX, r.CursorY);
     }
+  }
+}
+
+int GridRows(int per_sheet) { return per_sheet / 2; }
+
+std::int32_t GridRowHeight(const PageMetrics& m, int per_sheet) {
+  if (per_sheet >= kProblemTypes) return m.RowHeight;
+  return (kGridRows * m.RowHeight) / GridRows(per_sheet);
+}
+
+ColumnCell ColumnCellOf(const PageMetrics& m, int per_sheet, int slot) {
+  const std::int32_t bw = m.BaseGlyphWidth;
+  const std::int32_t row_height = GridRowHeight(m, per_sheet);
+  ColumnCell cell;
+  cell.Left = m.Margin + m.ColumnWidth * (slot % 2) + 2 * bw;
+  cell.Top = m.GridTop + row_height * (slot / 2);
+  cell.Width = m.ColumnWidth - 3 * bw;
+  cell.Height = row_height;
+  return cell;
+}
+
+void DrawSheetFrame(Renderer& r, bool answerBoxes, int per_sheet) {
+  if (per_sheet >= kProblemTypes) {
+    DrawSheetFrame(r, answerBoxes);
+    return;
+  }
+  const PageMetrics& m = r.Metrics();
+  DrawSheetHeader(r);
+  const std::int32_t row_height = GridRowHeight(m, per_sheet);
+  for (int slot = 0; slot < per_sheet; ++slot) {
+    r.CursorX = m.ColumnWidth * (slot % 2) + m.Margin;
+    r.CursorY = row_height * (slot / 2) + m.GridTop;
+    r.StampGlyph(r.Tables().Circled(slot + 1), CellKind::Full, StampCount::GridNumber);
   }
 }
 

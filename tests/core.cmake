@@ -9,6 +9,7 @@ add_executable(numoria_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/core/generation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/set_number_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/focus_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/column_set_test.cpp
 )
 target_link_libraries(numoria_core_tests PRIVATE numoria_test_core GTest::gtest_main)
 set_target_properties(numoria_core_tests PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)

@@ -6,12 +6,14 @@ add_executable(numoria_render_tests
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_frame_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/answer_strip_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/bodies_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/column_bodies_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/overlap_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/paper_image_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/sheet_number_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/answer_key_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/focus_sheet_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render/column_sheet_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/problem_text_test.cpp
 )
 # The pictures are linked in as objects so their resources register.

@@ -281,6 +281,22 @@ int main(int argc, char** argv) {
   ok &= Save(Place(Outline(digitFace, QStringLiteral("R")), {cell, cellCentre, digitScale, digitEmbolden}), out,
              "remainder-r");
 
+  // Long division's curved stroke, the left side of its 厂: one pencil
+  // stroke bowing right like a closing bracket, from the top of its picture
+  // (where the line over the dividend joins it) to the bottom. A problem
+  // stretches it to half a digit cell wide and a little taller than a digit,
+  // about the digits' own scale, so the stroke is as heavy as a digit's
+  // (12 px). Drawn, not taken from the face: a bracket of the face would not
+  // end where the line meets it.
+  {
+    const QSize size(50, 180);
+    const double stroke = 12.0;
+    QPainterPath bow;
+    bow.moveTo(9, 9.5);
+    bow.cubicTo(38, 55, 38, 125, 9, 170.5);
+    ok &= Save(Paint(size, QPainterPath(), QTransform(), 0.0, {{bow, stroke}}), out, "division-bracket");
+  }
+
   // Circled numbers: the face's own circled forms where it has them, else a
   // circle drawn in a pencil stroke round the number.
   // The face's circled forms are drawn lighter than its digits; thicken them

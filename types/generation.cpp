@@ -3,6 +3,7 @@
 #include "problems/focus.h"
 #include "problems/problem_store.h"
 #include "problems/set_number.h"
+#include "types/column_deal.h"
 #include "types/listing_rules.h"
 
 namespace numoria {
@@ -64,6 +65,14 @@ void GenerateProblems(ProblemStore& store) {
 }
 
 void DealSet(ProblemStore& store, std::int32_t set_number, Focus focus) {
+  if (IsColumnFocus(focus)) {
+    // By position: the list is never written out, and nothing is drawn from
+    // the store's source (the deal's own generator is ColumnDeal's).
+    const auto list = static_cast<ColumnList>(FocusTypes(focus)[0] - kFirstColumnType);
+    const ColumnDeal deal(list, set_number, FocusProblemsPerSheet(focus));
+    store.PlaceOnSheets(deal.PerSheet(), [&deal](int sheet, int slot) { return deal.At(sheet, slot); });
+    return;
+  }
   SetRandom random(set_number);
   const ProblemStore::RandomScope scope(store, random);
   if (focus == Focus::All) {

@@ -28,6 +28,12 @@ void GenerateProblems(ProblemStore& store);
 // sheet. A unit of its own type (15 and above) fills all fourteen slots
 // from its one list. The pool ends holding the focus's
 // last type; slot 14 and the counters of the other types are left alone.
+//
+// A column unit (IsColumnFocus) is dealt by position (types/column_deal.h):
+// slots 0..k-1 of the 36 sheets, k = FocusProblemsPerSheet(focus), from its
+// list read position by position, never materialised; slots k..13 are
+// emptied, and the pool, the counters and the store's source are left
+// alone.
 void DealSet(ProblemStore& store, std::int32_t set_number, Focus focus = Focus::All);
 
 }  // namespace numoria

@@ -654,6 +654,78 @@
         <source>Grade %1</source>
         <translation>Grade %1</translation>
     </message>
+    <message>
+        <source>Column adding, 2 digits</source>
+        <translation>Column adding, 2 digits</translation>
+    </message>
+    <message>
+        <source>Column subtracting, 2 digits</source>
+        <translation>Column subtracting, 2 digits</translation>
+    </message>
+    <message>
+        <source>Column adding, 3 digits</source>
+        <translation>Column adding, 3 digits</translation>
+    </message>
+    <message>
+        <source>Column subtracting, 3 digits</source>
+        <translation>Column subtracting, 3 digits</translation>
+    </message>
+    <message>
+        <source>Column multiplying by 1 digit</source>
+        <translation>Column multiplying by 1 digit</translation>
+    </message>
+    <message>
+        <source>Column multiplying by 2 digits</source>
+        <translation>Column multiplying by 2 digits</translation>
+    </message>
+    <message>
+        <source>Long division by 1 digit</source>
+        <translation>Long division by 1 digit</translation>
+    </message>
+    <message>
+        <source>Long division by 2 digits</source>
+        <translation>Long division by 2 digits</translation>
+    </message>
+    <message>
+        <source>column adding, 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>column adding, 2 digits</translation>
+    </message>
+    <message>
+        <source>column subtracting, 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>column subtracting, 2 digits</translation>
+    </message>
+    <message>
+        <source>column adding, 3 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>column adding, 3 digits</translation>
+    </message>
+    <message>
+        <source>column subtracting, 3 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>column subtracting, 3 digits</translation>
+    </message>
+    <message>
+        <source>column multiplying by 1 digit</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>column multiplying by 1 digit</translation>
+    </message>
+    <message>
+        <source>column multiplying by 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>column multiplying by 2 digits</translation>
+    </message>
+    <message>
+        <source>long division by 1 digit</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>long division by 1 digit</translation>
+    </message>
+    <message>
+        <source>long division by 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>long division by 2 digits</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>

@@ -652,6 +652,78 @@
         <source>Grade %1</source>
         <translation>%1年</translation>
     </message>
+    <message>
+        <source>Column adding, 2 digits</source>
+        <translation>2けたのたし算の筆算</translation>
+    </message>
+    <message>
+        <source>Column subtracting, 2 digits</source>
+        <translation>2けたのひき算の筆算</translation>
+    </message>
+    <message>
+        <source>Column adding, 3 digits</source>
+        <translation>3けたのたし算の筆算</translation>
+    </message>
+    <message>
+        <source>Column subtracting, 3 digits</source>
+        <translation>3けたのひき算の筆算</translation>
+    </message>
+    <message>
+        <source>Column multiplying by 1 digit</source>
+        <translation>かけ算の筆算（×1けた）</translation>
+    </message>
+    <message>
+        <source>Column multiplying by 2 digits</source>
+        <translation>かけ算の筆算（×2けた）</translation>
+    </message>
+    <message>
+        <source>Long division by 1 digit</source>
+        <translation>わり算の筆算（÷1けた）</translation>
+    </message>
+    <message>
+        <source>Long division by 2 digits</source>
+        <translation>わり算の筆算（÷2けた）</translation>
+    </message>
+    <message>
+        <source>column adding, 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>2けたのたし算の筆算</translation>
+    </message>
+    <message>
+        <source>column subtracting, 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>2けたのひき算の筆算</translation>
+    </message>
+    <message>
+        <source>column adding, 3 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>3けたのたし算の筆算</translation>
+    </message>
+    <message>
+        <source>column subtracting, 3 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>3けたのひき算の筆算</translation>
+    </message>
+    <message>
+        <source>column multiplying by 1 digit</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>かけ算の筆算（×1けた）</translation>
+    </message>
+    <message>
+        <source>column multiplying by 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>かけ算の筆算（×2けた）</translation>
+    </message>
+    <message>
+        <source>long division by 1 digit</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>わり算の筆算（÷1けた）</translation>
+    </message>
+    <message>
+        <source>long division by 2 digits</source>
+        <comment>after a set&apos;s number</comment>
+        <translation>わり算の筆算（÷2けた）</translation>
+    </message>
 </context>
 <context>
     <name>WindowMessages</name>

@@ -23,6 +23,7 @@
 #include "support/app_fakes.h"
 #include "support/spooler.h"
 #include "types/generation.h"
+#include "window/focus_box.h"
 #include "window/spin_edit.h"
 
 namespace numoria::test {
@@ -103,6 +104,28 @@ void BM_Go36SheetsToPdfFile(benchmark::State& state) {
   RunGos(state, t);
 }
 BENCHMARK(BM_Go36SheetsToPdfFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+
+// The same with a column unit chosen, the unit numbered state.range(0)
+// (FocusNumber): fewer problems a sheet, in taller cells.
+void BM_Go36ColumnSheetsToPdfFile(benchmark::State& state) {
+  const numoria::Focus focus = numoria::kFocuses[static_cast<std::size_t>(state.range(0))];
+  QTemporaryDir dir;
+  TestWindow t(/*real_printer=*/true);
+  t.ShowActive();
+  t.Window->Printer().WaitUntilReady(std::chrono::seconds(30));
+  t.Printer().setOutputFileName(QDir(dir.path()).filePath(QStringLiteral("worksheet.pdf")));
+  t.TypeInto("sheetCountEdit", QStringLiteral("36"));
+  t.Control<numoria::FocusBox>("focusBox")->Choose(focus);
+  RunGos(state, t);
+  state.SetLabel(std::string(numoria::FocusName(focus)));
+}
+BENCHMARK(BM_Go36ColumnSheetsToPdfFile)
+    ->Arg(numoria::FocusNumber(numoria::Focus::ColumnAdd3))
+    ->Arg(numoria::FocusNumber(numoria::Focus::LongDivision2))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(5);
 
 void BM_Go36SheetsToCupsQueue(benchmark::State& state) {
   if (numoria::test::g_spooler == nullptr) {

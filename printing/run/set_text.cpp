@@ -13,7 +13,7 @@ QStringList SetTextLines(const SheetTable& sheets, const RunSettings& settings) 
   QStringList lines;
   for (int sheet = settings.FirstSheet; sheet < settings.FirstSheet + settings.Sheets && sheet < kSheets; ++sheet) {
     const QString label = SheetLabelText(settings.SetNumber, sheet + 1, settings.Focus);
-    for (int slot = 0; slot < kProblemTypes; ++slot) {
+    for (int slot = 0; slot < FocusProblemsPerSheet(settings.Focus); ++slot) {
       const int type = SlotType(settings.Focus, slot);
       const Problem p = SlotProblem(sheets[static_cast<std::size_t>(sheet)], slot);
       lines << QStringList{label, QString::number(slot + 1), ProblemText(type, p), AnswerText(type, p, remainder)}.join(

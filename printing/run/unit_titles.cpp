@@ -19,6 +19,14 @@ QString FocusTitle(Focus focus) {
     case Focus::TimesTables: return QCoreApplication::translate("Units", "Times tables");
     case Focus::DivideExact: return QCoreApplication::translate("Units", "Dividing by the tables");
     case Focus::DivideRemainder: return QCoreApplication::translate("Units", "Dividing with a remainder");
+    case Focus::ColumnAdd2: return QCoreApplication::translate("Units", "Column adding, 2 digits");
+    case Focus::ColumnSubtract2: return QCoreApplication::translate("Units", "Column subtracting, 2 digits");
+    case Focus::ColumnAdd3: return QCoreApplication::translate("Units", "Column adding, 3 digits");
+    case Focus::ColumnSubtract3: return QCoreApplication::translate("Units", "Column subtracting, 3 digits");
+    case Focus::ColumnMultiply1: return QCoreApplication::translate("Units", "Column multiplying by 1 digit");
+    case Focus::ColumnMultiply2: return QCoreApplication::translate("Units", "Column multiplying by 2 digits");
+    case Focus::LongDivision1: return QCoreApplication::translate("Units", "Long division by 1 digit");
+    case Focus::LongDivision2: return QCoreApplication::translate("Units", "Long division by 2 digits");
   }
   return {};
 }
@@ -44,6 +52,22 @@ QString FocusInSentence(Focus focus) {
       return QCoreApplication::translate("Units", "dividing by the tables", "after a set's number");
     case Focus::DivideRemainder:
       return QCoreApplication::translate("Units", "dividing with a remainder", "after a set's number");
+    case Focus::ColumnAdd2:
+      return QCoreApplication::translate("Units", "column adding, 2 digits", "after a set's number");
+    case Focus::ColumnSubtract2:
+      return QCoreApplication::translate("Units", "column subtracting, 2 digits", "after a set's number");
+    case Focus::ColumnAdd3:
+      return QCoreApplication::translate("Units", "column adding, 3 digits", "after a set's number");
+    case Focus::ColumnSubtract3:
+      return QCoreApplication::translate("Units", "column subtracting, 3 digits", "after a set's number");
+    case Focus::ColumnMultiply1:
+      return QCoreApplication::translate("Units", "column multiplying by 1 digit", "after a set's number");
+    case Focus::ColumnMultiply2:
+      return QCoreApplication::translate("Units", "column multiplying by 2 digits", "after a set's number");
+    case Focus::LongDivision1:
+      return QCoreApplication::translate("Units", "long division by 1 digit", "after a set's number");
+    case Focus::LongDivision2:
+      return QCoreApplication::translate("Units", "long division by 2 digits", "after a set's number");
   }
   return {};
 }

@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "--list-printers",
                       "--version",
                       "--focus <NAME>.*all, add-to-10, subtract-to-10, add-carry, subtract-borrow, times-tables, "
-                      "divide-exact, divide-remainder, decimals, whole-numbers, fraction-sums, fraction-products, "
+                      "column-add-2, column-subtract-2, divide-exact, divide-remainder, column-add-3, "
+                      "column-subtract-3, column-multiply-1, column-multiply-2, decimals, whole-numbers, "
+                      "long-division-1, long-division-2, fraction-sums, fraction-products, "
                       "fraction-quotients.*Default: all",
                       "--text ",
                       "--list-focuses"},
@@ -302,8 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
                      kExitBadArguments,
                      {},
                      {"^--focus fractions: the focuses are all, add-to-10, subtract-to-10, add-carry, "
-                      "subtract-borrow, times-tables, divide-exact, divide-remainder, decimals, whole-numbers, "
-                      "fraction-sums, fraction-products, fraction-quotients\\.\n$"}},
+                      "subtract-borrow, times-tables, column-add-2, column-subtract-2, divide-exact, "
+                      "divide-remainder, column-add-3, column-subtract-3, column-multiply-1, column-multiply-2, "
+                      "decimals, whole-numbers, long-division-1, long-division-2, fraction-sums, "
+                      "fraction-products, fraction-quotients\\.\n$"}},
         ArgumentCase{"MissingFileName", {"--pdf"}, kExitBadArguments, {}, {"--pdf"}},
         ArgumentCase{"EmptyFileName", {"--pdf", ""}, kExitBadArguments, {}, {"--pdf needs the name of a file\\."}},
         ArgumentCase{"TwoPlacesForTheSheets",
@@ -676,6 +680,70 @@ TEST(CommandLine, PdfEachSavesEverySheetAsAFileOfItsOwn) {
     }
   }
   EXPECT_GT(Facts(key).Pages, 1);
+}
+
+// A column unit's class set, one file a sheet, with its key, in Japanese:
+// each file the sheet as a run in this process draws it (six long divisions,
+// their answers with 「あまり」), titled with the sheet's job name, which names
+// the unit; the key the set's answers, six a sheet.
+TEST(CommandLine, PdfEachSavesAColumnUnitsSetAndItsKey) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("4-2"));
+  const QString key = QDir(folder).filePath(QStringLiteral("key.pdf"));
+  const Outcome each =
+      RunProgram({QStringLiteral("--pdf-each"), folder, QStringLiteral("--answer-key"), key, QStringLiteral("--set"),
+                  QString::number(kSet), QStringLiteral("--focus"), QStringLiteral("long-division-1"),
+                  QStringLiteral("--sheets"), QStringLiteral("36"), QStringLiteral("--sheet-numbers")},
+                 Environment(QStringLiteral("ja")));
+  ASSERT_EQ(each.Status, kExitOk) << each;
+  EXPECT_TRUE(each.Out.startsWith(QStringLiteral("セット 482913・わり算の筆算（÷1けた）"))) << each;
+  QStringList expected;
+  for (int k = 1; k <= 36; ++k)
+    expected << QStringLiteral("numoria-%1-%2.pdf").arg(kSet).arg(k, 2, 10, QLatin1Char('0'));
+  expected << QStringLiteral("key.pdf");
+  expected.sort();
+  EXPECT_EQ(FilesIn(folder), expected);
+
+  SeededRandom random(7);
+  ProblemStore store(random);
+  DealSet(store, kSet, Focus::LongDivision1);
+  RunSettings settings;
+  settings.Sheets = 36;
+  settings.SetNumber = kSet;
+  settings.SheetNumbers = true;
+  settings.Focus = Focus::LongDivision1;
+  const QString expected_sheets = dir.filePath(QStringLiteral("expected-sheets.pdf"));
+  const QString expected_key = dir.filePath(QStringLiteral("expected-key.pdf"));
+  InProcessPdf sheets_target(expected_sheets, QPageSize::A4);
+  InProcessPdf key_target(expected_key, QPageSize::A4);
+  {
+    const ScopedLanguage speaking(Japanese());
+    PdfFileDevice sheets_device(sheets_target.Target);
+    ASSERT_FALSE(PrintRun(sheets_device, Glyphs(), store.Sheets(), settings).Problem);
+    PdfFileDevice key_device(key_target.Target);
+    ASSERT_FALSE(PrintAnswerKey(key_device, Glyphs(), store.Sheets(), settings).Problem);
+  }
+  QTemporaryDir scratch;
+  for (int k : {1, 12, 36}) {
+    SCOPED_TRACE(k);
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("numoria-%1-%2.pdf").arg(kSet).arg(k, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(Facts(file).Pages, 1);
+    const QImage got = Page(file, 1, scratch.path());
+    ASSERT_FALSE(got.isNull());
+    EXPECT_EQ(got, Page(expected_sheets, k, scratch.path()));
+    std::string info;
+    ASSERT_EQ(RunTool({"pdfinfo", "-enc", "UTF-8", file.toStdString()}, {}, &info), 0);
+    EXPECT_TRUE(QString::fromUtf8(info).contains(
+        QStringLiteral("Numoria 算数プリント %1/36 セット 482913 わり算の筆算（÷1けた）\n").arg(k)))
+        << info;
+  }
+  const int key_pages = Facts(expected_key).Pages;
+  ASSERT_GE(key_pages, 1);
+  EXPECT_EQ(Facts(key).Pages, key_pages);
+  for (int page = 1; page <= key_pages; ++page) {
+    EXPECT_EQ(Page(key, page, scratch.path()), Page(expected_key, page, scratch.path())) << "key page " << page;
+  }
 }
 
 TEST(CommandLine, PaperOrientationAndDefaultPaperOfAPdf) {

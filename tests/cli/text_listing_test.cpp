@@ -50,10 +50,18 @@ TEST(ListFocuses, NamesGradeAndTitleOfEveryUnitInThePickersOrder) {
       "add-carry\t1\tくり上がりのあるたし算\n"
       "subtract-borrow\t1\tくり下がりのあるひき算\n"
       "times-tables\t2\tかけ算九九\n"
+      "column-add-2\t2\t2けたのたし算の筆算\n"
+      "column-subtract-2\t2\t2けたのひき算の筆算\n"
       "divide-exact\t3\tわり算（九九）\n"
       "divide-remainder\t3\tあまりのあるわり算\n"
+      "column-add-3\t3\t3けたのたし算の筆算\n"
+      "column-subtract-3\t3\t3けたのひき算の筆算\n"
+      "column-multiply-1\t3\tかけ算の筆算（×1けた）\n"
+      "column-multiply-2\t3\tかけ算の筆算（×2けた）\n"
       "decimals\t4\t小数のたし算・ひき算\n"
       "whole-numbers\t4\t整数の計算\n"
+      "long-division-1\t4\tわり算の筆算（÷1けた）\n"
+      "long-division-2\t4\tわり算の筆算（÷2けた）\n"
       "fraction-sums\t5\t分数のたし算・ひき算\n"
       "fraction-products\t6\t分数のかけ算\n"
       "fraction-quotients\t6\t分数のわり算\n";
@@ -64,10 +72,18 @@ TEST(ListFocuses, NamesGradeAndTitleOfEveryUnitInThePickersOrder) {
       "add-carry\t1\tAdding with carrying\n"
       "subtract-borrow\t1\tSubtracting with borrowing\n"
       "times-tables\t2\tTimes tables\n"
+      "column-add-2\t2\tColumn adding, 2 digits\n"
+      "column-subtract-2\t2\tColumn subtracting, 2 digits\n"
       "divide-exact\t3\tDividing by the tables\n"
       "divide-remainder\t3\tDividing with a remainder\n"
+      "column-add-3\t3\tColumn adding, 3 digits\n"
+      "column-subtract-3\t3\tColumn subtracting, 3 digits\n"
+      "column-multiply-1\t3\tColumn multiplying by 1 digit\n"
+      "column-multiply-2\t3\tColumn multiplying by 2 digits\n"
       "decimals\t4\tDecimals: + and −\n"
       "whole-numbers\t4\tWhole numbers\n"
+      "long-division-1\t4\tLong division by 1 digit\n"
+      "long-division-2\t4\tLong division by 2 digits\n"
       "fraction-sums\t5\tFractions: + and −\n"
       "fraction-products\t6\tFractions: ×\n"
       "fraction-quotients\t6\tFractions: ÷\n";
@@ -178,6 +194,62 @@ TEST(Text, ARemainderIsWrittenInTheLanguageInUse) {
     const Problem p = SlotProblem(sheets[11], slot);
     EXPECT_EQ(p[0], a);
     EXPECT_EQ(p[1], b);
+  }
+}
+
+// A column unit's set: as many lines a sheet as its sheet has problems (10
+// or 6), numbered from 1, each the deal's record in that slot under the
+// sheet's label; in Japanese alike but for the remainder's word, and a
+// remainder of 0 written without one.
+TEST(Text, AColumnUnitsSetHasItsSheetsOwnCountOfLines) {
+  struct ColumnCase {
+    const char* name;
+    Focus focus;
+    int per_sheet;
+    const char* line;  // every line of its sheet 36
+  };
+  const ColumnCase cases[] = {
+      {"column-add-2", Focus::ColumnAdd2, 10, "^[1-9][0-9] \\+ [1-9][0-9]\t[0-9]{2,3}$"},
+      {"column-subtract-2", Focus::ColumnSubtract2, 10, "^[1-9][0-9] − [1-9][0-9]\t[0-9]{1,2}$"},
+      {"column-add-3", Focus::ColumnAdd3, 10, "^[1-9][0-9]{2} \\+ [1-9][0-9]{2}\t[0-9]{3,4}$"},
+      {"column-subtract-3", Focus::ColumnSubtract3, 10, "^[1-9][0-9]{2} − [1-9][0-9]{2}\t[0-9]{1,3}$"},
+      {"column-multiply-1", Focus::ColumnMultiply1, 10, "^[1-9][0-9]{1,2} × [2-9]\t[0-9]{2,4}$"},
+      {"column-multiply-2", Focus::ColumnMultiply2, 6, "^[1-9][0-9]{1,2} × [1-9][0-9]\t[0-9]{3,5}$"},
+      {"long-division-1", Focus::LongDivision1, 6, "^[1-9][0-9]{1,2} ÷ [2-9]\t[0-9]{1,3}( R [1-8])?$"},
+      {"long-division-2", Focus::LongDivision2, 6, "^[1-9][0-9]{1,2} ÷ [1-9][0-9]\t[0-9]{1,2}( R [1-9][0-9]?)?$"},
+  };
+  for (const ColumnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(FocusProblemsPerSheet(c.focus), c.per_sheet);
+    const QStringList args{QStringLiteral("--text"),  QStringLiteral("--set"), QString::number(kSet),
+                           QStringLiteral("--focus"), QLatin1String(c.name),   QStringLiteral("--sheets"),
+                           QStringLiteral("35-36")};
+    const ProgramOutcome english = RunNumoria(args);
+    const ProgramOutcome japanese = RunNumoria(args, QStringLiteral("ja"));
+    ASSERT_EQ(english.Status, kExitOk) << english;
+    ASSERT_EQ(japanese.Status, kExitOk) << japanese;
+    EXPECT_EQ(english.Err, QString()) << english;
+    EXPECT_EQ(QString(japanese.Out).replace(QStringLiteral(" あまり "), QStringLiteral(" R ")), english.Out);
+    const QStringList lines = english.Out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2 * c.per_sheet) << english;
+    const SheetTable sheets = Dealt(kSet, c.focus);
+    const int type = FocusTypes(c.focus).front();
+    const QRegularExpression form(QString::fromUtf8(c.line));
+    for (int i = 0; i < lines.size(); ++i) {
+      const int sheet = 34 + i / c.per_sheet;
+      const int slot = i % c.per_sheet;
+      const Problem p = SlotProblem(sheets[static_cast<std::size_t>(sheet)], slot);
+      const QStringList fields = lines[i].split(u'\t');
+      ASSERT_EQ(fields.size(), 4) << lines[i].toStdString();
+      EXPECT_EQ(fields[0], QStringLiteral("482913-%1-%2").arg(sheet + 1).arg(FocusNumber(c.focus)));
+      EXPECT_EQ(fields[1], QString::number(slot + 1));
+      EXPECT_EQ(fields[2], ProblemText(type, p)) << lines[i].toStdString();
+      EXPECT_EQ(fields[3], AnswerText(type, p, QStringLiteral("R"))) << lines[i].toStdString();
+      EXPECT_TRUE(form.match(fields[2] + u'\t' + fields[3]).hasMatch()) << lines[i].toStdString();
+      // The answer is the problem's: a long division's quotient and remainder,
+      // no remainder's word where it is 0.
+      EXPECT_EQ(fields[3].contains(QStringLiteral(" R ")), p[7] != 0) << lines[i].toStdString();
+    }
   }
 }
 

@@ -63,8 +63,53 @@ const FocusRow kFocusRows[] = {
 const std::span<const FocusRow> kReviewFocusRows(kFocusRows + 1, 5);
 // clang-format on
 
+// The column units, written out by hand: the name, the one type, the
+// problems a sheet (slots 0..k-1 show the type, the rest none) and the grade.
+struct ColumnFocusRow {
+  Focus focus;
+  const char* name;
+  int type;
+  int per_sheet;
+  int grade;
+};
+// clang-format off
+const ColumnFocusRow kColumnFocusRows[] = {
+    {Focus::ColumnAdd2,      "column-add-2",      22, 10, 2},
+    {Focus::ColumnSubtract2, "column-subtract-2", 23, 10, 2},
+    {Focus::ColumnAdd3,      "column-add-3",      24, 10, 3},
+    {Focus::ColumnSubtract3, "column-subtract-3", 25, 10, 3},
+    {Focus::ColumnMultiply1, "column-multiply-1", 26, 10, 3},
+    {Focus::ColumnMultiply2, "column-multiply-2", 27, 6,  3},
+    {Focus::LongDivision1,   "long-division-1",   28, 6,  4},
+    {Focus::LongDivision2,   "long-division-2",   29, 6,  4},
+};
+// clang-format on
+
+TEST(Focus, ColumnUnitsTypesSlotsAndNames) {
+  for (const ColumnFocusRow& row : kColumnFocusRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FocusName(row.focus), row.name);
+    EXPECT_EQ(FocusFromName(row.name), row.focus);
+    EXPECT_TRUE(IsColumnFocus(row.focus));
+    EXPECT_EQ(FocusGrade(row.focus), row.grade);
+    EXPECT_EQ(FocusProblemsPerSheet(row.focus), row.per_sheet);
+    EXPECT_EQ(std::vector<int>(FocusTypes(row.focus).begin(), FocusTypes(row.focus).end()), std::vector<int>{row.type});
+    std::vector<int> slots;
+    for (int k = 0; k < row.per_sheet; ++k) {
+      EXPECT_EQ(SlotType(row.focus, k), row.type) << "slot " << k;
+      slots.push_back(k);
+    }
+    const std::span<const int> found = SlotsOfType(row.focus, row.type);
+    EXPECT_EQ(std::vector<int>(found.begin(), found.end()), slots);
+  }
+  for (const FocusRow& row : kFocusRows) {
+    EXPECT_FALSE(IsColumnFocus(row.focus)) << row.name;
+    EXPECT_EQ(FocusProblemsPerSheet(row.focus), kProblemTypes) << row.name;
+  }
+}
+
 TEST(Focus, TypesSlotsAndNames) {
-  ASSERT_EQ(std::size(kFocusRows), static_cast<std::size_t>(kFocusCount));
+  ASSERT_EQ(std::size(kFocusRows) + std::size(kColumnFocusRows), static_cast<std::size_t>(kFocusCount));
   for (const FocusRow& row : kFocusRows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(FocusName(row.focus), row.name);
@@ -333,7 +378,7 @@ TEST(FocusSet, GoldenSheetThatRepeatedAProblem) {
 TEST(FocusSet, ClassSetRulesHoldForEveryNumber) {
   std::vector<std::set<Fields>> listed(kLastProblemType + 1);
   std::vector<std::size_t> records(kLastProblemType + 1);  // the length of each type's list
-  for (int type = 1; type <= kLastProblemType; ++type) {
+  for (int type = 1; type < kFirstColumnType; ++type) {
     listed[static_cast<std::size_t>(type)] = test::ProblemsOfType(type);
     records[static_cast<std::size_t>(type)] = test::Enumerate(RuleOfType(type)).size();
   }

@@ -43,6 +43,7 @@ TEST_F(PicturesTest, EveryPictureIsBlackOnWhiteGreyWithAWhiteBorder) {
   for (int n = 1; n <= 15; ++n) stated.push_back({QStringLiteral("circled-%1").arg(n), {101, 142}});
   stated.push_back({QStringLiteral("remainder-amari"), {242, 142}});
   stated.push_back({QStringLiteral("remainder-r"), {101, 142}});
+  stated.push_back({QStringLiteral("division-bracket"), {50, 180}});
 
   for (const Stated& s : stated) {
     SCOPED_TRACE(s.file.toStdString());
@@ -175,6 +176,25 @@ TEST_F(PicturesTest, RemainderWordsStandOnTheDigitsMiddle) {
   EXPECT_NEAR(r.center().y(), digits.center().y(), 3);
   EXPECT_NEAR(r.center().x() + 0.5, Image(GlyphId::RemainderR).width() / 2.0, 3.0);
   EXPECT_NEAR(r.height(), digits.height(), 4);
+}
+
+TEST_F(PicturesTest, TheDivisionBracketBowsRightFromItsTopToItsBottom) {
+  // One stroke as heavy as a digit's, from the top of the picture to its
+  // bottom, its ends at the left, its middle at the right; the upper end's
+  // centre about 9 px in, where a problem starts the line over the dividend.
+  const QImage& img = Image(GlyphId::DivisionBracket);
+  const QRect ink = InkBox(img);
+  EXPECT_LE(ink.top(), 4);
+  EXPECT_GE(ink.bottom(), img.height() - 5);
+  const QRect top = InkBox(img.copy(0, ink.top(), img.width(), 3));
+  EXPECT_NEAR(top.center().x(), 9, 3);
+  const QRect bottom = InkBox(img.copy(0, ink.bottom() - 2, img.width(), 3));
+  EXPECT_NEAR(bottom.center().x(), 9, 3);
+  const QRect middle = InkBox(img.copy(0, img.height() / 2, img.width(), 1));
+  EXPECT_GT(middle.left(), top.right());
+  EXPECT_GT(middle.left(), bottom.right());
+  EXPECT_GE(middle.center().x(), top.center().x() + 15);
+  EXPECT_NEAR(middle.width(), 12, 2);
 }
 
 TEST_F(PicturesTest, AllPicturesDiffer) {

@@ -114,6 +114,12 @@ TEST(FocusRun, JobNamesNameTheUnit) {
        "Numoria answer key, set 482913, sheets 1-36, adding with carrying"},
       {Focus::DivideRemainder, "Numoria worksheet 12 of 36, set 482913, dividing with a remainder",
        "Numoria answer key, set 482913, sheets 1-36, dividing with a remainder"},
+      {Focus::ColumnAdd2, "Numoria worksheet 12 of 36, set 482913, column adding, 2 digits",
+       "Numoria answer key, set 482913, sheets 1-36, column adding, 2 digits"},
+      {Focus::ColumnMultiply2, "Numoria worksheet 12 of 36, set 482913, column multiplying by 2 digits",
+       "Numoria answer key, set 482913, sheets 1-36, column multiplying by 2 digits"},
+      {Focus::LongDivision1, "Numoria worksheet 12 of 36, set 482913, long division by 1 digit",
+       "Numoria answer key, set 482913, sheets 1-36, long division by 1 digit"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -153,6 +159,12 @@ TEST(FocusRun, JobNamesNameTheUnitInJapaneseInJapanese) {
       {Focus::DivideRemainder, "Numoria 算数プリント 12/36 セット 482913 あまりのあるわり算",
        "Numoria 解答 セット 482913 プリント 1〜36 あまりのあるわり算",
        "Numoria 算数プリント セット 482913 あまりのあるわり算"},
+      {Focus::ColumnSubtract3, "Numoria 算数プリント 12/36 セット 482913 3けたのひき算の筆算",
+       "Numoria 解答 セット 482913 プリント 1〜36 3けたのひき算の筆算",
+       "Numoria 算数プリント セット 482913 3けたのひき算の筆算"},
+      {Focus::LongDivision2, "Numoria 算数プリント 12/36 セット 482913 わり算の筆算（÷2けた）",
+       "Numoria 解答 セット 482913 プリント 1〜36 わり算の筆算（÷2けた）",
+       "Numoria 算数プリント セット 482913 わり算の筆算（÷2けた）"},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -148,6 +148,45 @@ TEST_F(SmallDrawing, ABarPassingAboveAPictureByItsHalfPen) {
   EXPECT_EQ(Overlaps().size(), 1u);
 }
 
+// Long division's 厂: the curved stroke (its own picture, stretched)
+// and the line over the dividend that starts on its top edge are one shape;
+// the same line elsewhere, or any other picture under it, still overlaps.
+TEST_F(SmallDrawing, LongDivisionsStrokeAndLineAreOneShape) {
+  struct Case {
+    const char* what;
+    GlyphId picture;
+    DeviceRect rect;
+    std::int32_t x0, x1, y;
+    bool overlaps;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"the line from the stroke's top left corner",  GlyphId::DivisionBracket,  {100, 200, 140, 400}, 100, 600, 200, false},
+      {"the line from inside the stroke's top edge",  GlyphId::DivisionBracket,  {100, 200, 140, 400}, 120, 600, 200, false},
+      {"the line drawn towards the stroke",           GlyphId::DivisionBracket,  {100, 200, 140, 400}, 600, 140, 200, false},
+      {"the line a row below the stroke's top",       GlyphId::DivisionBracket,  {100, 200, 140, 400}, 100, 600, 201, true},
+      {"the line crossing the stroke",                GlyphId::DivisionBracket,  {100, 200, 140, 400}, 50, 600, 200, true},
+      {"a digit in the stroke's place",               GlyphId::Digit1,           {100, 200, 140, 400}, 100, 600, 200, true},
+      {"a parenthesis in the stroke's place",         GlyphId::CloseParen,       {100, 200, 140, 400}, 100, 600, 200, true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    canvas_.Clear();
+    Stamp(c.picture, c.rect, 4);
+    Bar(8, c.x0, c.x1, c.y);
+    EXPECT_EQ(!Overlaps().empty(), c.overlaps) << c.what;
+  }
+  // The join hides nothing else: a digit under the line still runs into it.
+  canvas_.Clear();
+  Stamp(GlyphId::DivisionBracket, {100, 200, 140, 400}, 4);
+  Stamp(GlyphId::Digit7, {300, 198, 376, 304}, 4);
+  Bar(8, 100, 600, 200);
+  const std::vector<MarkOverlap> overlaps = Overlaps();
+  ASSERT_EQ(overlaps.size(), 1u);
+  EXPECT_EQ(overlaps[0].First, 1u);
+  EXPECT_EQ(overlaps[0].Second, 2u);
+}
+
 TEST_F(SmallDrawing, AnAnswerBoxIsOneMarkThatKeepsItsInsideFree) {
   Box(4, 100, 100, 200, 150);
   const std::vector<SheetMark> box = CollectMarks(canvas_.Ops());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "problems/focus.h"
@@ -14,8 +15,10 @@
 #include "problems/random_source.h"
 #include "render/answer_strip.h"
 #include "render/bodies/bodies.h"
+#include "render/bodies/column_cell.h"
 #include "render/problem_text.h"
 #include "render/recording_canvas.h"
+#include "render/sheet_frame.h"
 #include "render/sheet_label.h"
 #include "support/pools.h"
 #include "support/rational.h"
@@ -74,11 +77,34 @@ const TextCase kCases[] = {
     {21, Record({9, 2, 0, 0, 0, 0, 4, 1}), "9 ÷ 2", "4 R 1"},
 };
 
+// The column units' records (a, b in fields 0, 1; the answer and the
+// remainder in 6, 7), written on one line; their answers up to five digits.
+const TextCase kColumnCases[] = {
+    {22, Record({47, 38, 0, 0, 0, 0, 85}), "47 + 38", "85"},
+    {22, Record({99, 99, 0, 0, 0, 0, 198}), "99 + 99", "198"},
+    {23, Record({52, 17, 0, 0, 0, 0, 35}), "52 − 17", "35"},
+    {23, Record({11, 10, 0, 0, 0, 0, 1}), "11 − 10", "1"},
+    {24, Record({999, 999, 0, 0, 0, 0, 1998}), "999 + 999", "1998"},
+    {24, Record({356, 478, 0, 0, 0, 0, 834}), "356 + 478", "834"},
+    {25, Record({702, 358, 0, 0, 0, 0, 344}), "702 − 358", "344"},
+    {25, Record({101, 100, 0, 0, 0, 0, 1}), "101 − 100", "1"},
+    {26, Record({236, 4, 0, 0, 0, 0, 944}), "236 × 4", "944"},
+    {26, Record({999, 9, 0, 0, 0, 0, 8991}), "999 × 9", "8991"},
+    {27, Record({999, 99, 0, 0, 0, 0, 98901}), "999 × 99", "98901"},
+    {27, Record({11, 11, 0, 0, 0, 0, 121}), "11 × 11", "121"},
+    {28, Record({857, 6, 0, 0, 0, 0, 142, 5}), "857 ÷ 6", "142 R 5"},
+    {28, Record({20, 2, 0, 0, 0, 0, 10, 0}), "20 ÷ 2", "10"},
+    {29, Record({999, 11, 0, 0, 0, 0, 90, 9}), "999 ÷ 11", "90 R 9"},
+    {29, Record({11, 11, 0, 0, 0, 0, 1, 0}), "11 ÷ 11", "1"},
+};
+
 TEST(ProblemText, EveryTypeReadsAsTheSheetPrintsIt) {
-  for (const TextCase& c : kCases) {
-    SCOPED_TRACE(c.problem);
-    EXPECT_EQ(ProblemText(c.type, c.record), QString::fromUtf8(c.problem)) << "type " << c.type;
-    EXPECT_EQ(AnswerText(c.type, c.record, QStringLiteral("R")), QString::fromUtf8(c.answer)) << "type " << c.type;
+  for (const auto& cases : {std::span<const TextCase>(kCases), std::span<const TextCase>(kColumnCases)}) {
+    for (const TextCase& c : cases) {
+      SCOPED_TRACE(c.problem);
+      EXPECT_EQ(ProblemText(c.type, c.record), QString::fromUtf8(c.problem)) << "type " << c.type;
+      EXPECT_EQ(AnswerText(c.type, c.record, QStringLiteral("R")), QString::fromUtf8(c.answer)) << "type " << c.type;
+    }
   }
   EXPECT_EQ(ProblemText(0, Problem{}), QString());
   EXPECT_EQ(ProblemText(kLastProblemType + 1, Problem{}), QString());
@@ -90,6 +116,18 @@ TEST(ProblemText, ARemainderIsWrittenWithTheWordGiven) {
   EXPECT_EQ(AnswerText(21, Record({38, 5, 0, 0, 0, 0, 7, 3}), QStringLiteral("あまり")), QStringLiteral("7 あまり 3"));
   EXPECT_EQ(AnswerText(21, Record({35, 5, 0, 0, 0, 0, 7, 0}), QStringLiteral("あまり")), QStringLiteral("7"));
   EXPECT_EQ(AnswerText(20, Record({35, 5, 0, 0, 0, 0, 7, 0}), QStringLiteral("あまり")), QStringLiteral("7"));
+  // Long division's too, by one digit and by two.
+  EXPECT_EQ(AnswerText(28, Record({857, 6, 0, 0, 0, 0, 142, 5}), QStringLiteral("あまり")),
+            QStringLiteral("142 あまり 5"));
+  EXPECT_EQ(AnswerText(28, Record({856, 4, 0, 0, 0, 0, 214, 0}), QStringLiteral("あまり")), QStringLiteral("214"));
+  EXPECT_EQ(AnswerText(29, Record({500, 23, 0, 0, 0, 0, 21, 17}), QStringLiteral("あまり")),
+            QStringLiteral("21 あまり 17"));
+  EXPECT_EQ(AnswerText(29, Record({506, 23, 0, 0, 0, 0, 22, 0}), QStringLiteral("あまり")), QStringLiteral("22"));
+  // The other column units never carry a remainder's word.
+  for (int type = kFirstColumnType; type <= kLastProblemType - 2; ++type) {
+    EXPECT_EQ(AnswerText(type, Record({40, 5, 0, 0, 0, 0, 45, 3}), QStringLiteral("あまり")), QStringLiteral("45"))
+        << "type " << type;
+  }
 }
 
 // The label in text is the label's pictures, digit for digit.
@@ -126,6 +164,7 @@ QString CharacterOf(GlyphId glyph) {
     case GlyphId::CloseParen: return QStringLiteral(")");
     case GlyphId::DecimalMark: return QStringLiteral(".");
     case GlyphId::RemainderR: return QStringLiteral("R");
+    case GlyphId::DivisionBracket: return QStringLiteral("厂");
     default: return QStringLiteral("?");
   }
 }
@@ -187,6 +226,26 @@ TEST(ProblemText, EveryTypeWritesThePicturesTheSheetDraws) {
     if (one_line) {
       EXPECT_EQ(answered.InOrder, QString(answer_text).remove(u' ')) << "type " << c.type;
     }
+  }
+}
+
+// A column problem's text holds the numbers and the operator its body
+// writes out in columns, digit for digit; long division writes no ÷ but its
+// bracket 厂 between divisor and dividend.
+TEST(ProblemText, AColumnProblemsTextHoldsWhatItsBodyWrites) {
+  FakeGlyphs glyphs;
+  const PageMetrics m = ComputePageMetrics(kA4Width, kA4Height, 0, 0);
+  for (const TextCase& c : kColumnCases) {
+    SCOPED_TRACE(c.problem);
+    const auto unit =
+        std::find_if(kFocuses.begin(), kFocuses.end(), [&](Focus f) { return FocusTypes(f).front() == c.type; });
+    ASSERT_NE(unit, kFocuses.end());
+    RecordingCanvas body;
+    Renderer r(body, glyphs.Tables(), m);
+    DrawColumnProblem(r, c.type, c.record, ColumnCellOf(m, FocusProblemsPerSheet(*unit), 0));
+    QString text = ProblemText(c.type, c.record);
+    text.replace(QStringLiteral("\u00F7"), QStringLiteral("厂"));
+    EXPECT_EQ(StampedCharacters(body).Sorted, SortedMarks(text)) << "type " << c.type;
   }
 }
 
@@ -331,7 +390,7 @@ TEST(ProblemText, EveryProblemAUnitDealsReadsBackAsItsAnswer) {
     for (const std::int32_t set : {100000, 482913, 999999}) {
       DealSet(store, set, focus);
       for (const Sheet& sheet : store.Sheets()) {
-        for (int slot = 0; slot < kProblemTypes; ++slot) {
+        for (int slot = 0; slot < FocusProblemsPerSheet(focus); ++slot) {
           ExpectTheAnswerIsRight(SlotType(focus, slot), SlotProblem(sheet, slot));
           if (HasFailure()) return;
         }

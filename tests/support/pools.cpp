@@ -55,7 +55,7 @@ const Rule kTypeRules[kProblemTypes] = {
 };
 
 Rule RuleOfType(int type) {
-  constexpr Rule kUnitRules[kLastProblemType - kProblemTypes] = {
+  constexpr Rule kUnitRules[kFirstColumnType - 1 - kProblemTypes] = {
       types::AddWithin10, types::SubtractWithin10,  types::AddWithCarry,        types::SubtractWithBorrow,
       types::TimesTables, types::DivideByTheTables, types::DivideWithRemainder,
   };

@@ -28,10 +28,11 @@ bool SameProblems(Pool a, Pool b);
 
 // The rules of the fourteen problem types, type k's at k - 1.
 extern const Rule kTypeRules[kProblemTypes];
-// The rule of any problem type, 1..kLastProblemType.
+// The rule of any problem type with a rule over the pool, 1..kFirstColumnType
+// - 1 (a column unit's list is read by position, types/column_lists.h).
 Rule RuleOfType(int type);
 
-// Every problem (its twelve fields) that type `type` (1..kLastProblemType) may deal: the
+// Every problem (its twelve fields) that type `type` (1..kFirstColumnType - 1) may deal: the
 // records its rule lists; for type 14, whose rule draws, every candidate in
 // both of its forms (with its first dividend, draws below 7, and with its
 // second, draws of 7 to 9).

@@ -231,7 +231,10 @@ TEST(ClassSetPdf, AFocusSetsDocumentsNameItsUnit) {
     const char* unit;
   };
   for (const Case& c : {Case{"fractions ÷", Focus::FractionQuotients, ", fractions \u00f7"},
-                        Case{"whole numbers", Focus::WholeNumbers, ", whole numbers"}, Case{"all", Focus::All, ""}}) {
+                        Case{"whole numbers", Focus::WholeNumbers, ", whole numbers"},
+                        Case{"column multiplying by 2 digits", Focus::ColumnMultiply2,
+                             ", column multiplying by 2 digits"},
+                        Case{"all", Focus::All, ""}}) {
     SCOPED_TRACE(c.name);
     const QString unit = QString::fromUtf8(c.unit);
     QTemporaryDir dir;

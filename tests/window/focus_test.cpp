@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -20,6 +21,7 @@
 
 #include "problems/problem_store.h"
 #include "problems/random_source.h"
+#include "render/answer_strip.h"
 #include "render/sheet.h"
 #include "support/app_fakes.h"
 #include "support/languages.h"
@@ -32,7 +34,8 @@
 namespace numoria::test {
 namespace {
 
-// Sheet `index` (0-based) of a set as a run of `s` draws it.
+// Sheet `index` (0-based) of a set as a run of `s` draws it, a remainder's
+// word in the language in use.
 std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const RunSettings& s, int index) {
   RecordingCanvas canvas;
   DrawSheet(canvas, LoadGlyphTables(Glyphs()),
@@ -42,7 +45,8 @@ std::vector<CanvasOp> Drawn(const Sheet& sheet, QSize page, const RunSettings& s
                          .SheetNumber = s.SheetNumbers,
                          .SetNumber = s.SetNumber,
                          .SheetIndex = index + 1,
-                         .Focus = s.Focus});
+                         .Focus = s.Focus,
+                         .Remainder = RemainderWordOf(QLocale())});
   return canvas.Ops();
 }
 
@@ -109,12 +113,22 @@ TEST_P(FocusBoxIn, OffersEveryUnitUnderItsGradeAndStartsAtTheFourteenKinds) {
       {QStringLiteral("くり下がりのあるひき算"), QStringLiteral("Subtracting with borrowing"), Focus::SubtractBorrow},
       {QStringLiteral("2年"), QStringLiteral("Grade 2"), std::nullopt},
       {QStringLiteral("かけ算九九"), QStringLiteral("Times tables"), Focus::TimesTables},
+      {QStringLiteral("2けたのたし算の筆算"), QStringLiteral("Column adding, 2 digits"), Focus::ColumnAdd2},
+      {QStringLiteral("2けたのひき算の筆算"), QStringLiteral("Column subtracting, 2 digits"), Focus::ColumnSubtract2},
       {QStringLiteral("3年"), QStringLiteral("Grade 3"), std::nullopt},
       {QStringLiteral("わり算（九九）"), QStringLiteral("Dividing by the tables"), Focus::DivideExact},
       {QStringLiteral("あまりのあるわり算"), QStringLiteral("Dividing with a remainder"), Focus::DivideRemainder},
+      {QStringLiteral("3けたのたし算の筆算"), QStringLiteral("Column adding, 3 digits"), Focus::ColumnAdd3},
+      {QStringLiteral("3けたのひき算の筆算"), QStringLiteral("Column subtracting, 3 digits"), Focus::ColumnSubtract3},
+      {QStringLiteral("かけ算の筆算（×1けた）"), QStringLiteral("Column multiplying by 1 digit"),
+       Focus::ColumnMultiply1},
+      {QStringLiteral("かけ算の筆算（×2けた）"), QStringLiteral("Column multiplying by 2 digits"),
+       Focus::ColumnMultiply2},
       {QStringLiteral("4年"), QStringLiteral("Grade 4"), std::nullopt},
       {QStringLiteral("小数のたし算・ひき算"), QStringLiteral("Decimals: + and −"), Focus::Decimals},
       {QStringLiteral("整数の計算"), QStringLiteral("Whole numbers"), Focus::WholeNumbers},
+      {QStringLiteral("わり算の筆算（÷1けた）"), QStringLiteral("Long division by 1 digit"), Focus::LongDivision1},
+      {QStringLiteral("わり算の筆算（÷2けた）"), QStringLiteral("Long division by 2 digits"), Focus::LongDivision2},
       {QStringLiteral("5年"), QStringLiteral("Grade 5"), std::nullopt},
       {QStringLiteral("分数のたし算・ひき算"), QStringLiteral("Fractions: + and −"), Focus::FractionSums},
       {QStringLiteral("6年"), QStringLiteral("Grade 6"), std::nullopt},
@@ -276,6 +290,31 @@ TEST(FocusBox, TheListIsReadEntryByEntry) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
   EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("Dividing with a remainder"));
   EXPECT_EQ(box->Chosen(), Focus::DivideRemainder);
+
+  // The column units under their grades: the last of grade 3 just above
+  // grade 4's heading, long division the last of grade 4, found by name and
+  // by keyboard alike.
+  box->showPopup();
+  list = QAccessible::queryAccessibleInterface(box->view());
+  const int multiply = row_named(QStringLiteral("Column multiplying by 2 digits"));
+  ASSERT_GE(multiply, 0);
+  EXPECT_EQ(row_named(QStringLiteral("Grade 4")), multiply + 1);
+  const int division = row_named(QStringLiteral("Long division by 2 digits"));
+  EXPECT_EQ(row_named(QStringLiteral("Grade 5")), division + 1);
+  EXPECT_EQ(row_named(QStringLiteral("Column adding, 2 digits")), row_named(QStringLiteral("Times tables")) + 1);
+  QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {},
+                    box->view()->visualRect(box->model()->index(multiply, 0)).center());
+  EXPECT_EQ(box->Chosen(), Focus::ColumnMultiply2);
+  EXPECT_EQ(t.Window->Settings().Focus, Focus::ColumnMultiply2);
+  box->hidePopup();
+  for (const auto& [focus, name] : {std::pair{Focus::LongDivision1, "Long division by 1 digit"},
+                                    std::pair{Focus::ColumnAdd2, "Column adding, 2 digits"},
+                                    std::pair{Focus::ColumnSubtract3, "Column subtracting, 3 digits"}}) {
+    SCOPED_TRACE(name);
+    ChooseWithKeys(box, focus);
+    EXPECT_EQ(box->Chosen(), focus);
+    EXPECT_EQ(a->text(QAccessible::Value), QString::fromLatin1(name));
+  }
 }
 
 // The miniature draws the sample of the focus chosen: a picture for each
@@ -393,6 +432,65 @@ TEST(FocusGo, DealsPrintsAndPrintsAgainTheFocusSet) {
   EXPECT_TRUE(t.Window->Store().Sheets() == Dealt(t.Window->LastSetNumber(), Focus::All));
 }
 
+// A column unit's set through the window: GO deals it by position and prints
+// its sheets of fewer, taller problems; the window names it with the unit,
+// whole; print again prints the same sheets, and another column unit of the
+// same number is that unit's set.
+TEST(FocusGo, DealsPrintsAndPrintsAgainAColumnUnitsSet) {
+  TestWindow t;
+  t.ShowActive();
+  t.TypeInto("sheetCountEdit", "2");
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::ColumnAdd2);
+  QSignalSpy finished(t.Window.get(), &MainWindow::runFinished);
+  QTest::mouseClick(t.Control<QPushButton>("goButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 1));
+  const std::int32_t set = t.Window->LastSetNumber();
+  ASSERT_NE(set, 0);
+  EXPECT_EQ(t.Window->LastFocus(), Focus::ColumnAdd2);
+  const SheetTable sheets = Dealt(set, Focus::ColumnAdd2);
+  EXPECT_TRUE(t.Window->Store().Sheets() == sheets) << "GO's store holds another deal";
+  RunSettings go = t.Window->Settings();
+  go.SetNumber = set;
+  ASSERT_EQ(t.Device->Jobs.size(), 2u);
+  ExpectSheets(*t.Device, 0, 2, sheets, go, 0);
+  EXPECT_EQ(t.Device->SetFocus, Focus::ColumnAdd2);
+
+  auto* label = t.Control<QLabel>("setNumberLabel");
+  const QString named = QStringLiteral("セット %1・2けたのたし算の筆算").arg(set);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), named);
+  EXPECT_EQ(label->text().remove(u'\n'), named);
+  for (const QString& line : label->text().split(u'\n')) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+  }
+  EXPECT_LE(label->geometry().bottom(), t.Control<QWidget>("sheetNumbersBox")->y());
+
+  Focus offered = Focus::All;
+  t.Dialogs->OnPrintAgain = [&](PrintAgainDialog& dialog) {
+    auto* box = dialog.findChild<FocusBox*>(QStringLiteral("focusBox"));
+    ASSERT_NE(box, nullptr);
+    offered = box->Chosen();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("printSheetsButton")), Qt::LeftButton);
+  };
+  QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 2));
+  EXPECT_EQ(offered, Focus::ColumnAdd2);
+  ASSERT_EQ(t.Device->Jobs.size(), 4u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(t.Device->Jobs[2 + i].Ops() == t.Device->Jobs[i].Ops()) << "sheet " << i + 1 << " printed again";
+  }
+
+  t.Dialogs->OnPrintAgain = [&](PrintAgainDialog& dialog) {
+    ChooseWithKeys(dialog.findChild<FocusBox*>(QStringLiteral("focusBox")), Focus::LongDivision1);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("printSheetsButton")), Qt::LeftButton);
+  };
+  QTest::mouseClick(t.Control<QPushButton>("printAgainButton"), Qt::LeftButton);
+  ASSERT_TRUE(TestWindow::WaitForRuns(finished, 3));
+  RunSettings division = go;
+  division.Focus = Focus::LongDivision1;
+  ExpectSheets(*t.Device, 4, 2, Dealt(set, Focus::LongDivision1), division, 0);
+  EXPECT_EQ(t.Window->LastFocus(), Focus::ColumnAdd2) << "print again is no GO";
+}
+
 // After GO the window names the set with its unit, whichever unit, in
 // either language: every line of the name whole, above the sheet numbers'
 // box, and the name read out whole.
@@ -447,14 +545,14 @@ TEST(FocusGo, TheDeveloperPrintDrawsTheStoresSheetsForTheirFocus) {
   ExpectSheets(*t.Device, 2, 1, t.Window->Store().Sheets(), settings, 0);
 }
 
-// A sheet of a focus set is refused part-way: the rest is the rest of the
-// same focus set, though the drop-down has changed meanwhile.
-TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
+// GO of eight sheets of `focus`, sheet 5 refused: the rest chosen prints
+// sheets 5 to 8 of the same set, though the drop-down says another unit by then.
+void ExpectTheRestOfTheSameFocusSet(Focus focus) {
   const ScopedLanguage english(English());
   TestWindow t;
   t.ShowActive();
   t.TypeInto("sheetCountEdit", "8");
-  ChooseWithKeys(t.Control<QComboBox>("focusBox"), Focus::WholeNumbers);
+  ChooseWithKeys(t.Control<QComboBox>("focusBox"), focus);
   t.Device->FailEndAt = 4;   // sheet 5 is refused
   t.Device->EndGate.At = 1;  // the run stands at sheet 2 while the teacher works on
   t.Dialogs->OnAction = [](const QString&) { return true; };
@@ -471,13 +569,24 @@ TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
   ASSERT_EQ(t.Dialogs->Errors.size(), 1u);
   EXPECT_EQ(t.Dialogs->Actions, std::vector<QString>{QStringLiteral("Print the rest")});
   EXPECT_EQ(t.Window->LastSetNumber(), set) << "the rest dealt a new set";
-  ASSERT_EQ(run.Focus, Focus::WholeNumbers);
+  ASSERT_EQ(run.Focus, focus);
   // Five jobs of the run (the fifth refused), then sheets 5 to 8.
   ASSERT_EQ(t.Device->Jobs.size(), 5u + 4u);
-  const SheetTable sheets = Dealt(set, Focus::WholeNumbers);
+  const SheetTable sheets = Dealt(set, focus);
   ExpectSheets(*t.Device, 0, 5, sheets, run, 0);
   ExpectSheets(*t.Device, 5, 4, sheets, run, 4);
-  EXPECT_EQ(t.Device->SetFocus, Focus::WholeNumbers);
+  EXPECT_EQ(t.Device->SetFocus, focus);
+}
+
+// A sheet of a focus set is refused part-way: the rest is the rest of the
+// same focus set, though the drop-down has changed meanwhile; a unit of the
+// review's kinds and a column unit alike.
+TEST(FocusRest, IsTheRestOfTheSameFocusSet) {
+  for (const Focus focus : {Focus::WholeNumbers, Focus::LongDivision2}) {
+    SCOPED_TRACE(FocusName(focus).data());
+    ExpectTheRestOfTheSameFocusSet(focus);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

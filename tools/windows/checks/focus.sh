@@ -1,12 +1,14 @@
 # Sourced by tools/windows/test, after the A4 and B5 comparison, with the
-# installed program there: two focus sets, one drawn from the review
+# installed program there: three focus sets, one drawn from the review
 # (fraction quotients: set 482913, sheets 1 to 36 with their labels,
-# 482913-1-4 to 482913-36-4) and one unit of its own (division with a
-# remainder: 482913-1-12 to 482913-36-12), each saved as PDF by the Windows
-# and the Linux program and compared page by page as those are
-# (compare_pages); the title of each file names the unit, in English or in
-# Japanese as the program speaks; and the unit's set written as text
-# (--text) is the same, line for line, on both. A remainder's answer is
+# 482913-1-4 to 482913-36-4), one unit of its own (division with a
+# remainder: 482913-1-12 to 482913-36-12) and one column unit (long division
+# by one digit, six problems a sheet: 482913-1-19 to 482913-36-19), each
+# saved as PDF by the Windows and the Linux program and compared page by
+# page as those are (compare_pages); the title of each file names the unit,
+# in English or in Japanese as the program speaks; and the two units' sets
+# written as text (--text) are the same, line for line, on both, as many
+# lines as their sheets have problems. A remainder's answer is
 # drawn in the program's language (7 あまり 3, 7 R 3), so the Linux program
 # is made to speak the language the Windows one spoke (Wine's locale).
 # shellcheck shell=bash
@@ -15,6 +17,7 @@
 focus_units=(
   "fraction-quotients|fractions ÷|分数のわり算"
   "divide-remainder|dividing with a remainder|あまりのあるわり算"
+  "long-division-1|long division by 1 digit|わり算の筆算（÷1けた）"
 )
 # LANGUAGE for the Linux program: the language of what the Windows program
 # wrote into the file $1.
@@ -48,19 +51,26 @@ for focus_unit in "${focus_units[@]}"; do
   fi
 done
 
-# The unit of its own as text: the same 504 lines from both.
-focus_text_args=(--text --set 482913 --focus divide-remainder --sheets 1-36)
-focus_status=0
-wine_numoria "${focus_text_args[@]}" >"$tmp/windows-focus.raw" 2>"$tmp/text-focus.log" || focus_status=$?
-tr -d '\r' <"$tmp/windows-focus.raw" >"$tmp/windows-focus.txt"
-focus_lstatus=0
-LANGUAGE=$(focus_language "$tmp/windows-focus.txt") \
-  linux_numoria "${focus_text_args[@]}" >"$tmp/linux-focus.txt" 2>"$tmp/linux-text-focus.log" || focus_lstatus=$?
-if [ "$focus_status" -eq 0 ] && [ "$focus_lstatus" -eq 0 ] && [ "$(wc -l <"$tmp/linux-focus.txt")" -eq 504 ] &&
-  cmp -s "$tmp/windows-focus.txt" "$tmp/linux-focus.txt"; then
-  pass "${focus_text_args[*]}: the same 504 lines on Windows and Linux"
-else
-  fail "${focus_text_args[*]}: Windows and Linux differ (exit status $focus_status and $focus_lstatus)"
-  diff "$tmp/windows-focus.txt" "$tmp/linux-focus.txt" | head -n 10 | sed 's/^/      /'
-  tr -d '\r' <"$tmp/text-focus.log" | head -n 5 | sed 's/^/      /'
-fi
+# The units as text: the same lines from both, 36 sheets of 14 problems
+# (504 lines) and of 6 (216).
+for focus_text in "divide-remainder|504" "long-division-1|216"; do
+  IFS='|' read -r focus_name focus_lines <<<"$focus_text"
+  focus_text_args=(--text --set 482913 --focus "$focus_name" --sheets 1-36)
+  focus_status=0
+  wine_numoria "${focus_text_args[@]}" >"$tmp/windows-$focus_name.raw" 2>"$tmp/text-$focus_name.log" ||
+    focus_status=$?
+  tr -d '\r' <"$tmp/windows-$focus_name.raw" >"$tmp/windows-$focus_name.txt"
+  focus_lstatus=0
+  LANGUAGE=$(focus_language "$tmp/windows-$focus_name.txt") \
+    linux_numoria "${focus_text_args[@]}" >"$tmp/linux-$focus_name.txt" 2>"$tmp/linux-text-$focus_name.log" ||
+    focus_lstatus=$?
+  if [ "$focus_status" -eq 0 ] && [ "$focus_lstatus" -eq 0 ] &&
+    [ "$(wc -l <"$tmp/linux-$focus_name.txt")" -eq "$focus_lines" ] &&
+    cmp -s "$tmp/windows-$focus_name.txt" "$tmp/linux-$focus_name.txt"; then
+    pass "${focus_text_args[*]}: the same $focus_lines lines on Windows and Linux"
+  else
+    fail "${focus_text_args[*]}: Windows and Linux differ (exit status $focus_status and $focus_lstatus)"
+    diff "$tmp/windows-$focus_name.txt" "$tmp/linux-$focus_name.txt" | head -n 10 | sed 's/^/      /'
+    tr -d '\r' <"$tmp/text-$focus_name.log" | head -n 5 | sed 's/^/      /'
+  fi
+done
