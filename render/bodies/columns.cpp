@@ -28,14 +28,16 @@
 // the quotient, which the pupil writes in the dividend's columns; the line
 // over the dividend, from the centre of the stroke's upper end (P/12 into its
 // picture) to the last column's right edge; 3G/2, the dividend and the
-// divisor on one row; the stroke from the line to G below them. The rest of the cell is the pupil's for the steps
-// (multiply, subtract, bring down).
+// divisor on one row; the stroke from the line to G below them. The rest of
+// the cell is the pupil's for the steps (multiply, subtract, bring down):
+// two rows of 3GH/2 for each digit of the type's longest quotient where the
+// cell has them.
 //
 // When a cell is too short for these steps (a landscape page), the rooms and
 // the gap between the numbers are shrunk by the one factor (cell height -
-// the rest) / (their natural sum), products before divisions; the glyphs
-// and the small gaps at the lines (G, 3G/2) keep their size, so a line never
-// runs into a glyph's cell.
+// the rest) / (their natural sum), products before divisions; the glyphs,
+// the small gaps at the lines (G, 3G/2) and 5GH/4 of the quotient's room
+// keep their size, so a line never runs into a glyph's cell.
 
 #include "render/bodies/body_steps.h"
 #include "render/bodies/column_cell.h"

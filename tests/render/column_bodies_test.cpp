@@ -441,6 +441,46 @@ TEST_F(ColumnBodies, AddingOnA4) {
   EXPECT_EQ(trace_, expected);
 }
 
+TEST_F(ColumnBodies, SubtractingAndMultiplyingByTwoDigitsOnA4) {
+  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
+  const PageMetrics m = A4();
+  // 85 - 38 in the first cell of ten, (482, 825): the lower number fills the
+  // top number's two columns, so the minus has a third, first column of its
+  // own; the columns from 520, 152 apart.
+  Draw(m, 23, Column(23, 85, 38), CellOf(m, 10, 0));
+  std::vector<std::string> expected{S(Digit(5), 862, 904), S(Digit(8), 710, 904), S(Digit(8), 862, 1063),
+                                    S(Digit(3), 710, 1063), S(GlyphId::Minus, 558, 1063)};
+  for (const std::string& s : BarTrace(6, 520, 976, 1179)) expected.push_back(s);
+  EXPECT_EQ(trace_, expected);
+
+  // 999 x 99 in the first cell of six: five columns, for the five digits of
+  // 98,901; the times sign in the first, two rows of partial products (2 x
+  // 212) under the first rule, then the second rule, as long.
+  Draw(m, 27, Column(27, 999, 99), CellOf(m, 6, 0));
+  expected = {S(Digit(9), 1166, 904),  S(Digit(9), 1014, 904),  S(Digit(9), 862, 904),
+              S(Digit(9), 1166, 1063), S(Digit(9), 1014, 1063), S(GlyphId::Times, 558, 1063)};
+  for (const std::string& s : BarTrace(6, 520, 1280, 1179)) expected.push_back(s);
+  for (const std::string& s : BarTrace(6, 520, 1280, 1603)) expected.push_back(s);
+  EXPECT_EQ(trace_, expected);
+}
+
+TEST_F(ColumnBodies, AShortCellShrinksTheRoomsNotTheGlyphs) {
+  // A4 landscape at 600 dpi: Pitch 108, GlyphHeight 151, gap 15, bar 9; a
+  // cell of ten (683, 1167) is 617 tall, short of the 317 of glyphs and
+  // the gap at the rule plus 489 of rooms (carry 112, between 75, the
+  // answer's row 302). The rooms shrink by 300 / 489: carry 68, between 46,
+  // the answer's row 185 (under the rule at 1598, to the cell's end at 1784).
+  const PageMetrics m = ComputePageMetrics(7016, 4960, 0, 0);
+  const ColumnCell cell = CellOf(m, 10, 0);
+  ASSERT_EQ(cell.Height, 617);
+  Draw(m, 22, Column(22, 47, 38), cell);
+  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 108, 151); };
+  std::vector<std::string> expected{S(Digit(7), 1223, 1235), S(Digit(4), 1007, 1235), S(Digit(8), 1223, 1432),
+                                    S(Digit(3), 1007, 1432), S(GlyphId::Plus, 791, 1432)};
+  for (const std::string& s : BarTrace(9, 737, 1385, 1598)) expected.push_back(s);
+  EXPECT_EQ(trace_, expected);
+}
+
 TEST_F(ColumnBodies, LongDivisionOnA4) {
   // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897. The divisor
   // at 520; the stroke 19 after it, 38 wide, from the line at 1036 (211 of
