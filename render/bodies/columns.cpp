@@ -124,15 +124,16 @@ struct ArithmeticRooms {
 // digit of the type's longest quotient: 499 by one digit, 90 by two) shrink
 // together in a short cell; the gap under the line does not. The steps'
 // room is not drawn: it is the rest of the cell, and only its share of a
-// short cell is taken here.
+// short cell is taken here. Its rows are the pupil's handwriting, of the
+// plain size's GH (`plain`) whatever size the body is drawn at.
 struct DivisionRooms {
-  explicit DivisionRooms(int type, const PageMetrics& m)
+  DivisionRooms(int type, const PageMetrics& m, const PageMetrics& plain)
       : GH(m.GlyphHeight),
         QuotientKept(m.GlyphHeight + m.GlyphHeight / 4),
         QuotientMore(m.GlyphHeight / 2 + m.GlyphHeight / 4),
         UnderLine(m.FractionGap + m.FractionGap / 2),
         BelowDividend(m.FractionGap),
-        StepsRoom(2 * (type == 28 ? 3 : 2) * (m.GlyphHeight + m.GlyphHeight / 2)) {}
+        StepsRoom(2 * (type == 28 ? 3 : 2) * (plain.GlyphHeight + plain.GlyphHeight / 2)) {}
   std::int32_t Fixed() const { return QuotientKept + UnderLine + GH; }
   std::int32_t Shrinking() const { return QuotientMore + StepsRoom; }
   std::int32_t GH, QuotientKept, QuotientMore, UnderLine, BelowDividend, StepsRoom;
@@ -140,9 +141,10 @@ struct DivisionRooms {
 
 std::int32_t DivisorDigits(int type) { return type == 28 ? 1 : 2; }
 
-// The whole layout of the type's widest problem at the metrics `m`, with
-// no room shrunk: its width from the cell's left edge and its height.
-bool WholeLayoutFits(int type, const PageMetrics& m, const ColumnCell& cell) {
+// Whether the whole layout of the type's widest problem at the metrics `m`,
+// no room shrunk, fits the cell: its width from the cell's left edge and its
+// height.
+bool WholeLayoutFits(int type, const PageMetrics& m, const PageMetrics& plain, const ColumnCell& cell) {
   const std::int32_t P = m.Pitch;
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -154,7 +156,7 @@ bool WholeLayoutFits(int type, const PageMetrics& m, const ColumnCell& cell) {
     height = rooms.Fixed() + rooms.Shrinking();
   } else {
     width = P / 2 + DivisorDigits(type) * P + P / 4 + P / 2 + 3 * (2 * P);
-    const DivisionRooms rooms(type, m);
+    const DivisionRooms rooms(type, m, plain);
     height = rooms.Fixed() + rooms.Shrinking();
   }
   return width <= cell.Width && height <= cell.Height;
@@ -205,7 +207,7 @@ void DrawColumnArithmetic(Renderer& r, int type, const Problem& p, const ColumnC
   if (type == 27) Rule(r, x0, x1, ruleY + 2 * step(rooms.Row));
 }
 
-void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell& cell) {
+void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell& cell, const PageMetrics& plain) {
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
@@ -215,7 +217,7 @@ void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell&
   const std::int32_t b = p[1];
   const std::int32_t divisorDigits = DivisorDigits(type);
 
-  const DivisionRooms rooms(type, m);
+  const DivisionRooms rooms(type, m, plain);
   const Steps step(rooms.Fixed(), rooms.Shrinking(), cell.Height);
 
   const std::int32_t x0 = cell.Left + P / 2;
@@ -243,21 +245,22 @@ void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell&
   Rule(r, strokeX + P / 12, firstColumnX + dividendDigits * C, lineY);
 }
 
-void DrawAtSize(Renderer& r, int type, const Problem& p, const ColumnCell& cell) {
+void DrawAtSize(Renderer& r, int type, const Problem& p, const ColumnCell& cell, const PageMetrics& plain) {
   if (type >= 22 && type <= 27) DrawColumnArithmetic(r, type, p, cell);
-  if (type == 28 || type == 29) DrawLongDivision(r, type, p, cell);
+  if (type == 28 || type == 29) DrawLongDivision(r, type, p, cell, plain);
 }
 
 }  // namespace
 
 void DrawColumnProblem(Renderer& r, int type, const Problem& p, const ColumnCell& cell) {
   if (type < 22 || type > 29) return;
-  const PageMetrics large = Enlarged(r.Metrics());
-  if (WholeLayoutFits(type, large, cell)) {
+  const PageMetrics plain = r.Metrics();
+  const PageMetrics large = Enlarged(plain);
+  if (WholeLayoutFits(type, large, plain, cell)) {
     Renderer enlarged = r.WithMetrics(large);
-    DrawAtSize(enlarged, type, p, cell);
+    DrawAtSize(enlarged, type, p, cell, plain);
   } else {
-    DrawAtSize(r, type, p, cell);
+    DrawAtSize(r, type, p, cell, plain);
   }
 }
 

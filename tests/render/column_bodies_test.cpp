@@ -140,10 +140,11 @@ PageMetrics Enlarged(const PageMetrics& m) {
 // two glyph rows GH/2 apart, G to the rule, one pupil's row of 2GH (three for
 // × by two digits); columns 2P apart from P/2, as many as the widest row
 // (3, 3, 4, 4, 4, 5 for types 22 to 27). Long division: 2GH of quotient room,
-// 3G/2 under the line, the dividend's row, two rows of 3GH/2 for each digit
-// of the longest quotient (3 by one digit, 2 by two); across, P/2, the
-// divisor's digits P apart, P/4, the stroke P/2, three columns 2P apart.
-bool WholeLayoutFits(int type, const PageMetrics& m, const ColumnCell& cell) {
+// 3G/2 under the line, the dividend's row, two rows of 3GH/2 of the plain
+// size (the pupil's handwriting, `plain`) for each digit of the longest
+// quotient (3 by one digit, 2 by two); across, P/2, the divisor's digits P
+// apart, P/4, the stroke P/2, three columns 2P apart.
+bool WholeLayoutFits(int type, const PageMetrics& m, const PageMetrics& plain, const ColumnCell& cell) {
   const std::int32_t P = m.Pitch, GH = m.GlyphHeight, G = m.FractionGap;
   std::int32_t width = 0, height = 0;
   if (type <= 27) {
@@ -153,7 +154,8 @@ bool WholeLayoutFits(int type, const PageMetrics& m, const ColumnCell& cell) {
   } else {
     const std::int32_t divisorDigits = type == 28 ? 1 : 2, quotientDigits = type == 28 ? 3 : 2;
     width = P / 2 + divisorDigits * P + P / 4 + P / 2 + 3 * 2 * P;
-    height = (GH + GH / 4) + (GH / 2 + GH / 4) + (G + G / 2) + GH + 2 * quotientDigits * (GH + GH / 2);
+    height = (GH + GH / 4) + (GH / 2 + GH / 4) + (G + G / 2) + GH +
+             2 * quotientDigits * (plain.GlyphHeight + plain.GlyphHeight / 2);
   }
   return width <= cell.Width && height <= cell.Height;
 }
@@ -161,7 +163,7 @@ bool WholeLayoutFits(int type, const PageMetrics& m, const ColumnCell& cell) {
 // The metrics a body of the type draws with in the cell.
 PageMetrics BodyMetrics(int type, const PageMetrics& m, const ColumnCell& cell) {
   const PageMetrics big = Enlarged(m);
-  return WholeLayoutFits(type, big, cell) ? big : m;
+  return WholeLayoutFits(type, big, m, cell) ? big : m;
 }
 
 // Records: field 0 a, field 1 b, field 6 the answer, field 7 the remainder.
@@ -530,19 +532,20 @@ TEST_F(ColumnBodies, AShortCellShrinksTheRoomsNotTheGlyphs) {
 }
 
 TEST_F(ColumnBodies, LongDivisionOnA4) {
-  // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897, 28 short of
-  // the 1925 the whole layout takes at 3/2 (six step rows of 238), so at the
-  // plain size. The divisor
-  // at 520; the stroke 19 after it, 38 wide, from the line at 1036 (211 of
-  // quotient room, 132 + 79) down to 10 under the dividend, 15 under the line; the dividend's columns from 653, 152
-  // apart, the digits 38 inside them; the line from 6 into the stroke to the last column's end.
+  // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897; the whole
+  // layout takes 1361 at 3/2 (its six step rows of the plain size's 3GH/2,
+  // 159 each), so glyphs 114 x 159, pitch 114, gap 15, pen 9. The divisor
+  // at 539; the stroke 28 after it, 57 wide, from the line at 1141 (316 of
+  // quotient room, 198 + 118) down to 15 under the dividend, 22 under the
+  // line; the dividend's columns from 738, 228 apart, the digits 57 inside
+  // them; the line from 9 into the stroke to the last column's end.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 6, 0);
   Draw(m, 28, Column(28, 857, 6), cell);
-  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(6), 520, 1051), Stamp(GlyphId::DivisionBracket, 4, 615, 1036, 38, 131),
-                                    S(Digit(7), 995, 1051), S(Digit(5), 843, 1051), S(Digit(8), 691, 1051)};
-  for (const std::string& s : BarTrace(6, 621, 1109, 1036)) expected.push_back(s);
+  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 114, 159); };
+  std::vector<std::string> expected{S(Digit(6), 539, 1163), Stamp(GlyphId::DivisionBracket, 4, 681, 1141, 57, 196),
+                                    S(Digit(7), 1251, 1163), S(Digit(5), 1023, 1163), S(Digit(8), 795, 1163)};
+  for (const std::string& s : BarTrace(9, 690, 1422, 1141)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
@@ -574,9 +577,8 @@ std::pair<std::int32_t, std::int32_t> DigitSize(const Drawing& d) {
 TEST_F(ColumnBodies, UprightCellsGetTheLargerSizeShortOnesThePlain) {
   // At fine-tunes 0 and 600 dpi, every cell of a column sheet: the digits at
   // 3/2 of the problem glyph cell where the whole layout fits, else plain.
-  // A4 and B5 portrait give every type the larger size but long division by
-  // one digit, whose six step rows need a little more than the cell; Legal
-  // landscape gives every type the plain one.
+  // A4 and B5 portrait give every type the larger size; Legal landscape
+  // gives every type the plain one.
   struct Expected {
     const char* name;
     QPageSize::PageSizeId size;
@@ -584,8 +586,8 @@ TEST_F(ColumnBodies, UprightCellsGetTheLargerSizeShortOnesThePlain) {
     bool large[8];  // types 22 to 29
   };
   constexpr Expected kExpected[] = {
-      {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, {true, true, true, true, true, true, false, true}},
-      {"JIS B5 portrait", QPageSize::JisB5, QPageLayout::Portrait, {true, true, true, true, true, true, false, true}},
+      {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, {true, true, true, true, true, true, true, true}},
+      {"JIS B5 portrait", QPageSize::JisB5, QPageLayout::Portrait, {true, true, true, true, true, true, true, true}},
       {"Legal landscape", QPageSize::Legal, QPageLayout::Landscape,
        {false, false, false, false, false, false, false, false}},
   };
