@@ -3,6 +3,16 @@
 // height, G the fraction gap; every glyph is a full cell stamped 4 times,
 // every line a pen of BarWidth set just before it.
 //
+// The size. A body is drawn at 3/2 of the problem glyph cell (width,
+// height, P, G and BarWidth each times 3, then halved, from the fine-tuned
+// metrics) where its cell has room for the whole layout at that size, no
+// room shrunk, of the type's widest problem (so every problem of a sheet is
+// of one size): its width from the cell's left edge and its height, as the
+// rules below give them, within the cell's. Elsewhere (landscape pages,
+// Legal) it is drawn at the plain size, shrunk as below when the cell is
+// short. The larger body is drawn through a Renderer over the same canvas
+// with the enlarged metrics.
+//
 // Adding, subtracting, multiplying (types 22 to 27). The digits stand in
 // columns 2P apart (room for a pupil's own digit), each digit P/2 inside its
 // column; the block's first column starts P/2 right of the cell's left edge.
@@ -31,7 +41,8 @@
 // divisor on one row; the stroke from the line to G below them. The rest of
 // the cell is the pupil's for the steps (multiply, subtract, bring down):
 // two rows of 3GH/2 for each digit of the type's longest quotient where the
-// cell has them.
+// cell has them, GH here the plain size's at either size, for the rows are
+// the pupil's handwriting.
 //
 // When a cell is too short for these steps (a landscape page), the rooms and
 // the gap between the numbers are shrunk by the one factor (cell height -

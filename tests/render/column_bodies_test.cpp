@@ -559,10 +559,9 @@ TEST_F(ColumnBodies, LongDivisionByTwoDigitsOnA4AtThreeHalves) {
   const PageMetrics m = A4();
   Draw(m, 29, Column(29, 999, 99), CellOf(m, 6, 0));
   auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 114, 159); };
-  std::vector<std::string> expected{S(Digit(9), 653, 1163),  S(Digit(9), 539, 1163),
-                                    Stamp(GlyphId::DivisionBracket, 4, 795, 1141, 57, 196),
-                                    S(Digit(9), 1365, 1163), S(Digit(9), 1137, 1163),
-                                    S(Digit(9), 909, 1163)};
+  std::vector<std::string> expected{
+      S(Digit(9), 653, 1163),  S(Digit(9), 539, 1163),  Stamp(GlyphId::DivisionBracket, 4, 795, 1141, 57, 196),
+      S(Digit(9), 1365, 1163), S(Digit(9), 1137, 1163), S(Digit(9), 909, 1163)};
   for (const std::string& s : BarTrace(9, 804, 1536, 1141)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
@@ -588,11 +587,14 @@ TEST_F(ColumnBodies, UprightCellsGetTheLargerSizeShortOnesThePlain) {
   constexpr Expected kExpected[] = {
       {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, {true, true, true, true, true, true, true, true}},
       {"JIS B5 portrait", QPageSize::JisB5, QPageLayout::Portrait, {true, true, true, true, true, true, true, true}},
-      {"Legal landscape", QPageSize::Legal, QPageLayout::Landscape,
+      {"Legal landscape",
+       QPageSize::Legal,
+       QPageLayout::Landscape,
        {false, false, false, false, false, false, false, false}},
   };
   for (const Expected& e : kExpected) {
-    const PageMetrics m = SetupMetrics({QPageLayout(QPageSize(e.size), e.orientation, QMarginsF(0, 0, 0, 0)), 0, 0, {}});
+    const PageMetrics m =
+        SetupMetrics({QPageLayout(QPageSize(e.size), e.orientation, QMarginsF(0, 0, 0, 0)), 0, 0, {}});
     for (const Case& c : kCases) {
       SCOPED_TRACE(testing::Message() << e.name << ", type " << c.type << ": " << c.a << ", " << c.b);
       const Drawing d = Draw(m, c.type, Column(c.type, c.a, c.b), CellOf(m, PerSheetOf(c.type), 0));
@@ -604,7 +606,8 @@ TEST_F(ColumnBodies, UprightCellsGetTheLargerSizeShortOnesThePlain) {
   // On every paper, both ways round, each body's size is the one its cell
   // has room for, and every problem of a sheet's type the same.
   for (const Paper& paper : kPapers) {
-    const PageMetrics m = SetupMetrics({QPageLayout(QPageSize(paper.size), paper.orientation, QMarginsF(0, 0, 0, 0)), 0, 0, {}});
+    const PageMetrics m =
+        SetupMetrics({QPageLayout(QPageSize(paper.size), paper.orientation, QMarginsF(0, 0, 0, 0)), 0, 0, {}});
     for (const Case& c : kCases) {
       SCOPED_TRACE(testing::Message() << paper.name << ", type " << c.type << ": " << c.a << ", " << c.b);
       const ColumnCell cell = CellOf(m, PerSheetOf(c.type), 0);
