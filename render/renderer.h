@@ -41,6 +41,10 @@ class Renderer {
   const PageMetrics& Metrics() const { return m_; }
   const GlyphTables& Tables() const { return tables_; }
 
+  // A renderer over the same canvas and tables with other metrics (a body
+  // drawn at a size of its own); its cursor starts at the origin.
+  Renderer WithMetrics(const PageMetrics& metrics) { return Renderer(canvas_, tables_, metrics); }
+
   // The rectangle a stamp of this cell kind fills at the cursor.
   DeviceRect CellRect(CellKind cell) const;
   // Draws the picture `count` times into the one cell rectangle at the cursor.

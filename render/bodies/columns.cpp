@@ -3,6 +3,16 @@
 // height, G the fraction gap; every glyph is a full cell stamped 4 times,
 // every line a pen of BarWidth set just before it.
 //
+// The size. A body is drawn at 3/2 of the problem glyph cell (width,
+// height, P, G and BarWidth each times 3, then halved, from the fine-tuned
+// metrics) where its cell has room for the whole layout at that size, no
+// room shrunk, of the type's widest problem (so every problem of a sheet is
+// of one size): its width from the cell's left edge and its height, as the
+// rules below give them, within the cell's. Elsewhere (landscape pages,
+// Legal) it is drawn at the plain size, shrunk as below when the cell is
+// short. The larger body is drawn through a Renderer over the same canvas
+// with the enlarged metrics.
+//
 // Adding, subtracting, multiplying (types 22 to 27). The digits stand in
 // columns 2P apart (room for a pupil's own digit), each digit P/2 inside its
 // column; the block's first column starts P/2 right of the cell's left edge.
@@ -31,7 +41,8 @@
 // divisor on one row; the stroke from the line to G below them. The rest of
 // the cell is the pupil's for the steps (multiply, subtract, bring down):
 // two rows of 3GH/2 for each digit of the type's longest quotient where the
-// cell has them.
+// cell has them, GH here the plain size's at either size, for the rows are
+// the pupil's handwriting.
 //
 // When a cell is too short for these steps (a landscape page), the rooms and
 // the gap between the numbers are shrunk by the one factor (cell height -
@@ -90,41 +101,111 @@ void Rule(Renderer& r, std::int32_t x0, std::int32_t x1, std::int32_t y) {
   body::Bar(r, x1 - x0);
 }
 
+// The columns of an adding, subtracting or multiplying body whose numbers
+// have `aDigits` and `bDigits` digits: the widest row the pupil writes, and
+// the operator's own column where the lower number fills them.
+std::int32_t ArithmeticColumns(int type, std::int32_t aDigits, std::int32_t bDigits) {
+  std::int32_t digits = aDigits;
+  if (type == 22 || type == 24) digits = (bDigits > digits ? bDigits : digits) + 1;
+  if (type == 26) digits += 1;
+  if (type == 27) digits += bDigits;
+  return digits + (bDigits >= digits ? 1 : 0);
+}
+
+// The vertical steps of an adding, subtracting or multiplying body: the ones
+// that shrink in a short cell (the carry room, between the numbers, and the
+// pupil's rows: one, or three: two partial products and their sum) and the
+// gap above the rule, which does not.
+struct ArithmeticRooms {
+  explicit ArithmeticRooms(int type, const PageMetrics& m)
+      : GH(m.GlyphHeight),
+        Carry(m.GlyphHeight / 2 + m.GlyphHeight / 4),
+        Between(m.GlyphHeight / 2),
+        AboveRule(m.FractionGap),
+        Row(2 * m.GlyphHeight),
+        Rows(type == 27 ? 3 : 1) {}
+  std::int32_t Fixed() const { return 2 * GH + AboveRule; }
+  std::int32_t Shrinking() const { return Carry + Between + Rows * Row; }
+  std::int32_t GH, Carry, Between, AboveRule, Row, Rows;
+};
+
+// The vertical steps of long division. The quotient's room above the line
+// is 2GH, of which 5GH/4 is always kept for the pupil's digits; the rest of
+// it and the steps' room below the dividend (two rows of 3GH/2 for each
+// digit of the type's longest quotient: 499 by one digit, 90 by two) shrink
+// together in a short cell; the gap under the line does not. The steps'
+// room is not drawn: it is the rest of the cell, and only its share of a
+// short cell is taken here. Its rows are the pupil's handwriting, of the
+// plain size's GH (`plain`) whatever size the body is drawn at.
+struct DivisionRooms {
+  DivisionRooms(int type, const PageMetrics& m, const PageMetrics& plain)
+      : GH(m.GlyphHeight),
+        QuotientKept(m.GlyphHeight + m.GlyphHeight / 4),
+        QuotientMore(m.GlyphHeight / 2 + m.GlyphHeight / 4),
+        UnderLine(m.FractionGap + m.FractionGap / 2),
+        BelowDividend(m.FractionGap),
+        StepsRoom(2 * (type == 28 ? 3 : 2) * (plain.GlyphHeight + plain.GlyphHeight / 2)) {}
+  std::int32_t Fixed() const { return QuotientKept + UnderLine + GH; }
+  std::int32_t Shrinking() const { return QuotientMore + StepsRoom; }
+  std::int32_t GH, QuotientKept, QuotientMore, UnderLine, BelowDividend, StepsRoom;
+};
+
+std::int32_t DivisorDigits(int type) { return type == 28 ? 1 : 2; }
+
+// Whether the whole layout of the type's widest problem at the metrics `m`,
+// no room shrunk, fits the cell: its width from the cell's left edge and its
+// height.
+bool WholeLayoutFits(int type, const PageMetrics& m, const PageMetrics& plain, const ColumnCell& cell) {
+  const std::int32_t P = m.Pitch;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  if (type <= 27) {
+    const std::int32_t aDigits = type == 22 || type == 23 ? 2 : 3;
+    const std::int32_t bDigits = type == 26 ? 1 : (type == 27 || type == 22 || type == 23 ? 2 : 3);
+    width = P / 2 + ArithmeticColumns(type, aDigits, bDigits) * (2 * P);
+    const ArithmeticRooms rooms(type, m);
+    height = rooms.Fixed() + rooms.Shrinking();
+  } else {
+    width = P / 2 + DivisorDigits(type) * P + P / 4 + P / 2 + 3 * (2 * P);
+    const DivisionRooms rooms(type, m, plain);
+    height = rooms.Fixed() + rooms.Shrinking();
+  }
+  return width <= cell.Width && height <= cell.Height;
+}
+
+// The problem's glyph cell, its pitch, gaps and pen at 3/2, products before
+// divisions; the rest of the metrics as they are.
+PageMetrics Enlarged(const PageMetrics& m) {
+  PageMetrics big = m;
+  big.GlyphWidth = (3 * m.GlyphWidth) / 2;
+  big.GlyphHeight = (3 * m.GlyphHeight) / 2;
+  big.Pitch = (3 * m.Pitch) / 2;
+  big.FractionGap = (3 * m.FractionGap) / 2;
+  big.BarWidth = (3 * m.BarWidth) / 2;
+  return big;
+}
+
 void DrawColumnArithmetic(Renderer& r, int type, const Problem& p, const ColumnCell& cell) {
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
-  const std::int32_t G = m.FractionGap;
   const std::int32_t C = 2 * P;  // the column pitch: room for a pupil's digit
 
   const std::int32_t a = p[0];
   const std::int32_t b = p[1];
   const bool adding = type == 22 || type == 24;
   const bool subtracting = type == 23 || type == 25;
-  const bool twoDigitMultiplier = type == 27;
-  std::int32_t digits = DigitCount(a);
-  if (adding) digits = (DigitCount(b) > digits ? DigitCount(b) : digits) + 1;
-  if (type == 26) digits += 1;
-  if (twoDigitMultiplier) digits += DigitCount(b);
-  const bool operatorColumn = DigitCount(b) >= digits;
-  const std::int32_t columns = digits + (operatorColumn ? 1 : 0);
+  const std::int32_t columns = ArithmeticColumns(type, DigitCount(a), DigitCount(b));
   const GlyphId op = adding ? GlyphId::Plus : (subtracting ? GlyphId::Minus : GlyphId::Times);
 
-  // The steps that shrink in a short cell: the carry room, between the
-  // numbers, and the pupil's rows (one, or three: two partial products and
-  // their sum); the gap above the rule does not.
-  const std::int32_t carry = GH / 2 + GH / 4;
-  const std::int32_t between = GH / 2;
-  const std::int32_t aboveRule = G;
-  const std::int32_t row = 2 * GH;
-  const std::int32_t rows = twoDigitMultiplier ? 3 : 1;
-  const Steps step(2 * GH + aboveRule, carry + between + rows * row, cell.Height);
+  const ArithmeticRooms rooms(type, m);
+  const Steps step(rooms.Fixed(), rooms.Shrinking(), cell.Height);
 
   const std::int32_t x0 = cell.Left + P / 2;
   const std::int32_t lastColumnX = x0 + (columns - 1) * C;
-  const std::int32_t topY = cell.Top + step(carry);
-  const std::int32_t lowerY = topY + GH + step(between);
-  const std::int32_t ruleY = lowerY + GH + aboveRule;
+  const std::int32_t topY = cell.Top + step(rooms.Carry);
+  const std::int32_t lowerY = topY + GH + step(rooms.Between);
+  const std::int32_t ruleY = lowerY + GH + rooms.AboveRule;
 
   StampRightAligned(r, a, lastColumnX + P / 2, C, topY);
   StampRightAligned(r, b, lastColumnX + P / 2, C, lowerY);
@@ -134,38 +215,26 @@ void DrawColumnArithmetic(Renderer& r, int type, const Problem& p, const ColumnC
 
   const std::int32_t x1 = x0 + columns * C;
   Rule(r, x0, x1, ruleY);
-  if (twoDigitMultiplier) Rule(r, x0, x1, ruleY + 2 * step(row));
+  if (type == 27) Rule(r, x0, x1, ruleY + 2 * step(rooms.Row));
 }
 
-void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell& cell) {
+void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell& cell, const PageMetrics& plain) {
   const PageMetrics& m = r.Metrics();
   const std::int32_t P = m.Pitch;
   const std::int32_t GH = m.GlyphHeight;
-  const std::int32_t G = m.FractionGap;
   const std::int32_t C = 2 * P;
 
   const std::int32_t a = p[0];
   const std::int32_t b = p[1];
-  const std::int32_t divisorDigits = type == 28 ? 1 : 2;
+  const std::int32_t divisorDigits = DivisorDigits(type);
 
-  // The quotient's room above the line is 2GH, of which 5GH/4 is always
-  // kept for the pupil's digits; the rest of it and the steps' room below
-  // the dividend (two rows of 3GH/2 for each digit of the type's longest
-  // quotient: 499 by one digit, 90 by two) shrink together in a short cell;
-  // the gap under the line does not. The steps' room is not drawn: it is
-  // the rest of the cell, and only its share of a short cell is taken here.
-  const std::int32_t quotientDigits = type == 28 ? 3 : 2;
-  const std::int32_t quotientKept = GH + GH / 4;
-  const std::int32_t quotientMore = GH / 2 + GH / 4;
-  const std::int32_t underLine = G + G / 2;
-  const std::int32_t belowDividend = G;
-  const std::int32_t stepsRoom = 2 * quotientDigits * (GH + GH / 2);
-  const Steps step(quotientKept + underLine + GH, quotientMore + stepsRoom, cell.Height);
+  const DivisionRooms rooms(type, m, plain);
+  const Steps step(rooms.Fixed(), rooms.Shrinking(), cell.Height);
 
   const std::int32_t x0 = cell.Left + P / 2;
-  const std::int32_t lineY = cell.Top + quotientKept + step(quotientMore);
-  const std::int32_t dividendY = lineY + underLine;
-  const std::int32_t strokeBottom = dividendY + GH + belowDividend;
+  const std::int32_t lineY = cell.Top + rooms.QuotientKept + step(rooms.QuotientMore);
+  const std::int32_t dividendY = lineY + rooms.UnderLine;
+  const std::int32_t strokeBottom = dividendY + GH + rooms.BelowDividend;
 
   // The divisor, its last digit a quarter pitch before the stroke.
   StampRightAligned(r, b, x0 + (divisorDigits - 1) * P, P, dividendY);
@@ -187,11 +256,23 @@ void DrawLongDivision(Renderer& r, int type, const Problem& p, const ColumnCell&
   Rule(r, strokeX + P / 12, firstColumnX + dividendDigits * C, lineY);
 }
 
+void DrawAtSize(Renderer& r, int type, const Problem& p, const ColumnCell& cell, const PageMetrics& plain) {
+  if (type >= 22 && type <= 27) DrawColumnArithmetic(r, type, p, cell);
+  if (type == 28 || type == 29) DrawLongDivision(r, type, p, cell, plain);
+}
+
 }  // namespace
 
 void DrawColumnProblem(Renderer& r, int type, const Problem& p, const ColumnCell& cell) {
-  if (type >= 22 && type <= 27) DrawColumnArithmetic(r, type, p, cell);
-  if (type == 28 || type == 29) DrawLongDivision(r, type, p, cell);
+  if (type < 22 || type > 29) return;
+  const PageMetrics plain = r.Metrics();
+  const PageMetrics large = Enlarged(plain);
+  if (WholeLayoutFits(type, large, plain, cell)) {
+    Renderer enlarged = r.WithMetrics(large);
+    DrawAtSize(enlarged, type, p, cell, plain);
+  } else {
+    DrawAtSize(r, type, p, cell, plain);
+  }
 }
 
 }  // namespace numoria

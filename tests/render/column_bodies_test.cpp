@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/bodies/column_cell.h"
@@ -121,6 +122,49 @@ ColumnCell CellOf(const PageMetrics& m, int perSheet, int index) {
 }
 
 int PerSheetOf(int type) { return type <= 26 ? 10 : 6; }
+
+// The problem's glyph cell, pitch, gaps and pen at 3/2, as a body draws them
+// where its whole layout fits its cell.
+PageMetrics Enlarged(const PageMetrics& m) {
+  PageMetrics big = m;
+  big.GlyphWidth = (3 * m.GlyphWidth) / 2;
+  big.GlyphHeight = (3 * m.GlyphHeight) / 2;
+  big.Pitch = (3 * m.Pitch) / 2;
+  big.FractionGap = (3 * m.FractionGap) / 2;
+  big.BarWidth = (3 * m.BarWidth) / 2;
+  return big;
+}
+
+// Whether the layout of the type's widest problem, no room shrunk, fits the
+// cell at metrics `m`. Adding, subtracting, multiplying: 3GH/4 of carry room,
+// two glyph rows GH/2 apart, G to the rule, one pupil's row of 2GH (three for
+// × by two digits); columns 2P apart from P/2, as many as the widest row
+// (3, 3, 4, 4, 4, 5 for types 22 to 27). Long division: 2GH of quotient room,
+// 3G/2 under the line, the dividend's row, two rows of 3GH/2 of the plain
+// size (the pupil's handwriting, `plain`) for each digit of the longest
+// quotient (3 by one digit, 2 by two); across, P/2, the divisor's digits P
+// apart, P/4, the stroke P/2, three columns 2P apart.
+bool WholeLayoutFits(int type, const PageMetrics& m, const PageMetrics& plain, const ColumnCell& cell) {
+  const std::int32_t P = m.Pitch, GH = m.GlyphHeight, G = m.FractionGap;
+  std::int32_t width = 0, height = 0;
+  if (type <= 27) {
+    constexpr std::int32_t kColumns[] = {3, 3, 4, 4, 4, 5};
+    width = P / 2 + kColumns[type - 22] * 2 * P;
+    height = (GH / 2 + GH / 4) + GH + GH / 2 + GH + G + (type == 27 ? 3 : 1) * 2 * GH;
+  } else {
+    const std::int32_t divisorDigits = type == 28 ? 1 : 2, quotientDigits = type == 28 ? 3 : 2;
+    width = P / 2 + divisorDigits * P + P / 4 + P / 2 + 3 * 2 * P;
+    height = (GH + GH / 4) + (GH / 2 + GH / 4) + (G + G / 2) + GH +
+             2 * quotientDigits * (plain.GlyphHeight + plain.GlyphHeight / 2);
+  }
+  return width <= cell.Width && height <= cell.Height;
+}
+
+// The metrics a body of the type draws with in the cell.
+PageMetrics BodyMetrics(int type, const PageMetrics& m, const ColumnCell& cell) {
+  const PageMetrics big = Enlarged(m);
+  return WholeLayoutFits(type, big, m, cell) ? big : m;
+}
 
 // Records: field 0 a, field 1 b, field 6 the answer, field 7 the remainder.
 Problem Column(int type, std::int32_t a, std::int32_t b) {
@@ -321,10 +365,11 @@ TEST_F(ColumnBodies, EveryTypeReadsAsTheTextbookWritesIt) {
       const ColumnCell cell = CellOf(m, PerSheetOf(c.type), 3);
       const Drawing d = Draw(m, c.type, p, cell);
       SCOPED_TRACE(testing::Message() << "glyph fine-tune " << tune);
+      const PageMetrics bm = BodyMetrics(c.type, m, cell);
       if (c.type <= 27)
-        ExpectColumnArithmetic(m, c, p, cell, d, m.GlyphHeight + m.GlyphHeight / 4);
+        ExpectColumnArithmetic(bm, c, p, cell, d, bm.GlyphHeight + bm.GlyphHeight / 4);
       else
-        ExpectLongDivision(m, c, cell, d, m.GlyphHeight);
+        ExpectLongDivision(bm, c, cell, d, bm.GlyphHeight);
     }
   }
 }
@@ -413,11 +458,12 @@ TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
           const ColumnCell cell = CellOf(m, k, index);
           const Problem p = Column(c.type, c.a, c.b);
           const Drawing d = Draw(m, c.type, p, cell);
-          ExpectInside(cell, m, d);
+          const PageMetrics bm = BodyMetrics(c.type, m, cell);
+          ExpectInside(cell, bm, d);
           if (c.type <= 27)
-            ExpectColumnArithmetic(m, c, p, cell, d, paper.roomy ? m.GlyphHeight : m.GlyphHeight / 2);
+            ExpectColumnArithmetic(bm, c, p, cell, d, paper.roomy ? bm.GlyphHeight : bm.GlyphHeight / 2);
           else
-            ExpectLongDivision(m, c, cell, d, StepRow(paper, m));
+            ExpectLongDivision(bm, c, cell, d, StepRow(paper, bm));
         }
       }
     }
@@ -426,47 +472,51 @@ TEST_F(ColumnBodies, EveryBodyStaysInItsCellOnEveryPaper) {
 
 TEST_F(ColumnBodies, AddingOnA4) {
   // 47 + 38 in the fourth cell of ten: the cell's body from (2632, 1963),
-  // 1922 x 1138. Three columns 152 apart from x 2670, the digits 38 inside
-  // them, the plus in the first; carry room 79, 53 between the rows, the
-  // rule 10 under the lower number across the three columns.
+  // 1922 x 1138, tall enough for the whole layout at 3/2 (848 of it): the
+  // glyphs 114 x 159, gap 15, pen 9. Three columns 228 apart from x 2689,
+  // the digits 57 inside them, the plus in the first; carry room 118, 79
+  // between the rows, the rule 15 under the lower number across the three
+  // columns.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 10, 3);
   ASSERT_EQ(cell.Left, 2632);
   ASSERT_EQ(cell.Top, 1963);
   Draw(m, 22, Column(22, 47, 38), cell);
-  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(7), 3012, 2042), S(Digit(4), 2860, 2042), S(Digit(8), 3012, 2201),
-                                    S(Digit(3), 2860, 2201), S(GlyphId::Plus, 2708, 2201)};
-  for (const std::string& s : BarTrace(6, 2670, 3126, 2317)) expected.push_back(s);
+  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 114, 159); };
+  std::vector<std::string> expected{S(Digit(7), 3202, 2081), S(Digit(4), 2974, 2081), S(Digit(8), 3202, 2319),
+                                    S(Digit(3), 2974, 2319), S(GlyphId::Plus, 2746, 2319)};
+  for (const std::string& s : BarTrace(9, 2689, 3373, 2493)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
 TEST_F(ColumnBodies, SubtractingAndMultiplyingByTwoDigitsOnA4) {
-  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
+  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 114, 159); };
   const PageMetrics m = A4();
-  // 85 - 38 in the first cell of ten, (482, 825): the lower number fills the
-  // top number's two columns, so the minus has a third, first column of its
-  // own; the columns from 520, 152 apart.
+  // 85 - 38 in the first cell of ten, (482, 825), at 3/2: the lower number
+  // fills the top number's two columns, so the minus has a third, first
+  // column of its own; the columns from 539, 228 apart.
   Draw(m, 23, Column(23, 85, 38), CellOf(m, 10, 0));
-  std::vector<std::string> expected{S(Digit(5), 862, 904), S(Digit(8), 710, 904), S(Digit(8), 862, 1063),
-                                    S(Digit(3), 710, 1063), S(GlyphId::Minus, 558, 1063)};
-  for (const std::string& s : BarTrace(6, 520, 976, 1179)) expected.push_back(s);
+  std::vector<std::string> expected{S(Digit(5), 1052, 943), S(Digit(8), 824, 943), S(Digit(8), 1052, 1181),
+                                    S(Digit(3), 824, 1181), S(GlyphId::Minus, 596, 1181)};
+  for (const std::string& s : BarTrace(9, 539, 1223, 1355)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 
-  // 999 x 99 in the first cell of six: five columns, for the five digits of
-  // 98,901; the times sign in the first, two rows of partial products (2 x
-  // 212) under the first rule, then the second rule, as long.
+  // 999 x 99 in the first cell of six (1897 tall, the whole layout 1484 at
+  // 3/2): five columns, for the five digits of 98,901; the times sign in the
+  // first, two rows of partial products (2 x 318) under the first rule, then
+  // the second rule, as long.
   Draw(m, 27, Column(27, 999, 99), CellOf(m, 6, 0));
-  expected = {S(Digit(9), 1166, 904),  S(Digit(9), 1014, 904),  S(Digit(9), 862, 904),
-              S(Digit(9), 1166, 1063), S(Digit(9), 1014, 1063), S(GlyphId::Times, 558, 1063)};
-  for (const std::string& s : BarTrace(6, 520, 1280, 1179)) expected.push_back(s);
-  for (const std::string& s : BarTrace(6, 520, 1280, 1603)) expected.push_back(s);
+  expected = {S(Digit(9), 1508, 943),  S(Digit(9), 1280, 943),  S(Digit(9), 1052, 943),
+              S(Digit(9), 1508, 1181), S(Digit(9), 1280, 1181), S(GlyphId::Times, 596, 1181)};
+  for (const std::string& s : BarTrace(9, 539, 1679, 1355)) expected.push_back(s);
+  for (const std::string& s : BarTrace(9, 539, 1679, 1991)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
 }
 
 TEST_F(ColumnBodies, AShortCellShrinksTheRoomsNotTheGlyphs) {
   // A4 landscape at 600 dpi: Pitch 108, GlyphHeight 151, gap 15, bar 9; a
-  // cell of ten (683, 1167) is 617 tall, short of the 317 of glyphs and
+  // cell of ten (683, 1167) is 617 tall, far short of the layout at 3/2, so
+  // the body keeps the plain size; and short of the 317 of glyphs and
   // the gap at the rule plus 489 of rooms (carry 112, between 75, the
   // answer's row 302). The rooms shrink by 300 / 489: carry 68, between 46,
   // the answer's row 185 (under the rule at 1598, to the cell's end at 1784).
@@ -482,18 +532,90 @@ TEST_F(ColumnBodies, AShortCellShrinksTheRoomsNotTheGlyphs) {
 }
 
 TEST_F(ColumnBodies, LongDivisionOnA4) {
-  // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897. The divisor
-  // at 520; the stroke 19 after it, 38 wide, from the line at 1036 (211 of
-  // quotient room, 132 + 79) down to 10 under the dividend, 15 under the line; the dividend's columns from 653, 152
-  // apart, the digits 38 inside them; the line from 6 into the stroke to the last column's end.
+  // 857 ÷ 6 in the first cell of six: (482, 825), 1922 x 1897; the whole
+  // layout takes 1361 at 3/2 (its six step rows of the plain size's 3GH/2,
+  // 159 each), so glyphs 114 x 159, pitch 114, gap 15, pen 9. The divisor
+  // at 539; the stroke 28 after it, 57 wide, from the line at 1141 (316 of
+  // quotient room, 198 + 118) down to 15 under the dividend, 22 under the
+  // line; the dividend's columns from 738, 228 apart, the digits 57 inside
+  // them; the line from 9 into the stroke to the last column's end.
   const PageMetrics m = A4();
   const ColumnCell cell = CellOf(m, 6, 0);
   Draw(m, 28, Column(28, 857, 6), cell);
-  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 76, 106); };
-  std::vector<std::string> expected{S(Digit(6), 520, 1051), Stamp(GlyphId::DivisionBracket, 4, 615, 1036, 38, 131),
-                                    S(Digit(7), 995, 1051), S(Digit(5), 843, 1051), S(Digit(8), 691, 1051)};
-  for (const std::string& s : BarTrace(6, 621, 1109, 1036)) expected.push_back(s);
+  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 114, 159); };
+  std::vector<std::string> expected{S(Digit(6), 539, 1163), Stamp(GlyphId::DivisionBracket, 4, 681, 1141, 57, 196),
+                                    S(Digit(7), 1251, 1163), S(Digit(5), 1023, 1163), S(Digit(8), 795, 1163)};
+  for (const std::string& s : BarTrace(9, 690, 1422, 1141)) expected.push_back(s);
   EXPECT_EQ(trace_, expected);
+}
+
+TEST_F(ColumnBodies, LongDivisionByTwoDigitsOnA4AtThreeHalves) {
+  // 999 ÷ 99 in the first cell of six, (482, 825), 1922 x 1897: the whole
+  // layout takes 1449 at 3/2 (pitch 114, glyphs 114 x 159, gap 15, pen 9).
+  // The divisor at 539 and 653; the stroke 28 after it, 57 wide, from the
+  // line at 1141 (316 of quotient room, 198 + 118) to 15 under the
+  // dividend, which is 22 under the line; the dividend's columns from 852,
+  // 228 apart, the digits 57 inside them; the line from 9 into the stroke.
+  const PageMetrics m = A4();
+  Draw(m, 29, Column(29, 999, 99), CellOf(m, 6, 0));
+  auto S = [](GlyphId g, std::int32_t x, std::int32_t y) { return Stamp(g, 4, x, y, 114, 159); };
+  std::vector<std::string> expected{
+      S(Digit(9), 653, 1163),  S(Digit(9), 539, 1163),  Stamp(GlyphId::DivisionBracket, 4, 795, 1141, 57, 196),
+      S(Digit(9), 1365, 1163), S(Digit(9), 1137, 1163), S(Digit(9), 909, 1163)};
+  for (const std::string& s : BarTrace(9, 804, 1536, 1141)) expected.push_back(s);
+  EXPECT_EQ(trace_, expected);
+}
+
+// The size of a body's first digit.
+std::pair<std::int32_t, std::int32_t> DigitSize(const Drawing& d) {
+  for (const Mark& mark : d.Marks)
+    if (IsDigit(mark.Glyph)) return {mark.Rect.Right - mark.Rect.Left, mark.Rect.Bottom - mark.Rect.Top};
+  return {0, 0};
+}
+
+TEST_F(ColumnBodies, UprightCellsGetTheLargerSizeShortOnesThePlain) {
+  // At fine-tunes 0 and 600 dpi, every cell of a column sheet: the digits at
+  // 3/2 of the problem glyph cell where the whole layout fits, else plain.
+  // A4 and B5 portrait give every type the larger size; Legal landscape
+  // gives every type the plain one.
+  struct Expected {
+    const char* name;
+    QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
+    bool large[8];  // types 22 to 29
+  };
+  constexpr Expected kExpected[] = {
+      {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, {true, true, true, true, true, true, true, true}},
+      {"JIS B5 portrait", QPageSize::JisB5, QPageLayout::Portrait, {true, true, true, true, true, true, true, true}},
+      {"Legal landscape",
+       QPageSize::Legal,
+       QPageLayout::Landscape,
+       {false, false, false, false, false, false, false, false}},
+  };
+  for (const Expected& e : kExpected) {
+    const PageMetrics m =
+        SetupMetrics({QPageLayout(QPageSize(e.size), e.orientation, QMarginsF(0, 0, 0, 0)), 0, 0, {}});
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << e.name << ", type " << c.type << ": " << c.a << ", " << c.b);
+      const Drawing d = Draw(m, c.type, Column(c.type, c.a, c.b), CellOf(m, PerSheetOf(c.type), 0));
+      const bool large = e.large[c.type - 22];
+      EXPECT_EQ(DigitSize(d), std::make_pair(large ? (3 * m.GlyphWidth) / 2 : m.GlyphWidth,
+                                             large ? (3 * m.GlyphHeight) / 2 : m.GlyphHeight));
+    }
+  }
+  // On every paper, both ways round, each body's size is the one its cell
+  // has room for, and every problem of a sheet's type the same.
+  for (const Paper& paper : kPapers) {
+    const PageMetrics m =
+        SetupMetrics({QPageLayout(QPageSize(paper.size), paper.orientation, QMarginsF(0, 0, 0, 0)), 0, 0, {}});
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(testing::Message() << paper.name << ", type " << c.type << ": " << c.a << ", " << c.b);
+      const ColumnCell cell = CellOf(m, PerSheetOf(c.type), 0);
+      const PageMetrics bm = BodyMetrics(c.type, m, cell);
+      const Drawing d = Draw(m, c.type, Column(c.type, c.a, c.b), cell);
+      EXPECT_EQ(DigitSize(d), std::make_pair(bm.GlyphWidth, bm.GlyphHeight));
+    }
+  }
 }
 
 }  // namespace
