@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "problems/focus.h"
 #include "render/bodies/column_cell.h"
 #include "render/paper_image.h"
+#include "render/sheet_frame.h"
 #include "support/render_support.h"
 
 namespace numoria {
@@ -107,21 +109,15 @@ std::vector<std::int32_t> DigitRowTops(const Drawing& d) {
   return tops;
 }
 
-// The cells of a column sheet, as the sheet lays them out: k problems in two
-// columns of k / 2 rows sharing the seven rows' height of the grid, each
-// cell's room from two base glyph widths right of its left edge (right of
-// the circled number) to one base glyph width before the next cell, from its
-// top edge to the next row's; the glyph fine-tune does not move it.
-ColumnCell CellOf(const PageMetrics& m, int perSheet, int index) {
-  const int rows = perSheet / 2;
-  const std::int32_t rowHeight = (7 * m.RowHeight) / rows;
-  const int row = index / 2;
-  const int column = index % 2;
-  return {m.Margin + m.ColumnWidth * column + 2 * m.BaseGlyphWidth, m.GridTop + rowHeight * row,
-          m.ColumnWidth - 3 * m.BaseGlyphWidth, rowHeight};
-}
+// The cells of a column sheet, as the sheet lays them out (its own cells,
+// whose places render/column_sheet_test.cpp pins).
+ColumnCell CellOf(const PageMetrics& m, int perSheet, int index) { return ColumnCellOf(m, perSheet, index); }
 
-int PerSheetOf(int type) { return type <= 26 ? 10 : 6; }
+// How many problems a sheet of the column unit of `type` has.
+int PerSheetOf(int type) {
+  const int number = FocusNumber(Focus::ColumnAdd2) + (type - kFirstColumnType);
+  return FocusProblemsPerSheet(kFocuses[static_cast<std::size_t>(number)]);
+}
 
 // The problem's glyph cell, pitch, gaps and pen at 3/2, as a body draws them
 // where its whole layout fits its cell.
